@@ -1,0 +1,495 @@
+#include "Commandes.h"
+
+#include <array>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "consultation/Validation.h"
+#include "core/Chemins.h"
+#include "core/Cp1252.h"
+#include "engine/DataCnj.h"
+#include "engine/FlechirVb.h"
+#include "lexicon/LstVerbe.h"
+
+namespace rorur::cli {
+
+namespace {
+
+constexpr std::string_view kAide = R"(rorur-cli — conjugaison des verbes français en ligne de commande
+
+Utilisation :
+  rorur-cli conjuguer [options] VERBE…   conjugue chaque verbe (« - » lit un verbe par ligne sur l'entrée standard)
+  rorur-cli lister [--lexique CHEMIN]    liste les entrées du lexique dans l'ordre alphabétique
+  rorur-cli --help                       affiche cette aide
+  rorur-cli --version                    affiche la version
+
+Un verbe se tape comme dans la fenêtre de sélection : « aimer », « se méfier », « s'en aller ».
+
+Options de « conjuguer » :
+  --voix active|passive|pronominale
+  --auxiliaire avoir|etre     (verbes qui se conjuguent avec l'un ou l'autre)
+  --feminin                   pronoms féminins (elle, elles)
+  --forme affirmative|negative|interrogative|interronegative
+  --rectifications            orthographe rectifiée de 1990
+  --seconde-forme             seconde conjugaison des verbes qui en ont deux (payer, asseoir…)
+  --format texte|tsv|json     texte (par défaut), une ligne par forme (tsv) ou JSON
+  --lexique CHEMIN            lit un autre fichier de données
+
+Format tsv : infinitif du lexique, numéro du temps (0 à 20), colonne (0 à 5), forme telle que
+la grille la contient, séparés par des tabulations.
+
+Codes de sortie : 0 succès, 1 un verbe refusé, 2 erreur d'utilisation, 3 lexique illisible.
+)";
+
+constexpr std::string_view kVersion = "rorur-cli 0.1.0\n";
+
+// Windows-1252 -> UTF-8 by table, for the output of many forms.
+class TSortie {
+ public:
+  explicit TSortie(std::ostream& o) : o_(o) {
+    for (int c = 0; c < 256; ++c) {
+      std::string s = VersUtf8(std::string(1, static_cast<char>(c)));
+      utf8_[static_cast<std::size_t>(c)] = s;
+    }
+    tampon_.reserve(1 << 17);
+  }
+  ~TSortie() { Vider(); }
+  TSortie(const TSortie&) = delete;
+  TSortie& operator=(const TSortie&) = delete;
+
+  // Text already in UTF-8.
+  TSortie& Utf8(std::string_view s) {
+    tampon_.append(s);
+    return Suite();
+  }
+  // Text in Windows-1252.
+  TSortie& W(std::string_view s) {
+    for (char c : s) {
+      auto u = static_cast<unsigned char>(c);
+      if (u < 0x80)
+        tampon_.push_back(c);
+      else
+        tampon_.append(utf8_[u]);
+    }
+    return Suite();
+  }
+  TSortie& Entier(int n) {
+    char b[16];
+    int k = 0;
+    if (n < 0) {
+      tampon_.push_back('-');
+      n = -n;
+    }
+    do {
+      b[k++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n);
+    while (k) tampon_.push_back(b[--k]);
+    return Suite();
+  }
+  TSortie& Car(char c) {
+    tampon_.push_back(c);
+    return Suite();
+  }
+  // A JSON string of a Windows-1252 text.
+  TSortie& Json(std::string_view s) {
+    tampon_.push_back('"');
+    for (char c : s) {
+      switch (c) {
+        case '"': tampon_.append("\\\""); break;
+        case '\\': tampon_.append("\\\\"); break;
+        case '\r': tampon_.append("\\r"); break;
+        case '\n': tampon_.append("\\n"); break;
+        case '\t': tampon_.append("\\t"); break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            tampon_.append("\\u00");
+            tampon_.push_back(kHex[(c >> 4) & 15]);
+            tampon_.push_back(kHex[c & 15]);
+          } else {
+            W(std::string_view(&c, 1));
+          }
+      }
+    }
+    tampon_.push_back('"');
+    return Suite();
+  }
+  void Vider() {
+    if (!tampon_.empty()) o_.write(tampon_.data(), static_cast<std::streamsize>(tampon_.size()));
+    tampon_.clear();
+    o_.flush();
+  }
+
+ private:
+  TSortie& Suite() {
+    if (tampon_.size() > (1 << 16)) {
+      o_.write(tampon_.data(), static_cast<std::streamsize>(tampon_.size()));
+      tampon_.clear();
+    }
+    return *this;
+  }
+  std::ostream& o_;
+  std::string tampon_;
+  std::array<std::string, 256> utf8_;
+};
+
+enum class TFormat { Texte, Tsv, Json };
+
+struct TOptions {
+  std::optional<TVoix> voix;
+  std::optional<TAuxiliaire> auxiliaire;
+  bool feminin = false;
+  int forme = 0;
+  bool rectifications = false;
+  bool secondeForme = false;
+  TFormat format = TFormat::Texte;
+  std::string lexique;
+  std::vector<std::string> verbes;
+};
+
+// French texts of the tool (Windows-1252, like the program's other messages).
+constexpr std::string_view kMsgSeulementPronominal =
+    "Ce verbe ne se conjugue qu'à la voix pronominale"_w;
+constexpr std::string_view kMsgPasPassif = "Ce verbe ne se conjugue pas à la voix passive"_w;
+constexpr std::string_view kMsgAuxActif =
+    "L'auxiliaire ne se choisit qu'à la voix active : le passif et le pronominal se conjuguent avec être"_w;
+constexpr std::string_view kMsgAuxAvoirSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire avoir"_w;
+constexpr std::string_view kMsgAuxEtreSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire être"_w;
+constexpr std::string_view kMsgCaracteres =
+    "Le verbe contient des caractères que le programme ne connaît pas"_w;
+
+// A message ("\r" separates lines) as one line of the terminal.
+std::string Ligne(std::string_view msg) {
+  std::string r;
+  for (char c : msg) {
+    if (c == '\r') {
+      if (!r.empty() && r.back() != ' ') r.push_back(' ');
+    } else if (!(c == ' ' && !r.empty() && r.back() == ' ')) {
+      r.push_back(c);
+    }
+  }
+  return r;
+}
+
+// The learner's reading of a cell: runs of spaces reduced, no space after an
+// elided word ("j'aime", "qu'il").
+TCelluleAffichage Lisible(std::string_view cellule) {
+  TCelluleAffichage r = ReduireEspaces(cellule);
+  TCelluleAffichage s;
+  for (int i = 0; i < r.Longueur(); ++i) {
+    if (r[i] == ' ' && i > 0 && r[i - 1] == '\'') continue;
+    s.Ajouter(r[i]);
+  }
+  return s;
+}
+
+// The order in which a learner reads the tenses: each simple tense followed
+// by its compound tense, mood by mood.
+struct TGroupeTemps {
+  TMode mode;
+  std::array<int, 8> temps;
+  int n;
+};
+constexpr std::array<TGroupeTemps, 6> kOrdreLecture = {{
+    {ModeInd, {TpIndPre, TpIndPco, TpIndImp, TpIndPqp, TpIndPsi, TpIndPan, TpIndFsi, TpIndFan}, 8},
+    {ModeSub, {TpSubPre, TpSubPas, TpSubImp, TpSubPqp}, 4},
+    {ModeCnd, {TpCndPre, TpCndPf1, TpCndPf2}, 3},
+    {ModeImp, {TpImpPre, TpImpPas}, 2},
+    {ModeInf, {TpInfPre, TpInfPas}, 2},
+    {ModePar, {TpParPre, TpParPas}, 2},
+}};
+
+class TConjugueur {
+ public:
+  TConjugueur(const TLexique& lexique, const TOptions& options, TSortie& sortie, std::ostream& erreurs)
+      : lexique_(lexique), o_(options), out_(sortie), err_(erreurs), data_(moteur_) {
+    moteur_.InfoEtre = lexique.InfoEtre();
+    moteur_.NouvOrtho = options.rectifications ? 1 : 0;
+    moteur_.GenrePronom = options.feminin ? 3 : 0;
+    data_.CarEAccent = options.rectifications ? Car1252<"è">() : Car1252<"é">();
+  }
+
+  // Conjugates one typed verb (UTF-8); false when it was refused.
+  bool Conjuguer(std::string_view tapeUtf8) {
+    auto tape = DepuisUtf8(tapeUtf8);
+    if (!tape) return Refus(tapeUtf8, kMsgCaracteres);
+    std::string texte = *tape;
+    TVerification v = VerifierSaisie(texte, lexique_);
+    if (!v.Ok) return Refus(tapeUtf8, v.Message);
+    if (o_.voix == vPronominale && v.Voix != vPronominale) {
+      // As if typed after "se " (or "s'" before a vowel or a mute h).
+      std::string nom = std::string(Rogner(texte));
+      const bool elide = VerbeElide(nom, v.Verbe.VbEmploi.VbStatut);
+      v = VerifierSaisie((elide ? "s'" : "se ") + nom, lexique_);
+      if (!v.Ok) return Refus(tapeUtf8, v.Message);
+    }
+    if (o_.voix && *o_.voix != vPronominale && v.Voix == vPronominale)
+      return Refus(tapeUtf8, kMsgSeulementPronominal);
+
+    TInfoVerbe verbe = v.Verbe;
+    auto& e = verbe.VbEmploi;
+    if (e.VbType >= 210) e.VbType = 7;
+    if (DeuxFormes(verbe)) AppliquerMorphologie(verbe, o_.secondeForme ? 1 : 0);
+    if (v.Voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
+
+    TVoix voix = v.Voix;
+    if (o_.voix == vPassive) {
+      if (!(e.VbStatut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe))
+        return Refus(tapeUtf8, kMsgPasPassif);
+      voix = vPassive;
+    }
+    if (o_.auxiliaire) {
+      if (voix != vActive) return Refus(tapeUtf8, kMsgAuxActif);
+      if (e.VbTypeAux == 1)
+        e.VbAux = *o_.auxiliaire;
+      else if (*o_.auxiliaire != e.VbAux)
+        return Refus(tapeUtf8, e.VbAux == auxAvoir ? kMsgAuxAvoirSeul : kMsgAuxEtreSeul);
+    }
+
+    // The passive takes the participles of an active conjugation of the same verb.
+    if (voix == vPassive) {
+      TInfoVerbe actif = verbe;
+      moteur_.Voix = vActive;
+      moteur_.ConjuguerVerbe(actif);
+    }
+    moteur_.Voix = voix;
+    moteur_.ConjuguerVerbe(verbe);
+    moteur_.VerbeCourant = verbe;
+    data_.bElision = VerbeElide(verbe.VbNom, e.VbStatut);
+    if (o_.forme != 0 || o_.format != TFormat::Tsv) data_.SetDesinence(o_.forme, grille_);
+
+    switch (o_.format) {
+      case TFormat::Tsv: Tsv(v.s); break;
+      case TFormat::Json: Json(v.s, verbe, voix); break;
+      case TFormat::Texte: Texte(verbe, voix); break;
+    }
+    return true;
+  }
+
+  void DebutJson() { out_.Utf8("["); }
+  void FinJson() { out_.Utf8(premierJson_ ? "]\n" : "\n]\n"); }
+
+ private:
+  bool Refus(std::string_view tapeUtf8, std::string_view message) {
+    out_.Vider();
+    err_ << tapeUtf8 << " : " << VersUtf8(Ligne(message)) << ".\n";
+    return false;
+  }
+
+  std::string_view Cellule(int t, int p) const {
+    if (o_.forme == 0 && o_.format == TFormat::Tsv)
+      return moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue();
+    return grille_[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue();
+  }
+
+  void Tsv(const std::string& entree) {
+    for (int t = 0; t < NbTemps; ++t)
+      for (int p = 0; p < NbPersonnes; ++p) {
+        auto c = Cellule(t, p);
+        if (c.empty()) continue;
+        out_.W(entree).Car('\t').Entier(t).Car('\t').Entier(p).Car('\t').W(c).Car('\n');
+      }
+  }
+
+  void Titre(const TInfoVerbe& verbe, TVoix voix) {
+    std::string nom = verbe.VbNom.Texte();
+    if (voix == vPronominale) nom = (VerbeElide(nom, verbe.VbEmploi.VbStatut) ? "s'" : "se ") + nom;
+    out_.W(nom).Utf8(" — voix ").W(LibVoix[voix]);
+    if (voix == vActive) out_.Utf8(", auxiliaire ").W(InfosAuxiliaire[verbe.VbEmploi.VbAux].Infinitif);
+    out_.Utf8(", forme ").W(LibFormes[static_cast<std::size_t>(o_.forme)]);
+    if (o_.feminin) out_.Utf8(", au féminin");
+    if (o_.rectifications) out_.Utf8(", orthographe rectifiée");
+    out_.Car('\n');
+  }
+
+  void Texte(const TInfoVerbe& verbe, TVoix voix) {
+    if (nbTextes_++ > 0) out_.Car('\n');
+    Titre(verbe, voix);
+    for (const auto& g : kOrdreLecture) {
+      out_.Car('\n').W(LibModes[g.mode]).Car('\n');
+      for (int k = 0; k < g.n; ++k) {
+        const int t = g.temps[static_cast<std::size_t>(k)];
+        out_.Utf8("  ").W(LibTempsMode[static_cast<std::size_t>(t)].Temps).Car('\n');
+        for (int p = 0; p < NbPersonnes; ++p) {
+          auto c = Cellule(t, p);
+          if (!c.empty()) out_.Utf8("    ").W(Lisible(c)).Car('\n');
+        }
+      }
+    }
+  }
+
+  void Json(const std::string& entree, const TInfoVerbe& verbe, TVoix voix) {
+    out_.Utf8(premierJson_ ? "\n" : ",\n");
+    premierJson_ = false;
+    out_.Utf8("{\"verbe\": ").Json(verbe.VbNom).Utf8(", \"entree\": ").Json(entree);
+    out_.Utf8(", \"modele\": ").Entier(verbe.VbEmploi.VbType);
+    out_.Utf8(", \"voix\": ").Json(LibVoix[voix]);
+    out_.Utf8(", \"auxiliaire\": ").Json(InfosAuxiliaire[voix == vActive ? verbe.VbEmploi.VbAux : auxEtre].Infinitif);
+    out_.Utf8(", \"forme\": ").Json(LibFormes[static_cast<std::size_t>(o_.forme)]);
+    out_.Utf8(", \"feminin\": ").Utf8(o_.feminin ? "true" : "false");
+    out_.Utf8(", \"rectifications\": ").Utf8(o_.rectifications ? "true" : "false");
+    out_.Utf8(", \"temps\": [");
+    for (int t = 0; t < NbTemps; ++t) {
+      out_.Utf8(t ? ",\n  " : "\n  ");
+      out_.Utf8("{\"indice\": ").Entier(t);
+      out_.Utf8(", \"mode\": ").Json(LibTempsMode[static_cast<std::size_t>(t)].Mode);
+      out_.Utf8(", \"temps\": ").Json(LibTempsMode[static_cast<std::size_t>(t)].Temps);
+      out_.Utf8(", \"formes\": [");
+      for (int p = 0; p < NbPersonnes; ++p) {
+        if (p) out_.Utf8(", ");
+        auto c = Cellule(t, p);
+        if (c.empty())
+          out_.Utf8("null");
+        else
+          out_.Json(Lisible(c));
+      }
+      out_.Utf8("]}");
+    }
+    out_.Utf8("]}");
+  }
+
+  const TLexique& lexique_;
+  const TOptions& o_;
+  TSortie& out_;
+  std::ostream& err_;
+  TMoteurCnj moteur_;
+  TDataCnj data_;
+  TGrilleAffichage grille_{};
+  int nbTextes_ = 0;
+  bool premierJson_ = true;
+};
+
+int ErreurUsage(std::ostream& err, const std::string& msg) {
+  err << "rorur-cli : " << msg << "\nTapez « rorur-cli --help » pour l'aide.\n";
+  return 2;
+}
+
+bool ChargerLexique(TLexique& lexique, const std::string& chemin, std::ostream& err) {
+  std::string fichier = chemin.empty()
+                            ? DossierDonnees(std::string(NomFichierDonnees)) + std::string(NomFichierDonnees)
+                            : chemin;
+  try {
+    lexique.Charger(fichier);
+  } catch (const ErreurLexique& e) {
+    err << VersUtf8(e.Message()) << "\n";
+    return false;
+  }
+  return true;
+}
+
+int Lister(const TOptions& o, std::ostream& sortie, std::ostream& err) {
+  TLexique lexique;
+  if (!ChargerLexique(lexique, o.lexique, err)) return 3;
+  TSortie out(sortie);
+  out.Utf8("#infinitif\tmodele\ttypeaux\taux\taccordpp\tstatut\tpersonnes\ttpsimples\ttpcomposes\tfrequence\trection\n");
+  for (int i = 0; i < lexique.Nombre(); ++i) {
+    const auto& p = lexique.ParamVerbe(i);
+    out.W(lexique.Infinitif(i)).Car('\t').Entier(p.VbType).Car('\t').Entier(p.VbTypeAux).Car('\t')
+        .Entier(p.VbAux).Car('\t').Entier(p.VbAccordPp).Car('\t').Entier(static_cast<int>(p.VbStatut))
+        .Car('\t').Entier(p.VbPersonne).Car('\t').Entier(p.VbTpSimple).Car('\t').Entier(p.VbTpCompose)
+        .Car('\t').Entier(p.VbFrequence).Car('\t').Entier(p.VbRection).Car('\n');
+  }
+  return 0;
+}
+
+int Conjuguer(const TOptions& o, std::istream& entree, std::ostream& sortie, std::ostream& err) {
+  if (o.verbes.empty()) return ErreurUsage(err, "indiquez au moins un verbe à conjuguer.");
+  TLexique lexique;
+  if (!ChargerLexique(lexique, o.lexique, err)) return 3;
+  TSortie out(sortie);
+  TConjugueur conj(lexique, o, out, err);
+  bool ok = true;
+  if (o.format == TFormat::Json) conj.DebutJson();
+  for (const auto& v : o.verbes) {
+    if (v == "-") {
+      std::string ligne;
+      while (std::getline(entree, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        if (Rogner(ligne).empty()) continue;
+        ok = conj.Conjuguer(ligne) && ok;
+      }
+    } else {
+      ok = conj.Conjuguer(v) && ok;
+    }
+  }
+  if (o.format == TFormat::Json) conj.FinJson();
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
+             std::ostream& erreurs) {
+  if (a.empty()) return ErreurUsage(erreurs, "aucune commande.");
+  if (a[0] == "--help" || a[0] == "-h" || a[0] == "aide") {
+    sortie << kAide;
+    return 0;
+  }
+  if (a[0] == "--version") {
+    sortie << kVersion;
+    return 0;
+  }
+  const std::string& commande = a[0];
+  if (commande != "conjuguer" && commande != "lister")
+    return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
+
+  TOptions o;
+  auto valeur = [&](std::size_t& i, std::string& v) {
+    if (i + 1 >= a.size()) return false;
+    v = a[++i];
+    return true;
+  };
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const std::string& x = a[i];
+    std::string v;
+    if (x == "--help" || x == "-h") {
+      sortie << kAide;
+      return 0;
+    } else if (x == "--lexique") {
+      if (!valeur(i, o.lexique)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
+    } else if (commande == "lister") {
+      return ErreurUsage(erreurs, "option inconnue pour « lister » : « " + x + " ».");
+    } else if (x == "--voix") {
+      if (!valeur(i, v)) return ErreurUsage(erreurs, "--voix demande active, passive ou pronominale.");
+      if (v == "active") o.voix = vActive;
+      else if (v == "passive") o.voix = vPassive;
+      else if (v == "pronominale") o.voix = vPronominale;
+      else return ErreurUsage(erreurs, "voix inconnue : « " + v + " » (active, passive ou pronominale).");
+    } else if (x == "--auxiliaire") {
+      if (!valeur(i, v)) return ErreurUsage(erreurs, "--auxiliaire demande avoir ou etre.");
+      if (v == "avoir") o.auxiliaire = auxAvoir;
+      else if (v == "etre" || v == "être") o.auxiliaire = auxEtre;
+      else return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir ou etre).");
+    } else if (x == "--feminin" || x == "--féminin") {
+      o.feminin = true;
+    } else if (x == "--forme") {
+      if (!valeur(i, v)) return ErreurUsage(erreurs, "--forme demande une forme de phrase.");
+      if (v == "affirmative") o.forme = 0;
+      else if (v == "negative" || v == "négative") o.forme = 1;
+      else if (v == "interrogative") o.forme = 2;
+      else if (v == "interronegative" || v == "interronégative") o.forme = 3;
+      else return ErreurUsage(erreurs, "forme inconnue : « " + v + " » (affirmative, negative, interrogative ou interronegative).");
+    } else if (x == "--rectifications") {
+      o.rectifications = true;
+    } else if (x == "--seconde-forme") {
+      o.secondeForme = true;
+    } else if (x == "--format") {
+      if (!valeur(i, v)) return ErreurUsage(erreurs, "--format demande texte, tsv ou json.");
+      if (v == "texte") o.format = TFormat::Texte;
+      else if (v == "tsv") o.format = TFormat::Tsv;
+      else if (v == "json") o.format = TFormat::Json;
+      else return ErreurUsage(erreurs, "format inconnu : « " + v + " » (texte, tsv ou json).");
+    } else if (x.size() > 1 && x[0] == '-' && x != "-") {
+      return ErreurUsage(erreurs, "option inconnue : « " + x + " ».");
+    } else {
+      o.verbes.push_back(x);
+    }
+  }
+  if (commande == "lister") return Lister(o, sortie, erreurs);
+  return Conjuguer(o, entree, sortie, erreurs);
+}
+
+}  // namespace rorur::cli

@@ -1,0 +1,226 @@
+#include "consultation/Validation.h"
+
+#include <algorithm>
+
+namespace rorur {
+
+const std::string_view MsgChoisirVerbe = "Vous devez choisir un verbe";
+const std::string_view MsgMalSaisi = "Ce verbe n'est pas correctement saisi";
+const std::string_view MsgPasUnVerbe = "Ce n'est probablement pas un verbe";
+const std::string_view MsgTerminaison =
+    "Un verbe se termine généralement par : \r er\r ir\r ïr\r re"_w;
+const std::string_view MsgHorsListe = "Ce type de verbe doit appartenir à la liste"_w;
+const std::string_view MsgPasPronominal = "Ce verbe ne se conjugue pas \rà la voix pronominale"_w;
+
+namespace {
+
+bool Commence(std::string_view s, std::string_view debut) {
+  return s.size() >= debut.size() && MinusculesCp1252(s.substr(0, debut.size())) == debut;
+}
+bool Finit(std::string_view s, std::string_view fin) {
+  return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin;
+}
+std::size_t Compte(std::string_view s, char c) {
+  return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
+}
+bool Contient(std::string_view s, std::string_view x) { return s.find(x) != std::string_view::npos; }
+
+}  // namespace
+
+TNormalisation NormaliserSaisie(std::string_view texte) {
+  TNormalisation n;
+  // Blanks trimmed and runs of blanks reduced to one; a typographic
+  // apostrophe counts as the plain one.
+  std::string s;
+  for (char ch : Rogner(texte)) {
+    if (ch == '\t') ch = ' ';
+    if (ch == '\x92') ch = '\'';
+    if (ch == ' ' && !s.empty() && s.back() == ' ') continue;
+    s.push_back(ch);
+  }
+  if (Commence(s, "se ")) {
+    s = std::string(Rogner(std::string_view(s).substr(3)));
+    n.Voix = vPronominale;
+    n.c = s + " (se)";
+  } else if (Commence(s, "s'")) {
+    s = std::string(Rogner(std::string_view(s).substr(2)));
+    n.Voix = vPronominale;
+    n.c = s + " (s')";
+  }
+  n.s = s;
+  const bool blanc = Contient(s, " ");
+  const std::size_t apostrophes = Compte(s, '\'');
+  const std::size_t tirets = Compte(s, '-');
+  if (!blanc && apostrophes == 0 && tirets == 0) {
+    n.Ok = true;
+  } else if (!blanc && apostrophes == 1 && Commence(s, "entr'")) {
+    n.Ok = true;
+  } else if (s == "en aller") {
+    n.s = "aller";
+    n.Voix = vPronominale;
+    n.Ok = true;
+  } else {
+    n.Ok = !Contient(s, "--") && !Commence(s, "-") && tirets < 3 && apostrophes == 0 && !blanc;
+  }
+  return n;
+}
+
+std::string ChercherPronominal(std::string_view s, const TLexique& lexique) {
+  std::string c = std::string(s) + ((!s.empty() && EstVoyelle(s[0])) ? " (s')" : " (se)");
+  if (lexique.VerbeExiste(c)) return c;
+  if (!s.empty() && s[0] == 'h') {
+    c = std::string(s) + " (s')";
+    if (lexique.VerbeExiste(c)) return c;
+  }
+  return {};
+}
+
+TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique,
+                             std::string_view verbeDeListe) {
+  TVerification v;
+  auto echec = [&](std::string_view m) {
+    v.Ok = false;
+    v.Message = std::string(m);
+    return v;
+  };
+  if (Rogner(texte).empty()) return echec(MsgChoisirVerbe);
+  TNormalisation n = NormaliserSaisie(texte);
+  v.Voix = n.Voix;
+  if (!n.Ok) return echec(MsgMalSaisi);
+  std::string s = n.s;
+  const std::string& c = n.c;
+  if (s.size() < 4) return echec(MsgPasUnVerbe);
+  if (!FinInfinitive(s)) return echec(MsgTerminaison);
+
+  // Resolution: the first rule that matches wins.
+  bool resolu = false;
+  if (!c.empty() && !verbeDeListe.empty() && c == verbeDeListe) {
+    s = std::string(verbeDeListe);
+    resolu = lexique.VerbeExiste(s);
+  }
+  if (!resolu && !c.empty() && lexique.VerbeExiste(c)) {
+    s = c;
+    resolu = true;
+  }
+  if (!resolu && lexique.VerbeExiste(s)) resolu = true;
+  if (!resolu && !c.empty() && !Contient(c, "aller")) {
+    s = c;
+    resolu = lexique.VerbeExiste(s);
+  }
+  if (!resolu && c.empty()) {
+    std::string p = ChercherPronominal(s, lexique);
+    if (!p.empty()) {
+      v.Voix = vPronominale;
+      s = p;
+      resolu = true;
+    }
+  }
+  if (!resolu) {
+    if (s.size() < 2 || MinusculesCp1252(s.substr(s.size() - 2)) != "er") return echec(MsgHorsListe);
+    // An -er verb absent from the lexicon is conjugated as a regular first-group verb.
+  }
+  v.s = s;
+  v.Verbe = lexique.ChercheVerbe(s);
+  const auto& e = v.Verbe.VbEmploi;
+  if (v.Voix == vPronominale) {
+    if (e.VbStatut & (StTransitifDirect | StTransitifIndirect)) {
+      v.Ok = true;
+      return v;
+    }
+    const bool impersonnelSansVous =
+        (e.VbStatut & StImpersonnel) && !ContientPersonne(e.VbPersonne, pVous);
+    if ((impersonnelSansVous || (e.VbStatut & StIntransitif)) && s != "aller" &&
+        !(e.VbStatut & StEssPronominal))
+      return echec(MsgPasPronominal);
+  }
+  if (e.VbStatut & StEssPronominal) v.Voix = vPronominale;
+  v.Ok = true;
+  return v;
+}
+
+bool DeuxFormes(const TInfoVerbe& verbe) {
+  const auto nom = verbe.VbNom.Vue();
+  switch (verbe.VbEmploi.VbType) {
+    case 7: return Finit(nom, "ayer");
+    case 22: return nom == "fleurir";
+    case 27: return nom == "sortir" || nom == "ressortir" || nom == "partir" || nom == "repartir";
+    case 35: return nom == "saillir";
+    case 50: return true;
+    case 54: return nom != "déchoir"_w;
+    case 87: return true;
+    case 92: return nom == "chauvir";
+    default: return false;
+  }
+}
+
+TChoixMorphologie ChoixMorphologie(const TInfoVerbe& verbe) {
+  const auto nom = verbe.VbNom.Vue();
+  switch (verbe.VbEmploi.VbType) {
+    case 7: return {"1- forme en ..ai..", "2- forme en ..ay.."};
+    case 22: return {"1- Orner de fleurs (fleur-)", "2- Prospérer (alternance fleur/flor)"_w};
+    case 27:
+      if (nom == "sortir") return {"1- Sortir : quitter", "2- Sortir : obtenir"};
+      if (nom == "ressortir") return {"1- Sortir à nouveau"_w, "2- Etre du ressort de"};
+      if (nom == "repartir") return {"1- Répondre rapidement"_w, "2- Partir à nouveau"_w};
+      return {"1- S'en aller", "2- Partager"};
+    case 35: return {"1- Saillir : faire saillie", "2- Saillir : s'accoupler"};
+    case 50: return {"1- forme en ..soi..", "2- forme en ..sied.."};
+    case 54: return {"1- forme en ..choi..", "2- forme en ..cher.."};
+    case 87: return {"1- forme en ouï.."_w, "2- forme en oy.."};
+    case 92: return {"1- Désinences du 3° groupe"_w, "2- Désinences du 2° groupe"_w};
+    default: return {};
+  }
+}
+
+void AppliquerMorphologie(TInfoVerbe& verbe, int index) {
+  auto& e = verbe.VbEmploi;
+  const auto nom = verbe.VbNom.Vue();
+  if (index == 0) {
+    if (e.VbType == 35) {
+      e.VbStatut = StIntransitif;
+      e.VbAccordPp = 0;
+    }
+    return;
+  }
+  switch (e.VbType) {
+    case 7: e.VbType = 6; break;
+    case 22: e.VbType = 20; break;
+    case 50: e.VbType = 89; break;
+    case 54: e.VbType = 88; break;
+    case 87: e.VbType = 86; break;
+    case 92: e.VbType = 22; break;
+    case 35:
+      e.VbType = 22;
+      e.VbStatut = StTransitifDirect;
+      e.VbAccordPp = 1;
+      break;
+    case 27:
+      if (nom == "partir") {
+        e.VbTypeAux = 0;
+        e.VbAux = auxAvoir;
+        e.VbStatut = StTransitifDirect | StDefectif;
+        e.VbPersonne = 0;
+        e.VbTpSimple = BitSimple(TpInfPre);
+        e.VbTpCompose = 0;
+      } else if (nom == "repartir") {
+        e.VbTypeAux = 2;
+        e.VbAux = auxEtre;
+        e.VbStatut = StIntransitif;
+      } else if (nom == "sortir") {
+        e.VbType = 22;
+        e.VbTypeAux = 0;
+        e.VbAux = auxAvoir;
+        e.VbStatut = StTransitifDirect | StDefectif;
+        e.VbPersonne = static_cast<TPersonneSet>((1u << pIl) | (1u << pIls));
+      } else if (nom == "ressortir") {
+        e.VbType = 22;
+        e.VbTypeAux = 0;
+        e.VbAux = auxAvoir;
+        e.VbStatut = StTransitifIndirect;
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace rorur

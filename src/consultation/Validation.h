@@ -1,0 +1,56 @@
+// The validation of a typed verb: normalisation of the reflexive prefixes,
+// checks with their French messages, resolution in the lexicon, and the
+// choice between the two conjugations of some verbs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Globals.h"
+#include "lexicon/LstVerbe.h"
+
+namespace rorur {
+
+// Messages (Windows-1252, shown with "." appended; "\r" is a line break).
+extern const std::string_view MsgChoisirVerbe;
+extern const std::string_view MsgMalSaisi;
+extern const std::string_view MsgPasUnVerbe;
+extern const std::string_view MsgTerminaison;
+extern const std::string_view MsgHorsListe;
+extern const std::string_view MsgPasPronominal;
+
+struct TNormalisation {
+  bool Ok = false;
+  std::string s;   // the normalised infinitive
+  std::string c;   // the pronominal candidate ("méfier (se)"), or empty
+  TVoix Voix = vActive;
+};
+
+TNormalisation NormaliserSaisie(std::string_view texte);
+
+struct TVerification {
+  bool Ok = false;
+  std::string s;        // the resolved infinitive (a lexicon entry, or an -er verb)
+  std::string Message;  // when not Ok
+  TVoix Voix = vActive;
+  TInfoVerbe Verbe{};   // the lookup of s
+};
+
+// `verbeDeListe` is the entry last clicked in the list (empty when none).
+TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique,
+                             std::string_view verbeDeListe = {});
+
+// The reflexive entry of an infinitive ("absenter" -> "absenter (s')"), or empty.
+std::string ChercherPronominal(std::string_view s, const TLexique& lexique);
+
+// Verbs with two conjugations, and the change the second one (or the first,
+// for "saillir") makes to the record.
+bool DeuxFormes(const TInfoVerbe& verbe);
+void AppliquerMorphologie(TInfoVerbe& verbe, int index);
+struct TChoixMorphologie {
+  std::string_view Premier, Second;
+};
+// The two items offered for a verb for which DeuxFormes holds.
+TChoixMorphologie ChoixMorphologie(const TInfoVerbe& verbe);
+
+}  // namespace rorur

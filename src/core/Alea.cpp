@@ -1,0 +1,10 @@
+#include "core/Alea.h"
+
+namespace rorur {
+
+TGenerateur& Generateur() {
+  static TGenerateur g;
+  return g;
+}
+
+}  // namespace rorur

@@ -1,0 +1,149 @@
+// The grammatical vocabulary shared by the whole program: moods, tenses,
+// persons, voices, auxiliaries, genders, the verb record, the French labels
+// and the pronoun tables, with the helpers that map between them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "core/Chaine.h"
+#include "core/Cp1252.h"
+
+namespace rorur {
+
+// An impossible value reached an internal lookup: the program stops at once
+// with this exit code and no message.
+[[noreturn]] void ArretProgramme(int code);
+
+enum TMode : std::uint8_t { ModeInd, ModeSub, ModeCnd, ModeImp, ModeInf, ModePar };
+
+enum TTemps : std::uint8_t {
+  TpInfPre, TpParPre, TpImpPre, TpIndPre, TpIndImp, TpIndPsi, TpIndFsi, TpSubPre, TpSubImp, TpCndPre,
+  TpInfPas, TpParPas, TpImpPas, TpIndPco, TpIndPqp, TpIndPan, TpIndFan, TpSubPas, TpSubPqp, TpCndPf1,
+  TpCndPf2
+};
+constexpr int NbTemps = 21;
+constexpr int NbTempsSimples = 10;
+
+enum TTypeTemps : std::uint8_t { TempsSimple, TempsCompose };
+enum TGenre : std::uint8_t { gMasculin, gFeminin, gMasFem };
+enum TVoix : std::uint8_t { vActive, vPassive, vPronominale };
+enum TAuxiliaire : std::uint8_t { auxAvoir, auxEtre };
+enum TPersonne : std::uint8_t { pJe, pTu, pIl, pNous, pVous, pIls };
+constexpr int NbPersonnes = 6;
+enum TOptionTest : std::uint8_t { otId, otCn, otCl };
+enum TGroupeVb : std::uint8_t { Gr1, Gr2, Gr3, Gr3_1, Gr3_2, Gr3_3, Gr3_4, Gr3_5 };
+
+// Bit sets: element i is bit i; compound tense t is bit t - 8 of its set.
+using TPersonneSet = std::uint8_t;
+using TTpSimpleSet = std::uint16_t;
+using TTpComposeSet = std::uint16_t;
+
+constexpr TPersonneSet ToutesPersonnes = 0x3F;
+constexpr TTpSimpleSet TousTpSimple = 0x03FF;
+constexpr TTpComposeSet TousTpCompose = 0x1FFC;
+
+constexpr TTpSimpleSet BitSimple(int t) { return static_cast<TTpSimpleSet>(1u << t); }
+constexpr TTpComposeSet BitCompose(int t) { return static_cast<TTpComposeSet>(1u << (t - 8)); }
+constexpr bool ContientPersonne(TPersonneSet s, int p) { return (s >> p) & 1u; }
+constexpr bool ContientSimple(TTpSimpleSet s, int t) { return t >= 0 && t <= 9 && ((s >> t) & 1u); }
+constexpr bool ContientCompose(TTpComposeSet s, int t) {
+  return t >= 10 && t <= 20 && ((s >> (t - 8)) & 1u);
+}
+
+// Status flags of VbStatut.
+enum : std::uint32_t {
+  StTransitifDirect = 1,
+  StTransitifIndirect = 2,
+  StIntransitif = 4,
+  StEssPronominal = 8,
+  StPronSansAccord = 16,
+  StDefectif = 32,
+  StImpersonnel = 64,
+  StHAspire = 128,
+  StEleterE = 256,
+};
+
+// Frequency-list flags of VbFrequence.
+enum : std::uint8_t { FqDictFondamental = 1, FqEducNationale = 2, FqDuboisBuyse = 4 };
+
+struct TParamVerbe {
+  std::uint8_t VbType = 0;      // conjugation model
+  std::uint8_t VbTypeAux = 0;   // 0 avoir, 1 avoir or être by use, 2 être
+  TAuxiliaire VbAux = auxAvoir; // auxiliary of the compound tenses now
+  std::uint8_t VbAccordPp = 0;  // past participle class
+  std::uint32_t VbStatut = 0;
+  TPersonneSet VbPersonne = 0;
+  TTpSimpleSet VbTpSimple = 0;
+  TTpComposeSet VbTpCompose = 0;
+  std::uint8_t VbFrequence = 0;
+  std::uint16_t VbRection = 0;
+  friend bool operator==(const TParamVerbe&, const TParamVerbe&) = default;
+};
+
+struct TInfoVerbe {
+  TChaine25 VbNom;
+  TParamVerbe VbEmploi;
+};
+
+struct TObjVerbe {
+  TParamVerbe O_VbParam;
+};
+
+struct TReponse {
+  std::string RepInfinitif, RepMode, RepTemps, RepPersonne, RepVoix;
+};
+
+// Model numbers: 1 avoir, 2 être, 6-19 first-group alternation models of the
+// engine, 20-24 second group, 25-110 third group, 210-255 first-group catalogue.
+int GroupeModele(int modele);  // 1, 2 or 3; exit code 100 otherwise
+bool EstPremierGroupe(int modele);
+
+TMode ModeDuTemps(int t);  // exit code 211 for t >= 21
+constexpr bool EstTempsSimple(int t) { return t <= 9; }
+bool EstModePersonnel(int t);
+
+// Labels (Windows-1252 texts).
+struct TLibTempsMode {
+  std::string_view Mode, Temps;
+};
+extern const std::array<TLibTempsMode, NbTemps> LibTempsMode;
+extern const std::array<std::string_view, 6> LibModes;
+extern const std::array<std::string_view, 11> LibTemps;
+extern const std::array<std::string_view, 4> LibFormes;
+extern const std::array<std::string_view, 3> LibVoix;
+extern const std::array<std::string_view, 3> LibVoixTitre;
+extern const std::array<std::string_view, 3> LibGenres;
+extern const std::array<std::string_view, 2> LibNombres;
+extern const std::array<std::string_view, 6> LibPersonnes;
+extern const std::array<std::string_view, 5> AdverbesNegation;
+
+// Pronouns, padded to fixed widths for display in a fixed-pitch font.  The
+// engine keeps its own copy of TabPronoms, whose entries 0, 2 and 5 change
+// while it conjugates; this is the table between requests.
+using TPronom = TChaine<6>;
+using TReflechi = TChaine<5>;
+extern const std::array<std::string_view, 6> TabPronomsInitial;
+extern const std::array<std::array<std::string_view, 6>, 5> TabReflechis;
+
+// The elision set: a e i o u â ä è é ê ë î ï ô ö û ü (not y, à, ù).
+bool EstVoyelle(char c);
+
+std::string_view LibPersonne(int p);
+int PersonneDeLib(std::string_view lib);  // -1 when no person matches
+int TempsDeLib(std::string_view mode, std::string_view temps);  // exit code 22 when none
+int PersonneDePronom(std::string_view mot);                     // exit code 23 when none
+int GenreDePronom(std::string_view mot);                        // exit code 24 when none
+bool EstPronomSujet(std::string_view mot);
+bool EstPronomReflechi(std::string_view mot);
+bool VerbeElide(std::string_view infinitif, std::uint32_t statut);
+bool AdmetPassif(const TInfoVerbe& verbe);
+std::string SansMarquePronominale(std::string_view texte);
+std::string AvecPronomEnTete(std::string_view texte);
+bool FinInfinitive(std::string_view mot);
+
+// Trim spaces at both ends.
+std::string_view Rogner(std::string_view s);
+
+}  // namespace rorur

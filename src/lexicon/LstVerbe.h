@@ -1,0 +1,125 @@
+// The lexicon: every verb the program knows, read once from the enciphered
+// data file vorav00.dat, sorted in French order, then read-only.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Alea.h"
+#include "core/Globals.h"
+
+namespace rorur {
+
+constexpr std::string_view NomFichierDonnees = "vorav00.dat";
+constexpr int LongueurMaxLigne = 60;
+
+// A loading failure; every one is fatal at start-up.  Message() is the French
+// text shown to the user (Windows-1252).
+class ErreurLexique : public std::exception {
+ public:
+  explicit ErreurLexique(std::string message);
+  const std::string& Message() const { return message_; }
+  const char* what() const noexcept override { return utf8_.c_str(); }
+
+ private:
+  std::string message_;
+  std::string utf8_;
+};
+
+// The data file could not be opened or read.  Codes: 2 file not found, 3 path
+// not found, 4 too many open files, 5 access denied; others are the system's.
+class ErreurFichier : public ErreurLexique {
+ public:
+  explicit ErreurFichier(int code);
+  ErreurFichier(int code, std::string message);
+  int Code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// Errors of a record of the data file.
+enum : int {
+  ErrModeleNonNumerique = 0,  // positions 1-3 are not a number
+  ErrAucuneEntree = 1,        // no entry at all was accepted
+  ErrLigneTropCourte = 2,     // fewer than 8 characters: no infinitive
+  ErrLigneEmploi = 3,         // usage row not a number or outside TableEmplois
+  ErrModeleHorsLimites = 4,   // model number above 255
+};
+
+class ErreurEnregistrement : public ErreurLexique {
+ public:
+  ErreurEnregistrement(int numero, int erreur);
+  int Numero() const { return numero_; }
+  int Erreur() const { return erreur_; }
+
+ private:
+  int numero_, erreur_;
+};
+
+class TLexique {
+ public:
+  struct TEntree {
+    TChaine25 Infinitif;
+    TObjVerbe Objet;
+    std::uint32_t DebutCle = 0;
+    std::uint32_t LgCle = 0;
+  };
+
+  // Reads `dossier` + vorav00.dat (the folder ends with '/'), as ChargerFichier.
+  void ChargerLexique(const std::string& dossier, TGenerateur& generateur);
+  // Reads a data file into the (empty) list, fills InfoEtre and applies the
+  // fixed corrections; the list is left unsorted.  Throws ErreurFichier or
+  // ErreurEnregistrement.  The generator must hold GraineChiffre.
+  void ChargerFichier(const std::string& chemin, TGenerateur& generateur);
+  // Sorts the list once, after loading.
+  void Trier();
+  // Loads and sorts with the program's own seed; the usual start-up call.
+  void Charger(const std::string& chemin);
+
+  void Vider();
+
+  // Deciphers a line in place, one draw per character.
+  static void DecrypteLigne(char* ligne, int n, TGenerateur& generateur);
+  // Parses one deciphered line and appends its entry (see the record errors).
+  void AnalyseLigne(std::string_view ligne);
+  // Applies the fixed correction of one named verb (before sorting).
+  void AjusteVerbe(std::string_view infinitif);
+
+  int Nombre() const { return static_cast<int>(entrees_.size()); }
+  bool EstTrie() const { return trie_; }
+  int Compteur() const { return compteur_; }
+  std::string_view Infinitif(int position) const { return entrees_[Idx(position)].Infinitif.Vue(); }
+  const TParamVerbe& ParamVerbe(int position) const { return entrees_[Idx(position)].Objet.O_VbParam; }
+  TInfoVerbe InfoVerbeIndex(int position) const;
+  // The entry found for an infinitive, or the defaults of a verb absent from
+  // the lexicon (generic first-group model 7, avoir, all persons and tenses).
+  TInfoVerbe ChercheVerbe(std::string_view infinitif) const;
+  bool VerbeExiste(std::string_view infinitif) const { return Position(infinitif) >= 0; }
+  // Position of the first entry equal to the infinitive (binary search once
+  // sorted, a scan before), or -1.
+  int Position(std::string_view infinitif) const;
+  // First position whose infinitive is not before `texte` in the list order.
+  int PremierNonInferieur(std::string_view texte) const;
+
+  const TInfoVerbe& InfoEtre() const { return infoEtre_; }
+
+  static TInfoVerbe VerbeParDefaut(std::string_view infinitif);
+
+ private:
+  static std::size_t Idx(int p) { return static_cast<std::size_t>(p); }
+  std::string_view Cle(const TEntree& e) const {
+    return std::string_view(cles_).substr(e.DebutCle, e.LgCle);
+  }
+
+  std::vector<TEntree> entrees_;
+  std::string cles_;  // every entry's sort key, one after the other
+  int compteur_ = 0;
+  bool trie_ = false;
+  TInfoVerbe infoEtre_{};
+};
+
+}  // namespace rorur
