@@ -296,7 +296,9 @@ class TConjugueur {
 
   void Titre(const TInfoVerbe& verbe, TVoix voix) {
     std::string nom = verbe.VbNom.Texte();
-    if (voix == vPronominale) nom = (VerbeElide(nom, verbe.VbEmploi.VbStatut) ? "s'" : "se ") + nom;
+    // The pronominal infinitive as the engine writes it ("s'en aller").
+    if (voix == vPronominale && !moteur_.GrilleCnj[TpInfPre][0].Vide())
+      nom = moteur_.GrilleCnj[TpInfPre][0].Texte();
     out_.W(nom).Utf8(" — voix ").W(LibVoix[voix]);
     if (voix == vActive) out_.Utf8(", auxiliaire ").W(InfosAuxiliaire[verbe.VbEmploi.VbAux].Infinitif);
     out_.Utf8(", forme ").W(LibFormes[static_cast<std::size_t>(o_.forme)]);

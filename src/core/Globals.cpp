@@ -7,6 +7,11 @@ namespace rorur {
 
 void ArretProgramme(int code) { std::exit(code); }
 
+bool ModeleConnu(int modele) {
+  return (modele >= 1 && modele <= 2) || (modele >= 6 && modele <= 110) || modele == 210 ||
+         modele == 220 || (modele >= 224 && modele <= 255);
+}
+
 int GroupeModele(int modele) {
   if ((modele >= 6 && modele <= 19) || modele == 210 || modele == 220 ||
       (modele >= 224 && modele <= 255))

@@ -98,6 +98,7 @@ struct TReponse {
 // Model numbers: 1 avoir, 2 être, 6-19 first-group alternation models of the
 // engine, 20-24 second group, 25-110 third group, 210-255 first-group catalogue.
 int GroupeModele(int modele);  // 1, 2 or 3; exit code 100 otherwise
+bool ModeleConnu(int modele);  // GroupeModele is defined for it
 bool EstPremierGroupe(int modele);
 
 TMode ModeDuTemps(int t);  // exit code 211 for t >= 21

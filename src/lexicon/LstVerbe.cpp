@@ -101,7 +101,7 @@ void TLexique::AnalyseLigne(std::string_view ligne) {
   if (ligne.size() < 3 || !chiffres(ligne.substr(0, 3), modele))
     throw ErreurEnregistrement(compteur_, ErrModeleNonNumerique);
   if (modele == 0) return;  // a line to ignore
-  if (modele > 255) throw ErreurEnregistrement(compteur_, ErrModeleHorsLimites);
+  if (!ModeleConnu(modele)) throw ErreurEnregistrement(compteur_, ErrModeleHorsLimites);
   if (ligne.size() < 8) throw ErreurEnregistrement(compteur_, ErrLigneTropCourte);
   int emploi = 0;
   if (!chiffres(Rogner(ligne.substr(3, 4)), emploi) || emploi >= NbLignesEmplois)

@@ -47,7 +47,7 @@ enum : int {
   ErrAucuneEntree = 1,        // no entry at all was accepted
   ErrLigneTropCourte = 2,     // fewer than 8 characters: no infinitive
   ErrLigneEmploi = 3,         // usage row not a number or outside TableEmplois
-  ErrModeleHorsLimites = 4,   // model number above 255
+  ErrModeleHorsLimites = 4,   // model number of no group (above 255 among them)
 };
 
 class ErreurEnregistrement : public ErreurLexique {

@@ -1,0 +1,76 @@
+#include "Fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "core/Cp1252.h"
+#include "lexicon/Chiffre.h"
+
+namespace rorur::test {
+
+std::string CheminLexique() { return RORUR_FIXTURE_LEXIQUE; }
+
+const TLexique& Lexique() {
+  static const TLexique lexique = [] {
+    TLexique l;
+    l.Charger(CheminLexique());
+    return l;
+  }();
+  return lexique;
+}
+
+std::string U(std::string_view cp1252) { return VersUtf8(cp1252); }
+
+std::string W(std::string_view utf8) {
+  auto r = DepuisUtf8(utf8);
+  if (!r) throw std::runtime_error("texte hors Windows-1252");
+  return *r;
+}
+
+void EcrireDonnees(const std::string& chemin, const std::vector<std::string>& lignes) {
+  TGenerateur g(GraineChiffre);
+  std::ofstream out(chemin, std::ios::binary);
+  for (const auto& l : lignes) {
+    std::string c = W(l);
+    if (!ChiffrerLigne(c, g)) throw std::runtime_error("ligne impossible à chiffrer");
+    out << c << "\r\n";
+  }
+}
+
+std::string DossierTemporaire() {
+  std::string modele = ::testing::TempDir();
+  if (modele.empty() || modele.back() != '/') modele += '/';
+  modele += "rorurXXXXXX";
+  std::vector<char> buf(modele.begin(), modele.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp");
+  return std::string(buf.data()) + "/";
+}
+
+TInfoVerbe Conjuguer(TMoteurCnj& m, std::string_view infinitifUtf8, const TReglages& r) {
+  m.InfoEtre = Lexique().InfoEtre();
+  m.GenrePronom = static_cast<std::uint8_t>(r.genre);
+  m.NouvOrtho = r.nouvOrtho ? 1 : 0;
+  TInfoVerbe v = Lexique().ChercheVerbe(W(infinitifUtf8));
+  if (r.voix == vPronominale) v.VbNom = SansMarquePronominale(v.VbNom);
+  if (r.aux >= 0) v.VbEmploi.VbAux = static_cast<TAuxiliaire>(r.aux);
+  if (r.voix == vPassive) {
+    TInfoVerbe actif = v;
+    m.Voix = vActive;
+    m.ConjuguerVerbe(actif);
+  }
+  m.Voix = r.voix;
+  m.ConjuguerVerbe(v);
+  return v;
+}
+
+std::string Cel(const TMoteurCnj& m, int t, int p) {
+  return U(m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue());
+}
+
+}  // namespace rorur::test

@@ -1,0 +1,132 @@
+// The command-line tool, run in-process with its streams swapped.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Commandes.h"
+#include "Fixture.h"
+
+namespace rorur::test {
+namespace {
+
+struct TResultat {
+  int code;
+  std::string sortie, erreurs;
+};
+
+TResultat Lancer(std::vector<std::string> args, const std::string& entree = {}) {
+  args.push_back("--lexique");
+  args.push_back(CheminLexique());
+  std::istringstream in(entree);
+  std::ostringstream out, err;
+  int code = cli::Executer(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+int Lignes(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+TEST(Cli, ConjuguerTexte) {
+  auto r = Lancer({"conjuguer", "aimer"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.sortie.find("aimer — voix active"), std::string::npos);
+  EXPECT_NE(r.sortie.find("    j'aime\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("    qu'ils aiment\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("  Passé 2° forme\n"), std::string::npos);
+}
+
+TEST(Cli, ConjuguerTsv) {
+  auto r = Lancer({"conjuguer", "--format", "tsv", "aimer"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.sortie.find("aimer\t3\t0\tj'    aime\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("aimer\t11\t5\tayant aimé\n"), std::string::npos);
+  // 7 personal simple tenses and 8 compound ones of 6 cells, 3 + 3 imperative
+  // cells, 1 + 1 infinitive, 1 present participle, 5 past participle cells.
+  EXPECT_EQ(Lignes(r.sortie), 15 * 6 + 6 + 2 + 1 + 5);
+}
+
+TEST(Cli, ConjuguerPronominalEtFeminin) {
+  auto r = Lancer({"conjuguer", "--format", "tsv", "--feminin", "se méfier"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.sortie.find("méfier (se)\t13\t2\telle  s'   est      méfiée\n"), std::string::npos);
+  r = Lancer({"conjuguer", "--format", "tsv", "--voix", "pronominale", "laver"});
+  EXPECT_NE(r.sortie.find("laver\t3\t0\tje    me   lave\n"), std::string::npos);
+}
+
+TEST(Cli, ConjuguerPassifEtFormes) {
+  auto r = Lancer({"conjuguer", "--format", "tsv", "--voix", "passive", "aimer"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.sortie.find("aimer\t3\t0\tje    suis     aimé\n"), std::string::npos);
+  r = Lancer({"conjuguer", "--format", "tsv", "--forme", "negative", "chanter"});
+  EXPECT_NE(r.sortie.find("chanter\t13\t0\tje n' ai pas chanté\n"), std::string::npos);
+  r = Lancer({"conjuguer", "--format", "tsv", "--forme", "interrogative", "chanter"});
+  EXPECT_NE(r.sortie.find("chanter\t7\t0\tLa forme n'existe pas pour ce mode et ce temps.\n"),
+            std::string::npos);
+  r = Lancer({"conjuguer", "--forme", "interronegative", "chanter"});
+  EXPECT_NE(r.sortie.find("    ne chanté-je pas ?\n"), std::string::npos);
+}
+
+TEST(Cli, AuxiliaireEtSecondeForme) {
+  auto r = Lancer({"conjuguer", "--format", "tsv", "--seconde-forme", "payer"});
+  EXPECT_NE(r.sortie.find("payer\t3\t0\tje    paye\n"), std::string::npos);
+  r = Lancer({"conjuguer", "--format", "tsv", "payer"});
+  EXPECT_NE(r.sortie.find("payer\t3\t0\tje    paie\n"), std::string::npos);
+  r = Lancer({"conjuguer", "--auxiliaire", "etre", "aimer"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.erreurs.find("uniquement avec l'auxiliaire avoir"), std::string::npos);
+}
+
+TEST(Cli, RefusEnFrancais) {
+  auto r = Lancer({"conjuguer", "zapouillir"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.erreurs, "zapouillir : Ce type de verbe doit appartenir à la liste.\n");
+  r = Lancer({"conjuguer", "--voix", "passive", "aller"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.erreurs, "aller : Ce verbe ne se conjugue pas à la voix passive.\n");
+  r = Lancer({"conjuguer", "se pleuvoir"});
+  EXPECT_EQ(r.erreurs, "se pleuvoir : Ce verbe ne se conjugue pas à la voix pronominale.\n");
+  r = Lancer({"conjuguer", "\xff\xfe"});
+  EXPECT_EQ(r.code, 1);
+  r = Lancer({"conjuguer", "日本語er"});
+  EXPECT_EQ(r.code, 1);
+}
+
+TEST(Cli, LotSurEntreeStandard) {
+  auto r = Lancer({"conjuguer", "--format", "tsv", "-"}, "aimer\n\nfinir\r\nzapouillir\nvenir\n");
+  EXPECT_EQ(r.code, 1);  // one verb refused, the others conjugated
+  EXPECT_NE(r.sortie.find("finir\t3\t0\tje    finis\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("venir\t3\t5\tils   viennent\n"), std::string::npos);
+  EXPECT_NE(r.erreurs.find("zapouillir"), std::string::npos);
+}
+
+TEST(Cli, Json) {
+  auto r = Lancer({"conjuguer", "--format", "json", "aimer", "finir"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.sortie.front(), '[');
+  EXPECT_NE(r.sortie.find("\"verbe\": \"aimer\""), std::string::npos);
+  EXPECT_NE(r.sortie.find("\"formes\": [\"je finis\", \"tu finis\""), std::string::npos);
+  EXPECT_NE(r.sortie.find("\"formes\": [null, \"aime\", null, \"aimons\", \"aimez\", null]"),
+            std::string::npos);
+}
+
+TEST(Cli, Lister) {
+  auto r = Lancer({"lister"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(Lignes(r.sortie), Lexique().Nombre() + 1);
+  EXPECT_NE(r.sortie.find("\naimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\n"), std::string::npos);
+}
+
+TEST(Cli, ErreursDUtilisation) {
+  EXPECT_EQ(Lancer({"conjuguer", "--voix", "moyenne", "aimer"}).code, 2);
+  EXPECT_EQ(Lancer({"conjuguer", "--inconnue"}).code, 2);
+  EXPECT_EQ(Lancer({"conjuguer"}).code, 2);
+  EXPECT_EQ(Lancer({"danser"}).code, 2);
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::Executer({"conjuguer", "--lexique", "/nulle/part/vorav00.dat", "aimer"}, in, out, err), 3);
+  EXPECT_EQ(err.str(), "Chemin d'accès introuvable. (3)\n");
+  EXPECT_EQ(cli::Executer({"--help"}, in, out, err), 0);
+  EXPECT_NE(out.str().find("conjuguer"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rorur::test

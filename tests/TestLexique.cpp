@@ -1,0 +1,252 @@
+// Loading the data file, the usage table, the lexicon queries and the order.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Fixture.h"
+#include "lexicon/Chiffre.h"
+#include "lexicon/Collation.h"
+#include "lexicon/Emplois.h"
+
+namespace rorur::test {
+namespace {
+
+// Loads a data file made of `lignes` and returns the French message of the
+// failure, or "" when it loaded.
+std::string Charger(const std::vector<std::string>& lignes, TLexique* sortie = nullptr) {
+  std::string d = DossierTemporaire();
+  EcrireDonnees(d + "vorav00.dat", lignes);
+  TLexique l;
+  try {
+    TGenerateur g(GraineChiffre);
+    l.ChargerLexique(d, g);
+    l.Trier();
+  } catch (const ErreurLexique& e) {
+    return U(e.Message());
+  }
+  if (sortie) *sortie = l;
+  return "";
+}
+
+TEST(ChargerLexique, MessagesDesFichiers) {
+  TLexique l;
+  TGenerateur g(GraineChiffre);
+  std::string d = DossierTemporaire();
+  try {
+    l.ChargerLexique(d, g);
+    FAIL();
+  } catch (const ErreurFichier& e) {
+    EXPECT_EQ(e.Code(), 2);
+    EXPECT_EQ(U(e.Message()), "Le fichier de données est introuvable.(2)");
+  }
+  try {
+    l.ChargerLexique(d + "absent/", g);
+    FAIL();
+  } catch (const ErreurFichier& e) {
+    EXPECT_EQ(U(e.Message()), "Chemin d'accès introuvable. (3)");
+  }
+  // A folder where the file should be cannot be read.
+  ASSERT_EQ(mkdir((d + "vorav00.dat").c_str(), 0700), 0);
+  try {
+    l.ChargerLexique(d, g);
+    FAIL();
+  } catch (const ErreurFichier& e) {
+    EXPECT_EQ(U(e.Message()), "Accès au fichier refusé. (5)");
+  }
+}
+
+struct TCasEnregistrement {
+  const char* nom;
+  std::vector<std::string> lignes;
+  const char* message;
+};
+
+const TCasEnregistrement kEnregistrements[] = {
+    {"modele_non_numerique",
+     {"2550001aimer", "2550001chanter", "0220001finir", "0a10001zut"},
+     "Unité LstVerbe, Enregistrement 3 erroné : erreur 0"},
+    {"que_des_lignes_ignorees", {"0000001aimer", "0000001finir"},
+     "Unité LstVerbe, Enregistrement 0 erroné : erreur 1"},
+    {"fichier_vide", {}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 1"},
+    {"ligne_courte", {"2550001aimer", "2550001"}, "Unité LstVerbe, Enregistrement 1 erroné : erreur 2"},
+    {"ligne_tres_courte", {"25"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 0"},
+    {"emploi_non_numerique", {"255zz01aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 3"},
+    {"emploi_hors_table", {"2559999aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 3"},
+    {"modele_trop_grand", {"2550001aimer", "3000001aimer"},
+     "Unité LstVerbe, Enregistrement 1 erroné : erreur 4"},
+    {"modele_sans_groupe", {"1500001aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 4"},
+    {"modele_negatif", {"-010001aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 0"},
+};
+
+class ErreurEnregistrementTest : public ::testing::TestWithParam<TCasEnregistrement> {};
+
+TEST_P(ErreurEnregistrementTest, DonneLeMessage) {
+  EXPECT_EQ(Charger(GetParam().lignes), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lexique, ErreurEnregistrementTest, ::testing::ValuesIn(kEnregistrements),
+    [](const ::testing::TestParamInfo<TCasEnregistrement>& i) { return std::string(i.param.nom); });
+
+TEST(ChargerLexique, LignesIgnoreesNeComptentPas) {
+  TLexique l;
+  EXPECT_EQ(Charger({"0000001zzz", "2550001aimer", "0000001yyy", "2550001chanter"}, &l), "");
+  EXPECT_EQ(l.Nombre(), 2);
+  EXPECT_EQ(l.Compteur(), 2);
+  EXPECT_FALSE(l.VerbeExiste("zzz"));
+}
+
+TEST(ChargerLexique, DoublonsAdjacentsEtInfinitifCoupe) {
+  TLexique l;
+  EXPECT_EQ(Charger({"2550001aimer", "0220001finir", "0220011aimer",
+                     "2550001abcdefghijklmnopqrstuvwxyzabcd"},
+                    &l),
+            "");
+  int p = l.Position("aimer");
+  ASSERT_GE(p, 0);
+  EXPECT_EQ(l.Infinitif(p + 1), "aimer");
+  EXPECT_NE(l.ParamVerbe(p).VbType, l.ParamVerbe(p + 1).VbType);
+  EXPECT_TRUE(l.VerbeExiste("abcdefghijklmnopqrstuvwxy"));
+  EXPECT_EQ(l.Infinitif(0).size(), 25u);
+}
+
+TEST(ChargerLexique, LigneDe70CaracteresNeConsommeQue60Tirages) {
+  // Only the first 60 characters of a line are enciphered and deciphered;
+  // the rest is skipped and the keystream goes on with the next line.
+  std::string d = DossierTemporaire();
+  TGenerateur g(GraineChiffre);
+  std::string longue = "2550001" + std::string(53, 'a');  // 60 characters
+  ASSERT_TRUE(ChiffrerLigne(longue, g));
+  longue += "0123456789";  // ten more, never deciphered
+  std::string suivante = "0220001finir";
+  ASSERT_TRUE(ChiffrerLigne(suivante, g));
+  {
+    std::ofstream out(d + "vorav00.dat", std::ios::binary);
+    out << longue << "\r\n" << suivante << "\r\n";
+  }
+  TLexique l;
+  TGenerateur g2(GraineChiffre);
+  l.ChargerLexique(d, g2);
+  l.Trier();
+  EXPECT_TRUE(l.VerbeExiste("finir"));
+  EXPECT_EQ(l.Nombre(), 2);
+}
+
+TEST(ChargerLexique, LignesVidesEtFinsDeLigneUnix) {
+  std::string d = DossierTemporaire();
+  TGenerateur g(GraineChiffre);
+  std::string a = "2550001aimer", b = "0220001finir";
+  ASSERT_TRUE(ChiffrerLigne(a, g));
+  ASSERT_TRUE(ChiffrerLigne(b, g));
+  {
+    std::ofstream out(d + "vorav00.dat", std::ios::binary);
+    out << a << "\n\r\n\n" << b;  // no line break at the end
+  }
+  TLexique l;
+  TGenerateur g2(GraineChiffre);
+  l.ChargerLexique(d, g2);
+  EXPECT_EQ(l.Nombre(), 2);
+}
+
+TEST(ChargerLexique, DechiffrerSansRemettreLaGraineEchoue) {
+  TLexique l;
+  TGenerateur g(GraineChiffre);
+  l.ChargerFichier(CheminLexique(), g);
+  TLexique l2;
+  EXPECT_THROW(l2.ChargerFichier(CheminLexique(), g), ErreurEnregistrement);
+  g.Initialiser(GraineChiffre);
+  TLexique l3;
+  l3.ChargerFichier(CheminLexique(), g);
+  EXPECT_EQ(l3.Nombre(), l.Nombre());
+}
+
+TEST(ChargerLexique, CorrectionsFixes) {
+  const TLexique& l = Lexique();
+  EXPECT_EQ(l.ChercheVerbe(W("férir")).VbEmploi.VbPersonne, 0);
+  EXPECT_EQ(l.ChercheVerbe(W("dépourvoir")).VbEmploi.VbStatut, 1u);
+  EXPECT_EQ(l.ChercheVerbe("parfaire").VbEmploi.VbStatut, 1u);
+  EXPECT_EQ(l.InfoEtre().VbNom, W("être"));
+  EXPECT_EQ(l.InfoEtre().VbEmploi.VbType, 2);
+}
+
+TEST(Emplois, LignesTemoins) {
+  TParamVerbe p0 = DecodeEmploi(0);
+  EXPECT_EQ(p0.VbPersonne, 0);
+  EXPECT_EQ(p0.VbTpSimple, BitSimple(TpInfPre));
+  EXPECT_EQ(p0.VbTpCompose, 0);
+  EXPECT_EQ(p0.VbStatut, StIntransitif | StDefectif);
+  TParamVerbe p9 = DecodeEmploi(9);
+  EXPECT_EQ(p9.VbPersonne, 1 << pIl);
+  EXPECT_EQ(p9.VbTpSimple, TousTpSimple);
+  EXPECT_EQ(p9.VbStatut, StIntransitif | StImpersonnel);
+  TParamVerbe p2239 = DecodeEmploi(2239);
+  EXPECT_EQ(p2239.VbAux, auxEtre);
+  EXPECT_EQ(p2239.VbPersonne, (1 << pNous) | (1 << pVous) | (1 << pIls));
+  EXPECT_EQ(p2239.VbStatut, StEssPronominal);
+  TParamVerbe p2313 = DecodeEmploi(2313);
+  EXPECT_EQ(p2313.VbTypeAux, 2);
+  EXPECT_EQ(p2313.VbPersonne, ToutesPersonnes);
+  EXPECT_EQ(p2313.VbTpSimple, BitSimple(TpInfPre));
+  EXPECT_EQ(p2313.VbTpCompose, BitCompose(TpInfPas) | BitCompose(TpParPas));
+  EXPECT_EQ(p2313.VbStatut, StIntransitif | StDefectif);
+  EXPECT_GE(NbLignesEmplois, 2314);
+}
+
+TEST(Emplois, AuxiliaireDecode) {
+  EXPECT_EQ(DecodeLigneEmploi({1, 63, 0, 0, 1, 5, 0, 0}).VbAux, auxAvoir);
+  EXPECT_EQ(DecodeLigneEmploi({1, 63, 0, 0, 1, 5, 0, 0}).VbTypeAux, 1);
+  EXPECT_EQ(DecodeLigneEmploi({2, 63, 0, 0, 1, 5, 0, 0}).VbAux, auxEtre);
+  EXPECT_EQ(DecodeLigneEmploi({0, 63, 12, 3, 1, 5, 4, 17}).VbTpSimple,
+            TousTpSimple & ~(BitSimple(TpIndImp) | BitSimple(TpIndPsi) | BitSimple(TpSubImp)));
+  EXPECT_EQ(DecodeLigneEmploi({0, 63, 12, 3, 1, 5, 4, 17}).VbRection, 17);
+}
+
+TEST(ChercheVerbe, DefautsDUnVerbeAbsent) {
+  TInfoVerbe v = Lexique().ChercheVerbe("xyz");
+  EXPECT_EQ(v.VbNom, "xyz");
+  EXPECT_EQ(v.VbEmploi.VbType, 7);
+  EXPECT_EQ(v.VbEmploi.VbPersonne, ToutesPersonnes);
+  EXPECT_EQ(v.VbEmploi.VbTpSimple, TousTpSimple);
+  EXPECT_EQ(v.VbEmploi.VbTpCompose, TousTpCompose);
+  EXPECT_EQ(v.VbEmploi.VbAux, auxAvoir);
+  EXPECT_EQ(v.VbEmploi.VbStatut, 0u);
+  TInfoVerbe l = Lexique().ChercheVerbe("abcdefghijklmnopqrstuvwxyzabcd");
+  EXPECT_EQ(l.VbNom, "abcdefghijklmnopqrstuvwxy");
+}
+
+TEST(ChercheVerbe, SansEgardALaCasse) {
+  EXPECT_TRUE(Lexique().VerbeExiste("Finir"));
+  EXPECT_TRUE(Lexique().VerbeExiste(W("ÊTRE")));
+  EXPECT_FALSE(Lexique().VerbeExiste("finirr"));
+  EXPECT_EQ(Lexique().ChercheVerbe("FINIR").VbNom, "finir");
+}
+
+TEST(Collation, OrdreFrancais) {
+  const auto& c = TCollation::Francaise();
+  const char* ordre[] = {"cote", "coté", "côte", "côté", "coter"};
+  for (std::size_t i = 0; i + 1 < std::size(ordre); ++i)
+    EXPECT_LT(c.Comparer(W(ordre[i]), W(ordre[i + 1])), 0) << ordre[i] << " < " << ordre[i + 1];
+  EXPECT_EQ(c.Comparer("Aimer", "aimer"), 0);
+  EXPECT_LT(c.Comparer("entr'apercevoir", "entrapercevoir"), 0);
+  EXPECT_LT(c.Comparer("entrapercevoir", "entraperceVoirs"), 0);
+  EXPECT_LT(c.Comparer(W("abaisser"), W("âbre")), 0);
+}
+
+TEST(Collation, TriEtRechercheConcordent) {
+  const TLexique& l = Lexique();
+  const auto& c = TCollation::Francaise();
+  for (int i = 0; i + 1 < l.Nombre(); ++i)
+    EXPECT_LE(c.Comparer(l.Infinitif(i), l.Infinitif(i + 1)), 0) << U(l.Infinitif(i));
+  for (int i = 0; i < l.Nombre(); ++i) {
+    int p = l.Position(l.Infinitif(i));
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(c.Comparer(l.Infinitif(p), l.Infinitif(i)), 0);
+  }
+  int a = l.Position("entr'apercevoir");
+  int b = l.Position("entrapercevoir");
+  ASSERT_GE(a, 0);
+  EXPECT_EQ(b, a + 1);
+}
+
+}  // namespace
+}  // namespace rorur::test

@@ -1,0 +1,158 @@
+// The grammatical vocabulary, labels and pronoun helpers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Fixture.h"
+#include "core/Alea.h"
+#include "core/Chaine.h"
+#include "lexicon/Emplois.h"
+
+namespace rorur::test {
+namespace {
+
+TEST(Vocabulaire, ModeDuTemps) {
+  EXPECT_EQ(ModeDuTemps(TpCndPf2), ModeCnd);
+  EXPECT_EQ(ModeDuTemps(TpImpPas), ModeImp);
+  EXPECT_EQ(ModeDuTemps(TpInfPre), ModeInf);
+  EXPECT_EQ(ModeDuTemps(TpSubPqp), ModeSub);
+  EXPECT_TRUE(EstModePersonnel(TpIndPre));
+  EXPECT_FALSE(EstModePersonnel(TpParPas));
+}
+
+TEST(Vocabulaire, GroupeModele) {
+  struct {
+    int modele, groupe;
+  } cas[] = {{224, 1}, {2, 3}, {24, 2}, {6, 1}, {19, 1}, {210, 1}, {220, 1}, {255, 1},
+             {20, 2}, {1, 3}, {25, 3}, {110, 3}};
+  for (auto c : cas) EXPECT_EQ(GroupeModele(c.modele), c.groupe) << c.modele;
+  EXPECT_TRUE(EstPremierGroupe(215));
+  EXPECT_FALSE(EstPremierGroupe(22));
+}
+
+TEST(Vocabulaire, VerbeElide) {
+  EXPECT_FALSE(VerbeElide(W("haïr"), StHAspire));
+  EXPECT_TRUE(VerbeElide("habiter", 0));
+  EXPECT_FALSE(VerbeElide("yodler", 0));
+  EXPECT_TRUE(VerbeElide(W("écrire"), 0));
+  EXPECT_FALSE(VerbeElide(W("àbc"), 0));
+  EXPECT_FALSE(VerbeElide("", 0));
+}
+
+TEST(Vocabulaire, MarquesPronominales) {
+  EXPECT_EQ(AvecPronomEnTete("absenter (s')"), "s'absenter");
+  EXPECT_EQ(AvecPronomEnTete(W("méfier (se)")), W("se méfier"));
+  EXPECT_EQ(AvecPronomEnTete("aimer"), "aimer");
+  EXPECT_EQ(SansMarquePronominale(W("méfier (se)")), W("méfier"));
+  EXPECT_EQ(SansMarquePronominale("absenter (s')"), "absenter");
+  EXPECT_EQ(SansMarquePronominale("aimer"), "aimer");
+}
+
+TEST(Vocabulaire, EnsemblesDeTemps) {
+  TTpComposeSet s = BitCompose(TpParPas);
+  unsigned char octets[2];
+  std::memcpy(octets, &s, 2);
+  EXPECT_EQ(octets[0], 0x08);
+  EXPECT_EQ(octets[1], 0x00);
+  EXPECT_EQ(BitCompose(TpCndPf2), 1u << 12);
+  EXPECT_TRUE(ContientCompose(TousTpCompose, TpInfPas));
+  EXPECT_FALSE(ContientCompose(TousTpCompose, TpIndPre));
+}
+
+TEST(Vocabulaire, LibellesEtPronoms) {
+  EXPECT_EQ(TempsDeLib(W(" indicatif "), W("PASSÉ COMPOSÉ")), TpIndPco);
+  EXPECT_EQ(TempsDeLib("Conditionnel", W("Passé 2° forme")), TpCndPf2);
+  EXPECT_EQ(PersonneDeLib(W("1° personne du pluriel")), 3);
+  EXPECT_EQ(PersonneDeLib(W("3° personne du singulier")), 2);
+  EXPECT_EQ(U(LibPersonne(4)), "2° personne du pluriel");
+  struct {
+    const char* mot;
+    int personne, genre;
+  } pronoms[] = {{"je", 0, 2}, {"j'", 0, 2}, {"tu", 1, 2}, {"il", 2, 0}, {"elle", 2, 1},
+                 {"on", 2, 2}, {"nous", 3, 2}, {"vous", 4, 2}, {"ils", 5, 0}, {"elles", 5, 1}};
+  for (auto p : pronoms) {
+    EXPECT_EQ(PersonneDePronom(p.mot), p.personne) << p.mot;
+    EXPECT_EQ(GenreDePronom(p.mot), p.genre) << p.mot;
+    EXPECT_TRUE(EstPronomSujet(p.mot)) << p.mot;
+  }
+  EXPECT_FALSE(EstPronomSujet("me"));
+  EXPECT_TRUE(EstPronomReflechi("-toi"));
+  EXPECT_TRUE(EstPronomReflechi("m'"));
+  EXPECT_FALSE(EstPronomReflechi(""));
+  EXPECT_FALSE(EstPronomReflechi("je"));
+  EXPECT_TRUE(FinInfinitive("fiche"));
+  EXPECT_TRUE(FinInfinitive(W("ouïr")));
+  EXPECT_FALSE(FinInfinitive("chant"));
+}
+
+TEST(Vocabulaire, AdmetPassif) {
+  TInfoVerbe v = TLexique::VerbeParDefaut("aimer");
+  EXPECT_FALSE(AdmetPassif(v));
+  v.VbEmploi.VbStatut = StTransitifDirect;
+  EXPECT_TRUE(AdmetPassif(v));
+  v.VbEmploi.VbTpCompose = 0;
+  EXPECT_FALSE(AdmetPassif(v));
+  TInfoVerbe o = TLexique::VerbeParDefaut(W("obéir"));
+  EXPECT_TRUE(AdmetPassif(o));
+}
+
+TEST(VocabulaireDeathTest, ValeursImpossiblesArretentLeProgramme) {
+  EXPECT_EXIT(GroupeModele(5), ::testing::ExitedWithCode(100), "");
+  EXPECT_EXIT(GroupeModele(150), ::testing::ExitedWithCode(100), "");
+  EXPECT_EXIT(ModeDuTemps(21), ::testing::ExitedWithCode(211), "");
+  EXPECT_EXIT(TempsDeLib("Indicatif", "Passé 3"), ::testing::ExitedWithCode(22), "");
+  EXPECT_EXIT(PersonneDePronom("chat"), ::testing::ExitedWithCode(23), "");
+  EXPECT_EXIT(GenreDePronom("me"), ::testing::ExitedWithCode(24), "");
+  TLigneEmploi l{3, 63, 0, 0, 1, 1, 0, 0};
+  EXPECT_EXIT(DecodeLigneEmploi(l), ::testing::ExitedWithCode(140), "");
+}
+
+TEST(Generateur, PasEtTirage) {
+  TGenerateur g(0);
+  EXPECT_EQ(g.Pas(), 1u);
+  EXPECT_EQ(g.Pas(), 134775814u);
+  TGenerateur h(12345);
+  for (int i = 0; i < 1000; ++i) EXPECT_LT(h.Tirage(16), 16u);
+  EXPECT_EQ(h.Tirage(0), 0u);
+  TGenerateur a(7), b(7);
+  EXPECT_EQ(a.Tirage(100), b.Tirage(100));
+  // The draw is the upper half of state * k.
+  TGenerateur c(0);
+  std::uint32_t etat = 0u * 134775813u + 1u;
+  EXPECT_EQ(c.Tirage(1000), static_cast<std::uint32_t>((static_cast<std::uint64_t>(etat) * 1000u) >> 32));
+}
+
+TEST(Chaine, CoupeSansErreur) {
+  TChaine<5> s("abcdefgh");
+  EXPECT_EQ(s.Vue(), "abcde");
+  s.Ajouter("xyz");
+  EXPECT_EQ(s.Vue(), "abcde");
+  s.Couper(2);
+  EXPECT_EQ(s.Vue(), "abc");
+  s.Couper(9);  // fewer characters than the cut: unchanged
+  EXPECT_EQ(s.Vue(), "abc");
+  s.Inserer("XYZ", 1);
+  EXPECT_EQ(s.Vue(), "aXYZb");
+  s.Supprimer(1, 10);
+  EXPECT_EQ(s.Vue(), "a");
+  s.Inserer("", 5);
+  EXPECT_EQ(s.Vue(), "a");
+  EXPECT_TRUE(s.Remplacer("a", "bb"));
+  EXPECT_EQ(s.Vue(), "bb");
+}
+
+TEST(Cp1252, AllerRetour) {
+  const std::string texte = "àâçèéêëîïôöùûüÿœŒ€’«»";
+  auto w = DepuisUtf8(texte);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->size(), 21u);
+  EXPECT_EQ(VersUtf8(*w), texte);
+  EXPECT_FALSE(DepuisUtf8("\xC3"));          // cut sequence
+  EXPECT_FALSE(DepuisUtf8("\xE2\x82"));      // cut sequence
+  EXPECT_FALSE(DepuisUtf8("日本"));          // outside the code page
+  EXPECT_FALSE(DepuisUtf8("\xC0\x80"));      // overlong
+  EXPECT_EQ(MinusculesCp1252(W("ÉCOLE Œuvre")), W("école œuvre"));
+}
+
+}  // namespace
+}  // namespace rorur::test
