@@ -1,0 +1,547 @@
+// The options file at the byte level: its CRC, the default records, the first
+// run, damaged files, the checks before saving and a save read back.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <bitset>
+#include <deque>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "Fixture.h"
+#include "core/Chemins.h"
+#include "core/Options.h"
+
+namespace rorur::test {
+namespace {
+
+// Records what would have been shown and answers from a list (No when empty).
+class TBoiteTest : public TBoiteMessages {
+ public:
+  TBouton Afficher(std::string_view texte, TBoutons boutons, int aide) override {
+    textes.push_back(U(texte));
+    aides.push_back(aide);
+    if (boutons == TBoutons::Ok) return TBouton::Ok;
+    if (reponses.empty()) return TBouton::Non;
+    TBouton r = reponses.front();
+    reponses.pop_front();
+    return r;
+  }
+  std::vector<std::string> textes;
+  std::vector<int> aides;
+  std::deque<TBouton> reponses;
+};
+
+std::vector<std::uint8_t> LireFichier(const std::string& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void EcrireFichier(const std::string& chemin, const std::vector<std::uint8_t>& octets) {
+  std::ofstream out(chemin, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+}
+
+std::uint32_t Lire32(const std::vector<std::uint8_t>& b, std::size_t ofs) {
+  return static_cast<std::uint32_t>(b[ofs] | (b[ofs + 1] << 8) | (b[ofs + 2] << 16)) |
+         (static_cast<std::uint32_t>(b[ofs + 3]) << 24);
+}
+
+// Rewrites the stored CRC after an edit, as a correct file would have it.
+void RefaireCrc(std::vector<std::uint8_t>& b) {
+  auto copie = b;
+  for (int i = 0; i < 4; ++i) copie[static_cast<std::size_t>(i)] = 0;
+  std::uint32_t crc = CrcOptions(copie.data(), copie.size());
+  for (int i = 0; i < 4; ++i) b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
+}
+
+std::vector<std::string> FichiersDe(const std::string& dossier) {
+  std::vector<std::string> r;
+  if (DIR* d = opendir(dossier.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string n = e->d_name; n != "." && n != "..") r.push_back(n);
+    closedir(d);
+  }
+  return r;
+}
+
+// A settings object whose file lies in a fresh folder, on a fixed disk.
+struct TBanc {
+  TBoiteTest boite;
+  std::string dossier = DossierTemporaire();
+  TOptionsProgramme options{&boite, Systeme()};
+  TBanc() {
+    options.FichierOptions = dossier + "rorur.svg";
+    options.CodeLangue = 0;
+  }
+  static TSysteme Systeme() {
+    TSysteme s;
+    s.TypeLecteur = [](const std::string&) { return TTypeLecteur::Fixe; };
+    s.TailleEcran = [] { return TTailleEcran{1280, 1024}; };
+    return s;
+  }
+};
+
+// The expected bytes of a record: every byte 0 but the listed ones.
+template <std::size_t N>
+std::array<std::uint8_t, N> Octets(const std::map<std::size_t, std::uint8_t>& nonNuls) {
+  std::array<std::uint8_t, N> r{};
+  for (auto [ofs, v] : nonNuls) r[ofs] = v;
+  return r;
+}
+
+int NombreModeles(const TParamTest& p, int groupe) {
+  int n = 0;
+  for (int m = 0; m < 256; ++m) n += p.ModeleChoisi(groupe, m) ? 1 : 0;
+  return n;
+}
+
+TEST(CrcOptions, ComplementDuCrc32Usuel) {
+  const std::uint8_t abc[] = {'a', 'b', 'c'};
+  EXPECT_EQ(CrcOptions(abc, 3), 0xCADBBE3Du);
+  EXPECT_EQ(CrcOptions(abc, 0), 0xFFFFFFFFu);
+}
+
+TEST(EnregistrementsParDefaut, CritereOctetParOctet) {
+  EXPECT_EQ(CritereDefaut().Octets, (Octets<300>({{256, 0x0E}, {296, 2}, {297, 3}})));
+}
+
+TEST(EnregistrementsParDefaut, ExercicesOctetParOctet) {
+  // Kind, groups, moods, tenses, persons, list to build, then the model sets:
+  // group 1 = 210, 220, 224-255; group 2 = 22-24; group 3 = 1, 2, 25-85, 87, 90-98.
+  std::map<std::size_t, std::uint8_t> commun = {
+      {1, 0x07},  {5, 0x0F},  {7, 0x7F},  {12, 0x01}, {39, 0x04}, {40, 0x10}, {41, 0xFF}, {42, 0xFF},
+      {43, 0xFF}, {44, 0xFF}, {47, 0xC0}, {48, 0x01}, {77, 0x06}, {80, 0xFE}, {81, 0xFF}, {82, 0xFF},
+      {83, 0xFF}, {84, 0xFF}, {85, 0xFF}, {86, 0xFF}, {87, 0xBF}, {88, 0xFC}, {89, 0x07}};
+  auto id = commun, cn = commun, cl = commun;
+  id[3] = 0x3F;
+  cn[0] = 0x01, cn[3] = 0x0F, cn[11] = 0x3F;
+  cl[0] = 0x02, cl[3] = 0x3F, cl[89] = 0xF7, cl[90] = 0x7F;  // and 100-110
+  EXPECT_EQ(ParamTestIdDefaut().Octets, Octets<111>(id));
+  EXPECT_EQ(ParamTestCnDefaut().Octets, Octets<111>(cn));
+  EXPECT_EQ(ParamTestClDefaut().Octets, Octets<111>(cl));
+
+  EXPECT_EQ(NombreModeles(ParamTestIdDefaut(), 1), 34);
+  EXPECT_EQ(NombreModeles(ParamTestIdDefaut(), 2), 3);
+  EXPECT_EQ(NombreModeles(ParamTestIdDefaut(), 3), 73);
+  EXPECT_EQ(NombreModeles(ParamTestClDefaut(), 3), 84);
+}
+
+TEST(ChargerOptions, PremierLancement) {
+  TBanc b;
+  b.options.CarSpeciauxPref = 0;
+  EXPECT_FALSE(b.options.ChargerOptions());
+  b.options.OptionsParDefaut();
+  EXPECT_EQ(b.options.CritereDemande, CritereDefaut());
+  EXPECT_EQ(b.options.ParamTestId, ParamTestIdDefaut());
+  EXPECT_EQ(b.options.ParamTestCn, ParamTestCnDefaut());
+  EXPECT_EQ(b.options.ParamTestCl, ParamTestClDefaut());
+  EXPECT_EQ(b.options.Preferences.PrAffichage, 0);
+  EXPECT_EQ(b.options.NouvOrtho, 0);
+  EXPECT_EQ(b.options.CarSpeciauxVisibles, 0);  // the system speaks French
+
+  ASSERT_TRUE(b.options.SauverOptions());
+  EXPECT_TRUE(b.boite.textes.empty());
+  auto f = LireFichier(b.options.FichierOptions);
+  ASSERT_EQ(f.size(), 697u);
+  EXPECT_EQ(Lire32(f, 4), EtiquetteFormat);
+  EXPECT_EQ(Lire32(f, 8), 0u);
+  for (std::size_t i = 12; i < 19; ++i) EXPECT_EQ(f[i], 0) << "préférence " << i - 12;
+  EXPECT_TRUE(std::equal(f.begin() + 19, f.begin() + 319, CritereDefaut().Octets.begin()));
+  EXPECT_TRUE(std::equal(f.begin() + 319, f.begin() + 430, ParamTestClDefaut().Octets.begin()));
+  EXPECT_TRUE(std::equal(f.begin() + 430, f.begin() + 541, ParamTestIdDefaut().Octets.begin()));
+  EXPECT_TRUE(std::equal(f.begin() + 541, f.begin() + 652, ParamTestCnDefaut().Octets.begin()));
+  auto sansCrc = f;
+  std::fill_n(sansCrc.begin(), 4, 0);
+  EXPECT_EQ(Lire32(f, 0), CrcOptions(sansCrc.data(), sansCrc.size()));
+  EXPECT_EQ(FichiersDe(b.dossier), std::vector<std::string>{"rorur.svg"});  // no temporary left
+
+  // Read back at the next start.
+  TBanc suivant;
+  suivant.options.FichierOptions = b.options.FichierOptions;
+  EXPECT_TRUE(suivant.options.ChargerOptions());
+}
+
+TEST(OptionsParDefaut, BarreDesCaracteresSelonLaLangue) {
+  TBanc b;
+  b.options.CodeLangue = 9;
+  b.options.CarSpeciauxPref = 0;
+  b.options.OptionsParDefaut();
+  EXPECT_EQ(b.options.CarSpeciauxVisibles, 1);
+  EXPECT_EQ(b.options.CarSpeciauxPref, 0);
+}
+
+struct TCasLangue {
+  const char* nom;
+  const char *lcAll, *lcMessages, *lang;
+  int code;
+};
+
+class CodeLangue : public ::testing::TestWithParam<TCasLangue> {};
+
+TEST_P(CodeLangue, SelonLEnvironnement) {
+  const auto& c = GetParam();
+  EXPECT_EQ(CodeLangueDe(c.lcAll, c.lcMessages, c.lang), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environnements, CodeLangue,
+    ::testing::Values(TCasLangue{"france", nullptr, nullptr, "fr_FR.UTF-8", 0},
+                      TCasLangue{"canada", nullptr, nullptr, "fr_CA", 0},
+                      TCasLangue{"francais_seul", nullptr, nullptr, "fr", 0},
+                      TCasLangue{"anglais", nullptr, nullptr, "en_US.UTF-8", 9},
+                      TCasLangue{"frison_pas_francais", nullptr, nullptr, "fy_NL", 9},
+                      TCasLangue{"messages_avant_lang", nullptr, "de_DE", "fr_FR", 9},
+                      TCasLangue{"lc_all_avant_tout", "fr_BE", "de_DE", "en_GB", 0},
+                      TCasLangue{"vide_ignore", "", "", "fr_CH", 0},
+                      TCasLangue{"rien", nullptr, nullptr, nullptr, 9},
+                      TCasLangue{"posix", nullptr, nullptr, "C", 9}),
+    [](const ::testing::TestParamInfo<TCasLangue>& i) { return std::string(i.param.nom); });
+
+// A file that fails its checks: nothing read is kept, the defaults apply.
+struct TCasFichierAbime {
+  const char* nom;
+  void (*abimer)(const std::string& chemin);
+  std::vector<std::string> messages;
+};
+
+class FichierAbime : public ::testing::TestWithParam<TCasFichierAbime> {};
+
+TEST_P(FichierAbime, DonneLesValeursParDefaut) {
+  // A file written with every block kept and a position to restore.
+  TBanc avant;
+  avant.options.OptionsParDefaut();
+  avant.options.Preferences = {1, 1, 1, 1, 1, 1, 2};
+  avant.options.ParamTestCn.DefinirOctet(TParamTest::OfsPersonnes, 0x01);
+  ASSERT_TRUE(avant.options.SauverOptions());
+
+  TBanc b;
+  b.options.FichierOptions = avant.options.FichierOptions;
+  GetParam().abimer(b.options.FichierOptions);
+  EXPECT_FALSE(b.options.ChargerOptions());
+  EXPECT_EQ(b.boite.textes, GetParam().messages);
+  EXPECT_EQ(b.options.Preferences, TPreferences{});
+  b.options.OptionsParDefaut();
+  EXPECT_EQ(b.options.ParamTestCn, ParamTestCnDefaut());
+  EXPECT_EQ(b.options.NouvOrtho, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FichierAbime,
+    ::testing::Values(
+        TCasFichierAbime{"crc_modifie",
+                         [](const std::string& c) {
+                           auto f = LireFichier(c);
+                           f[0] ^= 0x01;
+                           EcrireFichier(c, f);
+                         },
+                         {}},
+        TCasFichierAbime{"octet_modifie_sans_crc",
+                         [](const std::string& c) {
+                           auto f = LireFichier(c);
+                           f[12] = 0;
+                           EcrireFichier(c, f);
+                         },
+                         {}},
+        TCasFichierAbime{"genre_identifier_a_1",
+                         [](const std::string& c) {
+                           auto f = LireFichier(c);
+                           f[430] = 1;
+                           RefaireCrc(f);
+                           EcrireFichier(c, f);
+                         },
+                         {}},
+        TCasFichierAbime{"genre_classer_a_0",
+                         [](const std::string& c) {
+                           auto f = LireFichier(c);
+                           f[319] = 0;
+                           RefaireCrc(f);
+                           EcrireFichier(c, f);
+                         },
+                         {}},
+        TCasFichierAbime{"fichier_court",
+                         [](const std::string& c) {
+                           auto f = LireFichier(c);
+                           f.resize(300);
+                           EcrireFichier(c, f);
+                         },
+                         {}},
+        TCasFichierAbime{"fichier_vide", [](const std::string& c) { EcrireFichier(c, {}); }, {}},
+        TCasFichierAbime{"lecture_seule",
+                         [](const std::string& c) { ASSERT_EQ(chmod(c.c_str(), 0444), 0); },
+                         {"Erreur inconnue. Code : 1217 (CFG)."}},
+        TCasFichierAbime{"dossier_a_la_place",
+                         [](const std::string& c) {
+                           ASSERT_EQ(unlink(c.c_str()), 0);
+                           ASSERT_EQ(mkdir(c.c_str(), 0700), 0);
+                         },
+                         {"Erreur inconnue. Code : 1217 (CFG)."}}),
+    [](const ::testing::TestParamInfo<TCasFichierAbime>& i) { return std::string(i.param.nom); });
+
+TEST(SauverOptions, RelectureDeChaqueChamp) {
+  TBanc b;
+  auto& o = b.options;
+  o.Preferences = {1, 1, 0, 1, 1, 1, 2};
+  for (std::size_t i = 0; i < 300; ++i) o.CritereDemande.Octets[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  for (std::size_t i = 0; i < 111; ++i) {
+    o.ParamTestCl.Octets[i] = static_cast<std::uint8_t>(i * 5 + 1);
+    o.ParamTestId.Octets[i] = static_cast<std::uint8_t>(i * 11 + 2);
+    o.ParamTestCn.Octets[i] = static_cast<std::uint8_t>(i * 13 + 9);
+  }
+  o.ParamTestCl.DefinirOctet(0, otCl);
+  o.ParamTestId.DefinirOctet(0, otId);
+  o.ParamTestCn.DefinirOctet(0, otCn);
+  o.PlacementFenetre = {44, 2, 1, -1, -32000, 7, 8, 120, 45, 680, 130};
+  o.CarSpeciauxPref = 1;
+  ASSERT_TRUE(o.SauverOptions());
+
+  TBanc relu;
+  relu.options.FichierOptions = o.FichierOptions;
+  ASSERT_TRUE(relu.options.ChargerOptions());
+  EXPECT_EQ(relu.options.Preferences, o.Preferences);
+  EXPECT_EQ(relu.options.CritereDemande, o.CritereDemande);
+  EXPECT_EQ(relu.options.ParamTestCl, o.ParamTestCl);
+  EXPECT_EQ(relu.options.ParamTestId, o.ParamTestId);
+  EXPECT_EQ(relu.options.ParamTestCn, o.ParamTestCn);
+  EXPECT_EQ(relu.options.PlacementFenetre, o.PlacementFenetre);
+  EXPECT_EQ(relu.options.CarSpeciauxPref, 1);
+  EXPECT_EQ(relu.options.Image(), o.Image());
+  EXPECT_TRUE(relu.boite.textes.empty());
+
+  // Little-endian integers at their places.
+  auto f = LireFichier(o.FichierOptions);
+  EXPECT_EQ(Lire32(f, 652), 44u);
+  EXPECT_EQ(Lire32(f, 652 + 4 * 4), static_cast<std::uint32_t>(-32000));
+  EXPECT_EQ(Lire32(f, 652 + 4 * 10), 130u);
+  EXPECT_EQ(f[696], 1);
+}
+
+TEST(SauverOptions, RemplaceUnFichierPlusLong) {
+  TBanc b;
+  EcrireFichier(b.options.FichierOptions, std::vector<std::uint8_t>(5000, 0xAA));
+  b.options.OptionsParDefaut();
+  ASSERT_TRUE(b.options.SauverOptions());
+  EXPECT_EQ(LireFichier(b.options.FichierOptions).size(), 697u);
+  EXPECT_EQ(FichiersDe(b.dossier), std::vector<std::string>{"rorur.svg"});
+}
+
+TEST(SauverOptions, FichierEnLectureSeuleRefuse) {
+  TBanc b;
+  b.options.OptionsParDefaut();
+  ASSERT_TRUE(b.options.SauverOptions());
+  auto avant = LireFichier(b.options.FichierOptions);
+  ASSERT_EQ(chmod(b.options.FichierOptions.c_str(), 0444), 0);
+  b.options.Preferences.PrNouvOrtho = 1;
+  EXPECT_FALSE(b.options.SauverOptions());
+  EXPECT_EQ(b.boite.textes, std::vector<std::string>{
+                                "Le fichier de sauvegarde est en lecture seulement.\r"
+                                "Supprimez l'attribut Lecture seule."});
+  EXPECT_EQ(LireFichier(b.options.FichierOptions), avant);
+}
+
+TEST(SauverOptions, EchecEnCoursLaisseLAncienFichier) {
+  TBanc b;
+  // The target is a folder: the replacement fails after the temporary file
+  // was written; the temporary file goes away.
+  ASSERT_EQ(mkdir(b.options.FichierOptions.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((b.options.FichierOptions + "/garde").c_str(), 0700), 0);
+  EXPECT_FALSE(b.options.SauverOptions());
+  ASSERT_EQ(b.boite.textes.size(), 1u);
+  EXPECT_EQ(b.boite.textes[0].rfind("Erreur fichier. Code : ", 0), 0u) << b.boite.textes[0];
+  EXPECT_EQ(FichiersDe(b.dossier), std::vector<std::string>{"rorur.svg"});
+  EXPECT_EQ(FichiersDe(b.options.FichierOptions), std::vector<std::string>{"garde"});
+}
+
+struct TCasRefus {
+  const char* nom;
+  void (*preparer)(TBanc& b);
+  std::vector<TBouton> reponses;
+  bool sauve;
+  std::vector<std::string> messages;
+};
+
+class RefusDeSauvegarde : public ::testing::TestWithParam<TCasRefus> {};
+
+TEST_P(RefusDeSauvegarde, MessageEtFichierIntact) {
+  const auto& c = GetParam();
+  TBanc b;
+  b.options.OptionsParDefaut();
+  c.preparer(b);
+  b.boite.reponses.assign(c.reponses.begin(), c.reponses.end());
+  EXPECT_EQ(b.options.SauverOptions(), c.sauve);
+  EXPECT_EQ(b.boite.textes, c.messages);
+  EXPECT_EQ(FichierExiste(b.options.FichierOptions), c.sauve);
+}
+
+const char* const kDisquette = "Il n'y a pas de disquette dans le lecteur\rVoulez-vous réessayer?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RefusDeSauvegarde,
+    ::testing::Values(
+        TCasRefus{"systeme_de_fichiers_en_lecture_seule",
+                  [](TBanc& b) {
+                    b.options.Systeme.TypeLecteur = [](const std::string&) { return TTypeLecteur::LectureSeule; };
+                  },
+                  {}, false, {"La sauvegarde des options n'est possible que sur un disque ou une disquette."}},
+        TCasRefus{"lieu_indetermine",
+                  [](TBanc& b) {
+                    b.options.Systeme.TypeLecteur = [](const std::string&) { return TTypeLecteur::Indetermine; };
+                  },
+                  {}, false, {"La sauvegarde des options n'est possible que sur un disque ou une disquette."}},
+        TCasRefus{"support_absent_abandon",
+                  [](TBanc& b) {
+                    b.options.Systeme.TypeLecteur = [](const std::string&) { return TTypeLecteur::Amovible; };
+                    b.options.Systeme.LecteurPret = [](const std::string&) { return false; };
+                  },
+                  {TBouton::Oui, TBouton::Non}, false, {kDisquette, kDisquette}},
+        TCasRefus{"support_insere_apres_une_question",
+                  [](TBanc& b) {
+                    b.options.Systeme.TypeLecteur = [](const std::string&) { return TTypeLecteur::Amovible; };
+                    b.options.Systeme.LecteurPret = [n = 0](const std::string&) mutable { return ++n > 1; };
+                  },
+                  {TBouton::Oui}, true, {kDisquette}},
+        TCasRefus{"disque_plein",
+                  [](TBanc& b) {
+                    b.options.Systeme.EspaceInsuffisant = [](const std::string&, std::int64_t n) {
+                      return n == 690;
+                    };
+                  },
+                  {}, false, {"La disquette ou le disque est plein."}},
+        TCasRefus{"dossier_impossible",
+                  [](TBanc& b) {
+                    EcrireFichier(b.dossier + "fichier", {1});
+                    b.options.FichierOptions = b.dossier + "fichier/sous/rorur.svg";
+                  },
+                  {}, false, {"Le répertoire du logiciel n'a pas été trouvé."}},
+        TCasRefus{"aucun_chemin", [](TBanc& b) { b.options.FichierOptions.clear(); }, {}, false, {}}),
+    [](const ::testing::TestParamInfo<TCasRefus>& i) { return std::string(i.param.nom); });
+
+TEST(SauverOptions, DossierManquantCree) {
+  TBanc b;
+  b.options.FichierOptions = b.dossier + "a/b/rorur.svg";
+  b.options.OptionsParDefaut();
+  ASSERT_TRUE(b.options.SauverOptions());
+  EXPECT_EQ(LireFichier(b.options.FichierOptions).size(), 697u);
+}
+
+TEST(SauverOptions, LienSuivi) {
+  TBanc b;
+  std::string vrai = b.dossier + "vrai.svg";
+  ASSERT_EQ(symlink(vrai.c_str(), b.options.FichierOptions.c_str()), 0);
+  b.options.OptionsParDefaut();
+  ASSERT_TRUE(b.options.SauverOptions());
+  struct stat st{};
+  ASSERT_EQ(lstat(b.options.FichierOptions.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(LireFichier(vrai).size(), 697u);
+}
+
+TEST(AppliquerOptions, PositionRestaureeSeulementSurLEcran) {
+  struct TCas {
+    std::uint8_t sauvePosition;
+    int gauche, haut;
+    bool restauree;
+  };
+  for (auto c : {TCas{1, 100, 50, true}, TCas{1, 0, 0, true}, TCas{1, 1280, 50, false},
+                 TCas{1, 1279, 1023, true}, TCas{1, 10, 1024, false}, TCas{1, -1, 10, false},
+                 TCas{0, 100, 50, false}}) {
+    TBanc b;
+    b.options.Preferences.PrSauvePosition = c.sauvePosition;
+    b.options.PlacementFenetre.Gauche = c.gauche;
+    b.options.PlacementFenetre.Haut = c.haut;
+    auto p = b.options.AppliquerOptions();
+    EXPECT_EQ(p.has_value(), c.restauree) << c.gauche << "," << c.haut;
+    if (p) {
+      EXPECT_EQ(*p, (TPosition{c.gauche, c.haut}));
+    }
+  }
+}
+
+TEST(AppliquerOptions, VueLimiteeParLEcran) {
+  struct TCas {
+    int largeur;
+    std::uint8_t stockee, appliquee;
+  };
+  for (auto c : {TCas{1280, 2, 2}, TCas{1024, 2, 2}, TCas{800, 2, 1}, TCas{800, 1, 1}, TCas{640, 2, 0},
+                 TCas{640, 1, 0}, TCas{1280, 9, 0}}) {
+    TBanc b;
+    b.options.Systeme.TailleEcran = [&] { return TTailleEcran{c.largeur, 600}; };
+    b.options.Preferences.PrAffichage = c.stockee;
+    b.options.AppliquerOptions();
+    EXPECT_EQ(b.options.Preferences.PrAffichage, c.appliquee) << c.largeur << " " << int(c.stockee);
+  }
+}
+
+TEST(AppliquerOptions, BlocsGardesSelonLesPreferences) {
+  TBanc b;
+  auto& o = b.options;
+  TCritereRecherche critere;
+  critere.Octets[0] = 3;
+  TParamTest cl = ParamTestClDefaut(), id = ParamTestIdDefaut(), cn = ParamTestCnDefaut();
+  cl.DefinirOctet(TParamTest::OfsFreqExigees, 1);
+  id.DefinirOctet(TParamTest::OfsFreqExigees, 2);
+  cn.DefinirOctet(TParamTest::OfsFreqExigees, 4);
+  o.CritereDemande = critere, o.ParamTestCl = cl, o.ParamTestId = id, o.ParamTestCn = cn;
+  o.Preferences = {0, 1, 0, 1, 0, 1, 0};
+  o.CarSpeciauxPref = 1;
+  o.AppliquerOptions();
+  EXPECT_EQ(o.CritereDemande, critere);
+  EXPECT_EQ(o.ParamTestCl, ParamTestClDefaut());
+  EXPECT_EQ(o.ParamTestId, id);
+  EXPECT_EQ(o.ParamTestCn, ParamTestCnDefaut());
+  EXPECT_EQ(o.NouvOrtho, 1);
+  EXPECT_EQ(o.CarSpeciauxVisibles, 1);
+
+  o.Preferences = {0, 0, 1, 0, 1, 0, 0};
+  o.ParamTestCl = cl, o.ParamTestCn = cn;
+  o.CarSpeciauxPref = 0;
+  o.AppliquerOptions();
+  EXPECT_EQ(o.CritereDemande, CritereDefaut());
+  EXPECT_EQ(o.ParamTestCl, cl);
+  EXPECT_EQ(o.ParamTestId, ParamTestIdDefaut());
+  EXPECT_EQ(o.ParamTestCn, cn);
+  EXPECT_EQ(o.NouvOrtho, 0);
+  EXPECT_EQ(o.CarSpeciauxVisibles, 0);
+}
+
+TEST(CheminOptions, BesideTheProgramOrInTheUserFolder) {
+  std::string d = DossierTemporaire();
+  auto env = [](std::map<std::string, std::string> valeurs) {
+    return [valeurs = std::move(valeurs)](const char* nom) -> const char* {
+      auto it = valeurs.find(nom);
+      return it == valeurs.end() ? nullptr : it->second.c_str();
+    };
+  };
+  // A writable folder keeps the file beside the program.
+  EXPECT_EQ(CheminOptions(d + "rorur.svg", env({})), d + "rorur.svg");
+  EXPECT_EQ(FichiersDe(d), std::vector<std::string>{});  // the probe file is gone
+  // A folder where nothing can be created sends it to the user's folder.
+  std::string ailleurs = d + "absent/rorur.svg";
+  EXPECT_EQ(CheminOptions(ailleurs, env({{"XDG_CONFIG_HOME", "/x/conf/"}, {"HOME", "/h"}})),
+            "/x/conf/Zazuda/Vaziv7/rorur.svg");
+  EXPECT_EQ(CheminOptions(ailleurs, env({{"HOME", "/h"}})), "/h/.config/Zazuda/Vaziv7/rorur.svg");
+  EXPECT_EQ(CheminOptions(ailleurs, env({{"XDG_CONFIG_HOME", "relatif"}, {"HOME", "/h"}})),
+            "/h/.config/Zazuda/Vaziv7/rorur.svg");
+  EXPECT_EQ(CheminOptions(ailleurs, env({})), "");
+}
+
+TEST(FileUtil, LieuxOrdinaires) {
+  std::string d = DossierTemporaire();
+  // A temporary folder (often a memory file system) is a place to write.
+  auto t = TypeLecteur(d + "absent/rorur.svg");
+  EXPECT_TRUE(t == TTypeLecteur::Fixe || t == TTypeLecteur::Amovible);
+  EXPECT_TRUE(LecteurPret(d));
+  EXPECT_GT(EspaceLibre(d), 0);
+  EXPECT_FALSE(EspaceInsuffisant(d + "rorur.svg", 690));
+  EXPECT_TRUE(EspaceInsuffisant(d + "rorur.svg", std::int64_t{1} << 62));
+  EXPECT_EQ(DossierDe("/a/b.svg"), "/a");
+  EXPECT_EQ(DossierDe("/b.svg"), "/");
+  EXPECT_EQ(NomDe("/a/b.svg"), "b.svg");
+  EXPECT_TRUE(CreerDossier(d + "x/y/z"));
+  EXPECT_TRUE(CreerDossier(d + "x/y/z"));
+}
+
+}  // namespace
+}  // namespace rorur::test
