@@ -19,6 +19,9 @@ class TBoiteMessages {
   // pressed.
   virtual TBouton Afficher(std::string_view texte, TBoutons boutons = TBoutons::Ok,
                             int aide = 0) = 0;
+  // A message after which the program ends (a lexicon that cannot be
+  // loaded): shown centred on the screen, as no window is up yet.
+  virtual void AfficherErreurFatale(std::string_view texte) { Afficher(texte); }
 };
 
 // A box for programs without windows: writes the text on the error stream in

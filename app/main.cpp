@@ -1,0 +1,8 @@
+#include <QApplication>
+
+#include "shell/Demarrage.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  return rorur::LancerRorur(application);
+}

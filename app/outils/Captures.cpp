@@ -1,0 +1,123 @@
+// Takes pictures of the program's windows for review: the splash window, the
+// main window with each menu open, "A propos" and the help window.  Run under
+// a virtual X server by tools/captures-ecran.sh; never installed.
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "core/Alea.h"
+#include "lexicon/Chiffre.h"
+#include "shell/FrmAPropos.h"
+#include "shell/FrmAide.h"
+#include "shell/FrmRorur.h"
+#include "shell/FrmSplash.h"
+#include "shell/MessageCentre.h"
+
+using namespace rorur;
+
+namespace {
+
+QString dossier;
+
+void Enregistrer(const QString& nom, const QRect& zone) {
+  QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height());
+  QString chemin = dossier + QLatin1Char('/') + nom + QStringLiteral(".png");
+  image.save(chemin);
+  std::printf("%s\n", qPrintable(chemin));
+}
+
+QRect Autour(const QList<QWidget*>& fenetres) {
+  QRect r;
+  for (QWidget* w : fenetres)
+    if (w && w->isVisible()) r = r.united(w->frameGeometry());
+  return r.adjusted(-8, -8, 8, 8).intersected(QGuiApplication::primaryScreen()->geometry());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("captures");
+  QDir().mkpath(dossier);
+  Generateur().Initialiser(GraineChiffre);
+  TBoiteMessagesQt boite;
+  InstallerBoiteMessages(&boite);
+  TOptionsProgramme options(&boite);
+
+  auto* splash = new TFrmSplash;
+  splash->Montrer();
+  QApplication::processEvents();
+  Enregistrer(QStringLiteral("01-demarrage"), splash->frameGeometry());
+
+  TConfigDemarrage config = TConfigDemarrage::DuProgramme();
+  config.CheminProgramme = dossier + QStringLiteral("/rorur");  // settings of the pictures only
+  TFrmRorur principale(config, options, boite);
+  if (!principale.Creer()) return 1;
+  delete splash;
+  principale.move(40, 40);
+  principale.show();
+  principale.activateWindow();
+  principale.Aide().SignalerErreur = [](const QString& t) { std::printf("aide : %s\n", qPrintable(t)); };
+
+  TFrmAPropos* apropos = nullptr;
+  std::vector<std::function<void()>> etapes = {
+      [&] { Enregistrer(QStringLiteral("02-principale"), Autour({&principale})); },
+      [&] {
+        principale.menuBar()->setActiveAction(principale.mmVerbe->menuAction());
+      },
+      [&] {
+        principale.mmVerbe->setActiveAction(principale.mmiQuitter);
+      },
+      [&] { Enregistrer(QStringLiteral("03-menu-verbe"), Autour({&principale, principale.mmVerbe})); },
+      [&] {
+        principale.mmVerbe->close();
+        principale.menuBar()->setActiveAction(principale.mmTest->menuAction());
+      },
+      [&] {
+        principale.mmTest->setActiveAction(principale.mmiIdentifier);
+      },
+      [&] { Enregistrer(QStringLiteral("04-menu-test"), Autour({&principale, principale.mmTest})); },
+      [&] {
+        principale.mmTest->close();
+        principale.menuBar()->setActiveAction(principale.mmAide->menuAction());
+      },
+      [&] {
+        principale.mmAide->setActiveAction(principale.mmiHelpIndex);
+      },
+      [&] { Enregistrer(QStringLiteral("05-menu-aide"), Autour({&principale, principale.mmAide})); },
+      [&] {
+        principale.mmAide->close();
+        apropos = new TFrmAPropos(&principale);
+        apropos->show();
+      },
+      [&] { Enregistrer(QStringLiteral("06-a-propos"), Autour({apropos})); },
+      [&] {
+        apropos->close();
+        principale.Aide().AfficherContexte(8);
+      },
+      [&] {
+        if (TFrmAide* f = principale.Aide().Fenetre()) Enregistrer(QStringLiteral("07-aide"), Autour({f}));
+      },
+      [&] {
+        if (principale.Aide().AfficherIndex()) principale.Aide().Fenetre()->move(60, 60);
+      },
+      [&] {
+        if (TFrmAide* f = principale.Aide().Fenetre()) Enregistrer(QStringLiteral("08-aide-index"), Autour({f}));
+      },
+      [&] { application.quit(); },
+  };
+  std::size_t i = 0;
+  QTimer minuterie;
+  QObject::connect(&minuterie, &QTimer::timeout, [&] {
+    if (i < etapes.size()) etapes[i++]();
+  });
+  minuterie.start(400);
+  int code = application.exec();
+  InstallerBoiteMessages(nullptr);
+  return code;
+}

@@ -1,0 +1,28 @@
+// Placing windows over one another.
+#pragma once
+
+class QWidget;
+
+namespace rorur {
+
+// The main window, over which windows are placed when no other is given.
+QWidget* FenetrePrincipale();
+void DefinirFenetrePrincipale(QWidget* fenetre);
+
+// Puts the window's top-left corner on the main window's, size unchanged.
+void PlacerSurPrincipale(QWidget* fenetre);
+// Centres the window over `autre` (the main window when null); a negative
+// coordinate becomes 0; size unchanged.
+void CentrerSur(QWidget* fenetre, QWidget* autre = nullptr);
+// The top-left corner that centres a box of the given size over a window,
+// each half rounded toward zero.
+int Centre(int debut, int longueur, int longueurBoite);
+
+// Started with "echellenon": windows are put in the normal state when created.
+void DefinirEtatNormal(bool demande);
+bool EtatNormalDemande();
+// The normal-state step of a window created at start-up; `seulement96Dpi`
+// for the windows that take it only on a 96 dots-per-inch screen.
+void AppliquerEtatNormal(QWidget* fenetre, bool seulement96Dpi = false);
+
+}  // namespace rorur
