@@ -78,6 +78,7 @@ TFrmAide::TFrmAide(QHelpEngine& moteur, QWidget* parent) : QWidget(parent, Qt::W
   auto* precedent = new QPushButton(QStringLiteral("&Précédent"));
   auto* suivant = new QPushButton(QStringLiteral("Sui&vant"));
   auto* accueil = new QPushButton(QStringLiteral("&Accueil"));
+  accueil->setObjectName(QStringLiteral("btnAccueil"));
   precedent->setEnabled(false);
   suivant->setEnabled(false);
   connect(precedent, &QPushButton::clicked, navigateur_, &QTextBrowser::backward);

@@ -16,6 +16,7 @@
 #include "core/Chemins.h"
 #include "core/FileUtil.h"
 #include "engine/FlechirVb.h"
+#include "lexicon/Chiffre.h"
 #include "shell/FrmAPropos.h"
 #include "shell/MarqueOrthographe.h"
 #include "shell/Placement.h"
@@ -156,6 +157,9 @@ bool TFrmRorur::Creer() {
 
   try {
     listeVerbes_.Vider();
+    // The cipher's keystream starts from its seed (set before any window, and
+    // again here so that the window can be created more than once).
+    Generateur().Initialiser(GraineChiffre);
     listeVerbes_.ChargerLexique(config_.DossierDonnees.toStdString(), Generateur());
   } catch (const ErreurLexique& e) {
     QApplication::restoreOverrideCursor();
