@@ -34,6 +34,9 @@ bool FichierExiste(const std::string& chemin) {
 std::string DossierDonnees(const std::string& nomFichier) {
   std::string prog = DossierProgramme();
   if (FichierExiste(prog + nomFichier)) return prog;
+  // An installation moved elsewhere than its prefix: bin/../share/rorur.
+  std::string relatif = prog + "../share/rorur/";
+  if (FichierExiste(relatif + nomFichier)) return relatif;
   std::string inst = DossierDonneesInstalle();
   if (FichierExiste(inst + nomFichier)) return inst;
   return prog;

@@ -13,8 +13,9 @@ std::string DossierProgramme();
 std::string DossierDonneesInstalle();
 
 // The folder where a data file of the program is read: beside the program
-// when the file is there, else the installed data folder when it is there,
-// else beside the program (so that a missing file is reported there).
+// when the file is there, else share/rorur beside the program's bin folder,
+// else the installed data folder when it is there, else beside the program
+// (so that a missing file is reported there).
 std::string DossierDonnees(const std::string& nomFichier);
 
 bool FichierExiste(const std::string& chemin);
