@@ -46,7 +46,12 @@ class TChaine {
   TChaine& operator=(const char* s) { return Affecter(s); }
   template <int M>
   TChaine& operator=(const TChaine<M>& s) {
-    return Affecter(s.Vue());
+    // Bounded by both capacities, which also lets the compiler see the copy stays inside.
+    return Affecter(s.Vue().substr(0, static_cast<std::size_t>(M < N ? M : N)));
+  }
+  template <int M>
+  TChaine(const TChaine<M>& s) {  // NOLINT
+    *this = s;
   }
 
   TChaine& Ajouter(std::string_view s) {
