@@ -1,6 +1,8 @@
 #include "Commandes.h"
 
 #include <array>
+#include <cstring>
+#include <memory>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -45,15 +47,17 @@ Codes de sortie : 0 succès, 1 un verbe refusé, 2 erreur d'utilisation, 3 lexiq
 
 constexpr std::string_view kVersion = "rorur-cli 0.1.0\n";
 
-// Windows-1252 -> UTF-8 by table, for the output of many forms.
+// Windows-1252 -> UTF-8 by table into one large buffer, for the output of
+// many forms.
 class TSortie {
  public:
-  explicit TSortie(std::ostream& o) : o_(o) {
+  explicit TSortie(std::ostream& o) : o_(o), tampon_(new char[kTaille]) {
     for (int c = 0; c < 256; ++c) {
       std::string s = VersUtf8(std::string(1, static_cast<char>(c)));
-      utf8_[static_cast<std::size_t>(c)] = s;
+      auto& u = utf8_[static_cast<std::size_t>(c)];
+      u.n = static_cast<unsigned char>(s.size());
+      for (std::size_t k = 0; k < s.size(); ++k) u.o[k] = s[k];
     }
-    tampon_.reserve(1 << 17);
   }
   ~TSortie() { Vider(); }
   TSortie(const TSortie&) = delete;
@@ -61,79 +65,126 @@ class TSortie {
 
   // Text already in UTF-8.
   TSortie& Utf8(std::string_view s) {
-    tampon_.append(s);
-    return Suite();
+    Place(s.size());
+    if (s.size() > kTaille) {
+      o_.write(s.data(), static_cast<std::streamsize>(s.size()));
+      return *this;
+    }
+    std::memcpy(tampon_.get() + n_, s.data(), s.size());
+    n_ += s.size();
+    return *this;
   }
   // Text in Windows-1252.
   TSortie& W(std::string_view s) {
-    for (char c : s) {
-      auto u = static_cast<unsigned char>(c);
-      if (u < 0x80)
-        tampon_.push_back(c);
-      else
-        tampon_.append(utf8_[u]);
+    if (s.size() * 3 > kTaille) {  // very long text: by pieces
+      for (std::size_t i = 0; i < s.size(); i += 1024) W(s.substr(i, 1024));
+      return *this;
     }
-    return Suite();
+    Place(s.size() * 3);
+    char* p = tampon_.get() + n_;
+    std::size_t ascii = 0;
+    while (ascii < s.size() && static_cast<unsigned char>(s[ascii]) < 0x80) ++ascii;
+    std::memcpy(p, s.data(), ascii);
+    p += ascii;
+    for (char c : s.substr(ascii)) {
+      const auto& u = utf8_[static_cast<unsigned char>(c)];
+      p[0] = u.o[0];
+      p[1] = u.o[1];
+      p[2] = u.o[2];
+      p += u.n;
+    }
+    n_ = static_cast<std::size_t>(p - tampon_.get());
+    return *this;
+  }
+  // A UTF-8 head, a Windows-1252 text and a line break.
+  void Ligne(std::string_view tete, std::string_view texte) {
+    if (tete.size() + texte.size() * 3 + 1 > kTaille) {
+      Utf8(tete).W(texte).Car('\n');
+      return;
+    }
+    Place(tete.size() + texte.size() * 3 + 1);
+    char* p = tampon_.get() + n_;
+    std::memcpy(p, tete.data(), tete.size());
+    p += tete.size();
+    for (char c : texte) {
+      if (static_cast<unsigned char>(c) < 0x80) {
+        *p++ = c;
+      } else {
+        const auto& u = utf8_[static_cast<unsigned char>(c)];
+        p[0] = u.o[0];
+        p[1] = u.o[1];
+        p[2] = u.o[2];
+        p += u.n;
+      }
+    }
+    *p++ = '\n';
+    n_ = static_cast<std::size_t>(p - tampon_.get());
   }
   TSortie& Entier(int n) {
     char b[16];
     int k = 0;
-    if (n < 0) {
-      tampon_.push_back('-');
-      n = -n;
-    }
+    bool negatif = n < 0;
+    unsigned v = negatif ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
     do {
-      b[k++] = static_cast<char>('0' + n % 10);
-      n /= 10;
-    } while (n);
-    while (k) tampon_.push_back(b[--k]);
-    return Suite();
+      b[k++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v);
+    if (negatif) b[k++] = '-';
+    Place(static_cast<std::size_t>(k));
+    while (k) tampon_[n_++] = b[--k];
+    return *this;
   }
   TSortie& Car(char c) {
-    tampon_.push_back(c);
-    return Suite();
+    Place(1);
+    tampon_[n_++] = c;
+    return *this;
   }
   // A JSON string of a Windows-1252 text.
   TSortie& Json(std::string_view s) {
-    tampon_.push_back('"');
+    Car('"');
     for (char c : s) {
       switch (c) {
-        case '"': tampon_.append("\\\""); break;
-        case '\\': tampon_.append("\\\\"); break;
-        case '\r': tampon_.append("\\r"); break;
-        case '\n': tampon_.append("\\n"); break;
-        case '\t': tampon_.append("\\t"); break;
+        case '"': Utf8("\\\""); break;
+        case '\\': Utf8("\\\\"); break;
+        case '\r': Utf8("\\r"); break;
+        case '\n': Utf8("\\n"); break;
+        case '\t': Utf8("\\t"); break;
         default:
           if (static_cast<unsigned char>(c) < 0x20) {
             static constexpr char kHex[] = "0123456789abcdef";
-            tampon_.append("\\u00");
-            tampon_.push_back(kHex[(c >> 4) & 15]);
-            tampon_.push_back(kHex[c & 15]);
+            Utf8("\\u00");
+            Car(kHex[(c >> 4) & 15]);
+            Car(kHex[c & 15]);
           } else {
             W(std::string_view(&c, 1));
           }
       }
     }
-    tampon_.push_back('"');
-    return Suite();
+    return Car('"');
   }
   void Vider() {
-    if (!tampon_.empty()) o_.write(tampon_.data(), static_cast<std::streamsize>(tampon_.size()));
-    tampon_.clear();
+    if (n_) o_.write(tampon_.get(), static_cast<std::streamsize>(n_));
+    n_ = 0;
     o_.flush();
   }
 
  private:
-  TSortie& Suite() {
-    if (tampon_.size() > (1 << 16)) {
-      o_.write(tampon_.data(), static_cast<std::streamsize>(tampon_.size()));
-      tampon_.clear();
+  static constexpr std::size_t kTaille = 1 << 18;
+  // Makes room for n more bytes.
+  void Place(std::size_t n) {
+    if (n_ + n > kTaille && n_) {
+      o_.write(tampon_.get(), static_cast<std::streamsize>(n_));
+      n_ = 0;
     }
-    return *this;
   }
+  struct TUtf8 {
+    char o[3]{};
+    unsigned char n = 0;
+  };
   std::ostream& o_;
-  std::string tampon_;
-  std::array<std::string, 256> utf8_;
+  std::unique_ptr<char[]> tampon_;
+  std::size_t n_ = 0;
+  std::array<TUtf8, 256> utf8_{};
 };
 
 enum class TFormat { Texte, Tsv, Json };
@@ -286,12 +337,22 @@ class TConjugueur {
   }
 
   void Tsv(const std::string& entree) {
-    for (int t = 0; t < NbTemps; ++t)
+    // "entry<TAB>tense<TAB>column<TAB>" is written once per cell, then the cell.
+    std::string tete = VersUtf8(entree);
+    tete += '\t';
+    const std::size_t base = tete.size();
+    for (int t = 0; t < NbTemps; ++t) {
+      tete.resize(base);
+      if (t >= 10) tete += static_cast<char>('0' + t / 10);
+      tete += static_cast<char>('0' + t % 10);
+      tete += "\t0\t";
       for (int p = 0; p < NbPersonnes; ++p) {
         auto c = Cellule(t, p);
         if (c.empty()) continue;
-        out_.W(entree).Car('\t').Entier(t).Car('\t').Entier(p).Car('\t').W(c).Car('\n');
+        tete[tete.size() - 2] = static_cast<char>('0' + p);
+        out_.Ligne(tete, c);
       }
+    }
   }
 
   void Titre(const TInfoVerbe& verbe, TVoix voix) {

@@ -365,6 +365,24 @@ class TestFenetrePrincipale : public QObject {
     QVERIFY(b.frm->isVisible());
   }
 
+  void rubriqueAvecAncreEtBoiteDeMessage() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    QVERIFY(b.frm->Aide().AfficherContexte(1));
+    QCOMPARE(b.frm->Aide().Fenetre()->PageAffichee(), QUrl("qthelp://org.rorur.aide/doc/principale.html#menu-verbe"));
+    // A message box carries its own topic, 0, rather than its window's.
+    b.Montrer();
+    QTimer::singleShot(0, [] {
+      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QTest::keyClick(m, Qt::Key_F1);
+        m->accept();
+      }
+    });
+    MessageCentre(QStringLiteral("Un message"));
+    QCOMPARE(b.frm->Aide().DernierContexte(), 0);
+    QCOMPARE(b.frm->Aide().Fenetre()->PageAffichee(), QUrl("qthelp://org.rorur.aide/doc/sommaire.html"));
+  }
+
   void rubriqueInconnue() {
     TBanc b;
     QVERIFY(b.Creer());

@@ -276,10 +276,16 @@ TEST(ClasserPremierGroupe, RectificationsNeDoublentQueAppelerEtJeter) {
   EXPECT_EQ(Conjuguer(m, "appeler", {vActive, 0, true, -1}).VbEmploi.VbType, 11);
 }
 
-TEST(ConjuguerVerbe, ModelesSansCirconflexeSontRemplaces) {
+TEST(ConjuguerVerbe, SansCirconflexeAussiALaRequeteSuivante) {
+  // A change of gender conjugates the same record again: the accent must not
+  // come back ("il connait", then "elle connait").
   TMoteurCnj m;
   TInfoVerbe v = Conjuguer(m, "connaitre");
-  EXPECT_EQ(v.VbEmploi.VbType, 77);
+  EXPECT_EQ(Cel(m, TpIndPre, 2), "il    connait");
+  m.GenrePronom = 3;
+  m.ConjuguerVerbe(v);
+  EXPECT_EQ(Cel(m, TpIndPre, 2), "elle  connait");
+  EXPECT_EQ(m.Radical().RdModele, 77);
 }
 
 TEST(ConjuguerVerbe, PayerEnModele6GardeLeY) {

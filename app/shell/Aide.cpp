@@ -43,19 +43,33 @@ int TAide::ContexteDe(const QObject* objet) {
   return objet ? objet->property(kPropriete).toInt() : 0;
 }
 
+namespace {
+
+// The context a widget or action carries, or -1 when it has none of its own
+// (a message box carries 0, its own topic).
+int ContexteExplicite(const QObject* objet) {
+  if (!objet) return -1;
+  QVariant v = objet->property(kPropriete);
+  return v.isValid() ? v.toInt() : -1;
+}
+
+}  // namespace
+
 int TAide::ContexteActif(QObject* recepteur) {
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-    if (int n = ContexteDe(menu->activeAction())) return n;
-    if (int n = ContexteDe(menu->menuAction())) return n;
+    if (int n = ContexteExplicite(menu->activeAction()); n >= 0) return n;
+    if (int n = ContexteExplicite(menu->menuAction()); n >= 0) return n;
   }
   if (auto* barre = qobject_cast<QMenuBar*>(recepteur))
-    if (int n = ContexteDe(barre->activeAction())) return n;
+    if (int n = ContexteExplicite(barre->activeAction()); n >= 0) return n;
   QWidget* w = QApplication::focusWidget();
   if (!w) w = QApplication::activeModalWidget();
   if (!w) w = QApplication::activeWindow();
-  for (; w; w = w->parentWidget())
-    if (int n = ContexteDe(w)) return n;
-  return 0;
+  for (; w; w = w->parentWidget()) {
+    if (int n = ContexteExplicite(w); n >= 0) return n;
+    if (w->isWindow()) break;
+  }
+  return -1;
 }
 
 bool TAide::eventFilter(QObject* objet, QEvent* evenement) {
@@ -65,7 +79,7 @@ bool TAide::eventFilter(QObject* objet, QEvent* evenement) {
       int n = ContexteActif(objet);
       // An open menu closes as the help opens, as it would on a click.
       for (QWidget* p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget()) p->close();
-      if (n > 0) {
+      if (n >= 0) {
         AfficherContexte(n);
       } else {
         AfficherSommaire();
@@ -97,13 +111,16 @@ bool TAide::Ouvrir() {
 void TAide::ChargerContextes() {
   if (contextesCharges_) return;
   contextesCharges_ = true;
-  // The table beside the help collection, else the one built into the program.
+  // The table beside the help collection, else the one built into the
+  // program.  A line: number, tab, page (with its anchor), then a free note.
   QString aCote = QFileInfo(fichier_).absolutePath() + QStringLiteral("/contextes.tsv");
   QFile f(!fichier_.isEmpty() && QFileInfo::exists(aCote) ? aCote : QStringLiteral(":/aide/contextes.tsv"));
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;
   QTextStream in(&f);
   while (!in.atEnd()) {
-    QStringList champs = in.readLine().split(QLatin1Char('\t'));
+    QString ligne = in.readLine();
+    if (ligne.startsWith(QLatin1Char('#'))) continue;
+    QStringList champs = ligne.split(QLatin1Char('\t'));
     bool ok = false;
     int n = champs.value(0).trimmed().toInt(&ok);
     if (ok && champs.size() >= 2 && !champs[1].trimmed().isEmpty()) pages_.insert(n, champs[1].trimmed());
@@ -116,7 +133,18 @@ QString TAide::PageDuContexte(int contexte) {
 }
 
 QUrl TAide::Adresse(const QString& page) {
-  return QUrl(QStringLiteral("qthelp://%1/%2/%3").arg(EspaceDeNoms, DossierVirtuel, page));
+  QUrl adresse(QStringLiteral("qthelp://%1/%2/").arg(EspaceDeNoms, DossierVirtuel));
+  return adresse.resolved(QUrl(page));
+}
+
+QUrl TAide::Trouver(const QString& page) const {
+  if (!moteur_ || page.isEmpty()) return {};
+  QUrl voulue = Adresse(page);
+  QUrl sansAncre = voulue.adjusted(QUrl::RemoveFragment);
+  QUrl trouvee = moteur_->findFile(sansAncre);
+  if (!trouvee.isValid()) return {};
+  trouvee.setFragment(voulue.fragment());
+  return trouvee;
 }
 
 TFrmAide* TAide::Montrer() {
@@ -136,8 +164,7 @@ TFrmAide* TAide::Montrer() {
 bool TAide::AfficherContexte(int contexte) {
   dernierContexte_ = contexte;
   if (!Ouvrir()) return false;
-  QString page = PageDuContexte(contexte);
-  QUrl adresse = page.isEmpty() ? QUrl() : moteur_->findFile(Adresse(page));
+  QUrl adresse = Trouver(PageDuContexte(contexte));
   if (!adresse.isValid()) {
     SignalerErreur(QStringLiteral("Erreur inconnue renvoyée par l'aide (rubrique %1).").arg(contexte));
     return false;
@@ -151,8 +178,7 @@ bool TAide::AfficherSommaire() {
   if (!Ouvrir()) return false;
   TFrmAide* f = Montrer();
   f->MontrerSommaire();
-  QUrl adresse = moteur_->findFile(Adresse(PageSommaire));
-  if (adresse.isValid()) f->MontrerPage(adresse);
+  f->MontrerPage(Trouver(PageSommaire));
   return true;
 }
 

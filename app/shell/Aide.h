@@ -48,12 +48,16 @@ class TAide : public QObject {
   static void DefinirContexte(QObject* objet, int contexte);
   static int ContexteDe(const QObject* objet);
   // The topic F1 asks for: the highlighted menu item, else the focused
-  // control or the first of its parents that has one, else the active window.
+  // control or the first of its parents in its window that has one; -1 when
+  // none has (the contents are shown then).
   static int ContexteActif(QObject* recepteur = nullptr);
 
   // The page of a context number ("" when the table has none).
   QString PageDuContexte(int contexte);
   static QUrl Adresse(const QString& page);
+  // The address of a page of the collection (its anchor kept), invalid when
+  // the page is not there.
+  QUrl Trouver(const QString& page) const;
 
   int DernierContexte() const { return dernierContexte_; }
   TFrmAide* Fenetre() const;

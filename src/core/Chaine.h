@@ -39,18 +39,24 @@ class TChaine {
   void Vider() { lg_ = 0; }
   TChaine& Affecter(std::string_view s) {
     lg_ = static_cast<unsigned char>(std::min<std::size_t>(s.size(), N));
-    std::memmove(s_, s.data(), lg_);
+    if (lg_) std::memmove(s_, s.data(), lg_);
     return *this;
   }
   TChaine& operator=(std::string_view s) { return Affecter(s); }
   TChaine& operator=(const char* s) { return Affecter(s); }
   template <int M>
   TChaine& operator=(const TChaine<M>& s) {
-    return Affecter(s.Vue());
+    // Bounded by both capacities, which also lets the compiler see the copy stays inside.
+    return Affecter(s.Vue().substr(0, static_cast<std::size_t>(M < N ? M : N)));
+  }
+  template <int M>
+  TChaine(const TChaine<M>& s) {  // NOLINT
+    *this = s;
   }
 
   TChaine& Ajouter(std::string_view s) {
     std::size_t n = std::min<std::size_t>(s.size(), static_cast<std::size_t>(N - lg_));
+    if (n == 0) return *this;
     std::memmove(s_ + lg_, s.data(), n);
     lg_ = static_cast<unsigned char>(lg_ + n);
     return *this;
@@ -90,6 +96,7 @@ class TChaine {
     if (pos < 0 || pos > lg_) return *this;
     int n = static_cast<int>(std::min<std::size_t>(s.size(), static_cast<std::size_t>(N - pos)));
     int garde = std::min(lg_ - pos, N - pos - n);  // tail characters still fitting
+    if (n == 0) return *this;
     std::memmove(s_ + pos + n, s_ + pos, static_cast<std::size_t>(garde));
     std::memmove(s_ + pos, s.data(), static_cast<std::size_t>(n));
     lg_ = static_cast<unsigned char>(pos + n + garde);

@@ -274,12 +274,16 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
   if (e.VbType == 94) e.VbType = 63;
   carICirconflexe_ = kICirc;
   decalRadical_ = 0;
+  std::uint8_t modele = e.VbType;
   if (Parmi(e.VbType, {50, 51, 89}) && req.VbNom.FinitPar("soir")) {
     decalRadical_ = -1;
   } else if (Entre(e.VbType, 95, 98)) {
+    // The 1990 spellings without circumflex ("il connait") conjugate like their
+    // traditional model.  The request keeps its own number, so that the next
+    // request on the same record (a change of gender) still drops the accent.
     carICirconflexe_ = 'i';
     static constexpr std::uint8_t kSansCirconflexe[4] = {59, 77, 78, 79};
-    e.VbType = kSansCirconflexe[e.VbType - 95];
+    modele = kSansCirconflexe[e.VbType - 95];
   }
   // 3. Gender of the pronouns.
   genreEffectif_ = GenrePronom;
@@ -293,6 +297,7 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
   if (passif) {
     garde = req;
     req = InfoEtre;
+    modele = req.VbEmploi.VbType;
     if (!participesSauvesFaits_) {
       participesSauvesFaits_ = true;
       for (int k = 0; k < 4; ++k) participesSauves_[static_cast<std::size_t>(k)] = GrilleCnj[TpParPas][static_cast<std::size_t>(k)];
@@ -317,8 +322,8 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
     for (auto& c : ligne) c.Vider();
 
   // 6-7.
-  if (Entre(e.VbType, 210, 255)) e.VbType = 7;
-  rd_.RdModele = e.VbType;
+  if (Entre(modele, 210, 255)) modele = e.VbType = 7;
+  rd_.RdModele = modele;
   rd_.RdInfinitif = req.VbNom;
   personnes_ = e.VbPersonne;
   accordPp_ = e.VbAccordPp;

@@ -66,9 +66,9 @@ class TMoteurCnj {
   // Subject pronouns; entries 2 and 5 follow the gender of the last request.
   std::array<TChaine<6>, NbPersonnes> TabPronoms;
 
-  // Fills GrilleCnj.  The request is modified: models 94-98 and 210-255 are
+  // Fills GrilleCnj.  The request is modified: models 94 and 210-255 are
   // mapped to the engine's, and a first-group verb receives its alternation
-  // model (6-19).  In the passive, the verb must have been conjugated in
+  // model (6-19); models 95-98 keep their number.  In the passive, the verb must have been conjugated in
   // another voice just before (its participles are taken from the grid).
   void ConjuguerVerbe(TInfoVerbe& requete);
 

@@ -57,8 +57,13 @@ void TCollation::Cle(std::string_view s, std::string& sortie) const {
     tout[static_cast<std::size_t>(nt++)] = u;
     if (c != '\'' && c != '-') lettres[static_cast<std::size_t>(nl++)] = u;
   }
-  // First the letters alone, then the whole text as the tie-break.
+  // First the letters alone, then the whole text as the tie-break (the same
+  // key twice when the text has no hyphen or apostrophe).
   AjouterCle(impl_->coll, lettres.data(), nl, sortie);
+  if (nl == nt) {
+    sortie.append(sortie);
+    return;
+  }
   AjouterCle(impl_->coll, tout.data(), nt, sortie);
 }
 

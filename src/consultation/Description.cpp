@@ -1,0 +1,98 @@
+#include "consultation/Description.h"
+
+namespace rorur {
+
+namespace {
+
+bool Bit(std::uint32_t statut, int b) { return (statut >> b) & 1u; }
+
+// The c/g note of the models with a c/ç or g/ge alternation.
+std::string_view NoteCG(std::string_view inf) {
+  return (inf.size() >= 3 && inf[inf.size() - 3] == 'c') ? "alternance -c-/-ç-"_w
+                                                          : "alternance -g-/-ge-"_w;
+}
+
+}  // namespace
+
+TDescriptionVerbe DecrireVerbe(const TInfoVerbe& verbe) {
+  TDescriptionVerbe d;
+  const int m = verbe.VbEmploi.VbType;
+  const bool groupe1 = (m >= 6 && m <= 19) || (m >= 210 && m <= 255);
+  if (groupe1) {
+    d.DvGroupe = '1';
+    d.Couleur = TCouleurGroupe::Jaune;
+  } else if (m >= 20 && m <= 24) {
+    d.DvGroupe = '2';
+    d.Couleur = TCouleurGroupe::Cyan;
+  }
+  switch (verbe.VbEmploi.VbTypeAux) {
+    case 0: d.DvAuxiliaire = "avoir"; break;
+    case 1: d.DvAuxiliaire = "avoir ou être"_w; break;
+    default: d.DvAuxiliaire = "être"_w; break;
+  }
+
+  const std::uint32_t st = verbe.VbEmploi.VbStatut;
+  auto& n = d.DvNotes;
+  if (Bit(st, 0) && Bit(st, 1)) n[0] = "transitif direct et indirect";
+  else if (Bit(st, 0)) n[0] = "transitif direct";
+  else if (Bit(st, 1)) n[0] = "transitif indirect";
+  if (Bit(st, 2)) n[1] = "intransitif";
+  if (Bit(st, 3)) n[2] = "essentiellement pronominal";
+  if (Bit(st, 5) && Bit(st, 6)) n[3] = "défectif, impersonnel"_w;
+  else if (Bit(st, 5)) n[3] = "défectif"_w;
+  else if (Bit(st, 6)) n[3] = "impersonnel";
+  // Close the gaps between the four usage notes.
+  if (n[2].Vide()) {
+    n[2] = n[3];
+    n[3].Vider();
+  }
+  if (n[1].Vide()) {
+    n[1] = n[2];
+    n[2] = n[3];
+    n[3].Vider();
+  }
+  if (n[0].Vide()) {
+    n[0] = n[1];
+    n[1] = n[2];
+    n[2] = n[3];
+    n[3].Vider();
+  }
+
+  if (groupe1) {
+    const auto inf = verbe.VbNom.Vue();
+    switch (m) {
+      case 6:
+      case 8: n[4] = "alternance -ay-/-ai- ou -ai-"; break;
+      case 9: n[4] = "alternance -y-/-i-"; break;
+      case 10: n[4] = "alternance -y-/-i- et -verr-"; break;
+      case 11:
+        n[4] = (inf.size() >= 3 && inf[inf.size() - 3] == 'l') ? "alternance -el-/-ell-"
+                                                                : "alternance -et-/-ett-";
+        break;
+      case 12: n[4] = "alternance -e-/-è-"_w; break;
+      case 13: n[4] = "alternance -é-/-è-"_w; break;
+      case 14: n[4] = NoteCG(inf); break;
+      case 15:
+        n[4] = "alternance -e-/-è-"_w;
+        n[5] = NoteCG(inf);
+        break;
+      case 16:
+        n[4] = "alternance -é-/-è-"_w;
+        n[5] = NoteCG(inf);
+        break;
+      default: break;
+    }
+    if (n[4].Vide()) {
+      n[4] = n[5];
+      n[5].Vider();
+    }
+  }
+  return d;
+}
+
+std::string_view NoteH(std::string_view infinitif, std::uint32_t statut) {
+  if (infinitif.empty() || infinitif[0] != 'h') return {};
+  return (statut & StHAspire) ? "H aspiré"_w : "H muet";
+}
+
+}  // namespace rorur

@@ -1,0 +1,86 @@
+#include "consultation/VueTemps.h"
+
+namespace rorur {
+
+std::string LegendeTemps(int t, TVoix voix) {
+  const TMode m = ModeDuTemps(t);
+  const auto& lib = LibTempsMode[static_cast<std::size_t>(t)];
+  std::string r(lib.Temps);
+  r += (m == ModeInd || m == ModeImp || m == ModeInf) ? " de l'" : " du ";
+  r += lib.Mode;
+  r += " à la voix "_w;
+  r += LibVoix[voix];
+  return r;
+}
+
+std::array<int, NbPersonnes> OrdreLignes(int t, int ordrePronom) {
+  const TMode m = ModeDuTemps(t);
+  if (ordrePronom == 1 || m == ModeImp || m == ModeInf || m == ModePar) return {0, 1, 2, 3, 4, 5};
+  return {0, 1, 2, 5, 3, 4};
+}
+
+bool AvecPuis(const TMoteurCnj& m, int t) {
+  return t == TpIndPre && m.Voix == vActive && m.VerbeCourant.VbNom == "pouvoir";
+}
+
+namespace {
+
+bool ToutesVides(const TSixLignes& l) {
+  for (const auto& x : l)
+    if (!x.empty()) return false;
+  return true;
+}
+
+}  // namespace
+
+TSixLignes LignesTemps(const TMoteurCnj& m, int t) {
+  TSixLignes l;
+  const auto ordre = OrdreLignes(t, m.OrdrePronom);
+  for (int i = 0; i < NbPersonnes; ++i)
+    l[static_cast<std::size_t>(i)] =
+        m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])].Texte();
+  if (AvecPuis(m, t) && !l[0].empty()) l[0] += "/puis";
+  if (ToutesVides(l)) l[0] = std::string(MsgTempsVide);
+  return l;
+}
+
+TSixLignes BullesTemps(const TMoteurCnj& m, int t, bool bElision) {
+  TSixLignes l;
+  const auto ordre = OrdreLignes(t, m.OrdrePronom);
+  for (int i = 0; i < NbPersonnes; ++i) {
+    const int p = ordre[static_cast<std::size_t>(i)];
+    l[static_cast<std::size_t>(i)] =
+        FormeNegative(m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)], p, t, bElision,
+                      m.Voix, m.TabPronoms)
+            .Texte();
+  }
+  if (AvecPuis(m, t) && !l[0].empty()) l[0] += "/ne puis pas";
+  return l;
+}
+
+TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, char carEAccent) {
+  TSixLignes l;
+  const TMode mode = ModeDuTemps(t);
+  if (forme != 1 && mode != ModeInd && mode != ModeCnd) {
+    l[0] = std::string(MsgFormeAbsente);
+    return l;
+  }
+  const auto ordre = OrdreLignes(t, m.OrdrePronom);
+  for (int i = 0; i < NbPersonnes; ++i) {
+    const int p = ordre[static_cast<std::size_t>(i)];
+    const auto& c = m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
+    TCelluleAffichage f;
+    if (forme == 1)
+      f = FormeNegative(c, p, t, bElision, m.Voix, m.TabPronoms);
+    else if (forme == 2)
+      f = FormeInterrogative(m.VerbeCourant, c, p, bElision, m.Voix, t, m.TabPronoms, carEAccent);
+    else
+      f = FormeInterroNegative(m.VerbeCourant, c, p, bElision, m.Voix, t, m.TabPronoms, carEAccent);
+    l[static_cast<std::size_t>(i)] = f.Texte();
+  }
+  if (forme == 1 && AvecPuis(m, t) && !l[0].empty()) l[0] += "/ne puis pas";
+  if (ToutesVides(l)) l[0] = std::string(MsgTempsVide);
+  return l;
+}
+
+}  // namespace rorur
