@@ -84,3 +84,64 @@ TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, cha
 }
 
 }  // namespace rorur
+
+namespace rorur {
+
+std::string TitreVerbe(const TInfoVerbe& verbe) {
+  const auto nom = verbe.VbNom.Vue();
+  if (!(verbe.VbEmploi.VbStatut & StEssPronominal)) return std::string(nom);
+  return (VerbeElide(nom, verbe.VbEmploi.VbStatut) ? "s'" : "se ") + std::string(nom);
+}
+
+TCommandesVue CommandesVue(const TMoteurCnj& m) {
+  const auto& e = m.VerbeCourant.VbEmploi;
+  TCommandesVue c;
+  c.Voix = (e.VbStatut & (StTransitifDirect | StTransitifIndirect)) != 0;
+  c.Passif = c.Voix && AdmetPassif(m.VerbeCourant);
+  c.Auxiliaire = e.VbTypeAux == 1;
+  c.Genre = (e.VbStatut & StImpersonnel) == 0;
+  return c;
+}
+
+void OuvrirVue(TMoteurCnj& m) {
+  if (CommandesVue(m).Auxiliaire && m.Voix != vActive) m.VerbeCourant.VbEmploi.VbAux = auxEtre;
+}
+
+void Reconjuguer(TMoteurCnj& m) {
+  if (m.Voix == vPassive) {
+    TInfoVerbe actif = m.VerbeCourant;
+    m.Voix = vActive;
+    m.ConjuguerVerbe(actif);
+    m.Voix = vPassive;
+  }
+  m.ConjuguerVerbe(m.VerbeCourant);
+}
+
+bool ChangerVoix(TMoteurCnj& m, TVoix voix) {
+  const TCommandesVue c = CommandesVue(m);
+  if (!c.Voix || voix == m.Voix || (voix == vPassive && !c.Passif)) return false;
+  m.Voix = voix;
+  Reconjuguer(m);
+  return true;
+}
+
+bool ChangerAuxiliaire(TMoteurCnj& m, TAuxiliaire aux) {
+  auto& e = m.VerbeCourant.VbEmploi;
+  if (!CommandesVue(m).Auxiliaire || m.Voix != vActive || e.VbAux == aux) return false;
+  e.VbAux = aux;
+  Reconjuguer(m);
+  return true;
+}
+
+bool ChangerGenre(TMoteurCnj& m) {
+  if (!CommandesVue(m).Genre) return false;
+  m.GenrePronom = m.GenrePronom != 0 ? 0 : 3;
+  Reconjuguer(m);
+  return true;
+}
+
+void ChangerOrdre(TMoteurCnj& m) { m.OrdrePronom = static_cast<std::uint8_t>(1 - m.OrdrePronom); }
+
+char CarEAccentDe(bool nouvOrtho) { return nouvOrtho ? Car1252<"è">() : Car1252<"é">(); }
+
+}  // namespace rorur

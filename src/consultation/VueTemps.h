@@ -38,4 +38,37 @@ TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, cha
 // reads "puis".
 bool AvecPuis(const TMoteurCnj& m, int t);
 
+// The title of the verb's information group: the infinitive, after "se " or
+// "s'" for an essentially pronominal verb.
+std::string TitreVerbe(const TInfoVerbe& verbe);
+
+// The switches the view offers for the verb in the engine.
+struct TCommandesVue {
+  bool Voix = false;        // the voice group: a transitive verb
+  bool Passif = false;      // its passive button: AdmetPassif
+  bool Auxiliaire = false;  // the auxiliary group: avoir or être by use
+  bool Genre = false;       // the gender button: not for an impersonal verb
+};
+TCommandesVue CommandesVue(const TMoteurCnj& m);
+
+// When the view opens in the passive or pronominal voice, a verb that takes
+// either auxiliary is shown with être.
+void OuvrirVue(TMoteurCnj& m);
+
+// Conjugates VerbeCourant again with the switches as they stand; the passive
+// first conjugates the active voice, whose participles it takes.
+void Reconjuguer(TMoteurCnj& m);
+
+// The switches of the view.  Each answers whether it changed something (the
+// grid is then recomputed); a switch the view does not offer for the verb is
+// refused, and so is a change of auxiliary outside the active voice.
+bool ChangerVoix(TMoteurCnj& m, TVoix voix);
+bool ChangerAuxiliaire(TMoteurCnj& m, TAuxiliaire aux);
+bool ChangerGenre(TMoteurCnj& m);
+// Only the order of the lines changes: nothing is recomputed.
+void ChangerOrdre(TMoteurCnj& m);
+
+// The vowel before an inverted "je": "é", or "è" in the 1990 spelling.
+char CarEAccentDe(bool nouvOrtho);
+
 }  // namespace rorur

@@ -1,0 +1,38 @@
+// From the typed verb to the engine loaded and run: the checks of the typed
+// text, the record of the verb to conjugate, whether the learner must choose
+// between two conjugations, then the conjugation the views show.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Globals.h"
+#include "engine/FlechirVb.h"
+#include "lexicon/LstVerbe.h"
+
+namespace rorur {
+
+struct TVerbeChoisi {
+  bool Ok = false;
+  std::string Message;  // why the text was refused (Windows-1252, shown with "." appended)
+  std::string s;        // the resolved entry ("méfier (se)") or -er verb
+  TVoix Voix = vActive;
+  TInfoVerbe Verbe{};   // its record; a catalogue model (210-255) is already 7
+  // The verb has two conjugations: the learner chooses one (ChoixMorphologie,
+  // then AppliquerMorphologie with the index chosen) before it is conjugated.
+  bool ChoixMorphologique = false;
+};
+
+// The typed text and the entry last clicked in the list (empty when none).
+TVerbeChoisi ControlerSaisie(std::string_view texte, const TLexique& lexique, std::string_view verbeDeListe = {});
+
+// Loads the engine with the verb and conjugates it: the voice found, the
+// record without its reflexive marker in the pronominal voice, the persons in
+// their usual order.  GenrePronom and NouvOrtho stay as they are.
+void ConjuguerVerbeChoisi(TMoteurCnj& m, const TVerbeChoisi& v);
+
+// The view the launch opens for a preference (0 by tense, 1 by mode, 2
+// global).  Only the view by tense exists yet: every preference opens it.
+int VueOuverte(int prAffichage);
+
+}  // namespace rorur
