@@ -108,11 +108,11 @@ class TestFenetrePrincipale : public QObject {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("actif");
     QTest::addRow("consulter") << "mmiConsulter" << "C&onsulter" << "Ctrl+O" << 4 << "Consulter et conjuguer"
-                               << false;
+                               << true;
     QTest::addRow("rechercher") << "mmiRechercher" << "&Rechercher" << "Ctrl+R" << 45
                                 << "Rechercher l'infinitif d'un verbe" << false;
     QTest::addRow("preferences") << "mmiPreference" << "&Préférences" << "Ctrl+P" << 59
-                                 << "Définir les préférences" << false;
+                                 << "Définir les préférences" << true;
     QTest::addRow("quitter") << "mmiQuitter" << "&Quitter" << "Ctrl+Q" << 7 << "Sortie du logiciel" << true;
     QTest::addRow("grouper") << "mmiGrouper" << "&Grouper" << "Ctrl+G" << 10
                              << "Classer des verbes en trois groupes" << false;

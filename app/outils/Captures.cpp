@@ -1,5 +1,7 @@
 // Takes pictures of the program's windows for review: the splash window, the
-// main window with each menu open, "A propos" and the help window.  Run under
+// main window with each menu open, "A propos", the help window, the verb
+// selection with its preview, the two-forms choice, the view by tense with a
+// sentence-form popup, and the preferences.  Run under
 // a virtual X server by tools/captures-ecran.sh; never installed.
 #include <QApplication>
 #include <QDir>
@@ -10,6 +12,16 @@
 #include <functional>
 #include <vector>
 
+#include "consultation/EditVerbe.h"
+#include "consultation/FrmFlechir.h"
+#include "consultation/FrmPref.h"
+#include "consultation/FrmSelMorph.h"
+#include "consultation/FrmSelVb.h"
+#include "consultation/FrmTrans.h"
+#include <QComboBox>
+#include <QToolButton>
+#include "consultation/BarreCaracteres.h"
+#include <QDialog>
 #include "core/Alea.h"
 #include "lexicon/Chiffre.h"
 #include "shell/FrmAPropos.h"
@@ -65,6 +77,8 @@ int main(int argc, char** argv) {
   principale.Aide().SignalerErreur = [](const QString& t) { std::printf("aide : %s\n", qPrintable(t)); };
 
   TFrmAPropos* apropos = nullptr;
+  TFrmSelVb* selection = nullptr;
+  TFrmPref* preferences = nullptr;
   std::vector<std::function<void()>> etapes = {
       [&] { Enregistrer(QStringLiteral("02-principale"), Autour({&principale})); },
       [&] {
@@ -109,7 +123,72 @@ int main(int argc, char** argv) {
       [&] {
         if (TFrmAide* f = principale.Aide().Fenetre()) Enregistrer(QStringLiteral("08-aide-index"), Autour({f}));
       },
-      [&] { application.quit(); },
+      [&] {
+        if (TFrmAide* f = principale.Aide().Fenetre()) f->close();
+        selection = principale.FrmSelVb;
+        selection->show();
+        selection->activateWindow();
+      },
+      [&] {
+        selection->EdSelVerb->setText(QStringLiteral("app"));
+        selection->ClickToolBtInfoVerbe();
+      },
+      [&] { Enregistrer(QStringLiteral("09-selection-apercu"), Autour({selection})); },
+      [&] {
+        selection->ClickToolBtInfoVerbe();
+        selection->BasculerCriteres();
+        selection->clbSpecialChars->show();
+        selection->EdSelVerb->setText(QStringLiteral("se méfier"));
+      },
+      [&] { Enregistrer(QStringLiteral("10-selection-criteres"), Autour({selection})); },
+      [&] {
+        selection->BasculerCriteres();
+        selection->EdSelVerb->setText(QStringLiteral("payer"));
+        QTimer::singleShot(0, selection, [&] { selection->BtnValidateClick(); });
+      },
+      [&] { Enregistrer(QStringLiteral("11-choix-morphologique"), Autour({QApplication::activeModalWidget()})); },
+      [&] {
+        if (auto* m = qobject_cast<TFrmSelMorph*>(QApplication::activeModalWidget())) {
+          m->cbVerbe->setCurrentIndex(1);
+          m->accept();
+        }
+      },
+      [&] { principale.FrmFlechir->sbTemps[TpIndFsi]->click(); },
+      [&] { Enregistrer(QStringLiteral("12-conjugaison-temps"), Autour({principale.FrmFlechir})); },
+      [&] { QTimer::singleShot(0, principale.FrmFlechir, [&] { principale.FrmFlechir->OuvrirForme(3); }); },
+      [&] {
+        Enregistrer(QStringLiteral("13-forme-interronegative"),
+                    Autour({principale.FrmFlechir, QApplication::activeModalWidget()}));
+      },
+      [&] {
+        if (auto* t = qobject_cast<TFrmTrans*>(QApplication::activeModalWidget())) t->reject();
+      },
+      [&] { principale.FrmFlechir->reject(); },
+      [&] {
+        selection->EdSelVerb->setText(QStringLiteral("se méfier"));
+        QTimer::singleShot(0, selection, [&] { selection->BtnValidateClick(); });
+      },
+      [&] { principale.FrmFlechir->sbTemps[TpIndPco]->click(); },
+      [&] { Enregistrer(QStringLiteral("14-conjugaison-pronominale"), Autour({principale.FrmFlechir})); },
+      [&] { principale.FrmFlechir->reject(); },
+      [&] {
+        selection->EdSelVerb->setText(QStringLiteral("laver"));
+        QTimer::singleShot(0, selection, [&] { selection->BtnValidateClick(); });
+      },
+      [&] { principale.FrmFlechir->ClickVoix(vPassive); },
+      [&] { principale.FrmFlechir->sbTemps[TpSubPqp]->click(); },
+      [&] { Enregistrer(QStringLiteral("15-conjugaison-passive"), Autour({principale.FrmFlechir})); },
+      [&] { principale.FrmFlechir->reject(); },
+      [&] { selection->reject(); },
+      [&] {
+        preferences = new TFrmPref(options, Moteur(), &principale);
+        preferences->show();
+      },
+      [&] { Enregistrer(QStringLiteral("16-preferences"), Autour({preferences})); },
+      [&] {
+        preferences->reject();
+        application.quit();
+      },
   };
   std::size_t i = 0;
   QTimer minuterie;

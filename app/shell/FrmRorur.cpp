@@ -12,6 +12,9 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include "consultation/FrmFlechir.h"
+#include "consultation/FrmPref.h"
+#include "consultation/FrmSelVb.h"
 #include "core/Alea.h"
 #include "core/Chemins.h"
 #include "core/FileUtil.h"
@@ -122,9 +125,12 @@ void TFrmRorur::CreerMenu() {
   mmiApropos = Article(mmAide, QStringLiteral("&A propos"), {}, 8, {}, "mmiApropos");
 
   // The windows of these items come with their own parts of the program.
-  for (QAction* a : {mmiConsulter, mmiRechercher, mmiPreference, mmiGrouper, mmiIdentifier, mmiConjuguer})
-    a->setEnabled(false);
+  for (QAction* a : {mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer}) a->setEnabled(false);
+  // Consulting needs the lexicon: enabled once it is loaded.
+  mmiConsulter->setEnabled(false);
 
+  connect(mmiConsulter, &QAction::triggered, this, &TFrmRorur::Consulter);
+  connect(mmiPreference, &QAction::triggered, this, &TFrmRorur::Preferences);
   connect(mmiQuitter, &QAction::triggered, this, &QWidget::close);
   connect(mmiHelpIndex, &QAction::triggered, this, [this] { aide_.AfficherSommaire(); });
   connect(mmiHelpSearch, &QAction::triggered, this, [this] { aide_.AfficherIndex(); });
@@ -171,9 +177,28 @@ bool TFrmRorur::Creer() {
     throw;
   }
   listeVerbes_.Trier();
+  Moteur().InfoEtre = listeVerbes_.InfoEtre();
 
   aide_.Installer(config_.FichierAide);
+  CreerFenetres();
   return true;
+}
+
+void TFrmRorur::CreerFenetres() {
+  if (FrmSelVb) return;
+  FrmSelVb = new TFrmSelVb(listeVerbes_, options_, Moteur(), this);
+  FrmFlechir = new TFrmFlechir(options_, Moteur(), this);
+  FrmSelVb->DefinirVue(0, FrmFlechir);
+  mmiConsulter->setEnabled(true);
+}
+
+void TFrmRorur::Consulter() {
+  if (FrmSelVb) FrmSelVb->exec();
+}
+
+void TFrmRorur::Preferences() {
+  OuvrirPreferences(options_, Moteur(), this);
+  MettreAJourTitre();
 }
 
 void TFrmRorur::MettreAJourTitre() { setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0)); }

@@ -18,6 +18,9 @@ class QTimer;
 
 namespace rorur {
 
+class TFrmFlechir;
+class TFrmSelVb;
+
 // Where the program finds its files; tests give their own.
 struct TConfigDemarrage {
   QString CheminProgramme;  // the program file: the options file is named after it
@@ -71,6 +74,10 @@ class TFrmRorur : public QMainWindow {
   QAction* mmiHelpSearch = nullptr;
   QAction* mmiApropos = nullptr;
 
+  // The windows created with the main window, once the lexicon is there.
+  TFrmSelVb* FrmSelVb = nullptr;
+  TFrmFlechir* FrmFlechir = nullptr;
+
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -81,6 +88,9 @@ class TFrmRorur : public QMainWindow {
   void CreerMenu();
   void LirePlacement();
   void MontrerAPropos();
+  void CreerFenetres();
+  void Consulter();
+  void Preferences();
 
   TConfigDemarrage config_;
   TOptionsProgramme& options_;

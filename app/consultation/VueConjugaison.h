@@ -1,0 +1,39 @@
+// What the conjugation views share.  The launch of a verb opens one of them
+// modally and reopens the verb in another when the learner picks it in the
+// view menu; each view returns to the window that launched the verb
+// (FrmCaller), which follows it when it is moved.  Esc closes a view.
+#pragma once
+
+#include <QDialog>
+
+#include "consultation/MenuVues.h"
+#include "core/Options.h"
+
+namespace rorur {
+
+class TVueConjugaison : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `numero`: 0 by tense, 1 by mode, 2 global.
+  TVueConjugaison(int numero, TOptionsProgramme& options, QWidget* parent);
+
+  int Numero() const { return numero_; }
+  QWidget* FrmCaller = nullptr;
+  TMenuVues* PopUpShowDes = nullptr;
+
+ protected:
+  // Each time the launch opens the view: the spelling mark of the caption,
+  // the place on the main window, then Activer().
+  void showEvent(QShowEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  // The view shows the verb that the engine holds.
+  virtual void Activer() = 0;
+
+  TOptionsProgramme& options_;
+
+ private:
+  int numero_;
+};
+
+}  // namespace rorur

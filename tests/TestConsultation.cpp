@@ -1,0 +1,920 @@
+// Consulting a verb on the offscreen platform: the selection window (list,
+// typed box, preview, keys), the checks of the typed verb and their messages,
+// the two-forms choice, the view by tense with its switches, keys, hints and
+// sentence-form popups, and the preferences.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "consultation/BarreCaracteres.h"
+#include "consultation/EditVerbe.h"
+#include "consultation/FrmFlechir.h"
+#include "consultation/FrmPref.h"
+#include "consultation/FrmSelMorph.h"
+#include "consultation/FrmSelVb.h"
+#include "consultation/FrmTrans.h"
+#include "consultation/Lancement.h"
+#include "consultation/MenuVues.h"
+#include "core/Cp1252.h"
+#include "core/Options.h"
+#include "engine/FlechirVb.h"
+#include "shell/FrmRorur.h"
+#include "shell/Placement.h"
+
+using namespace rorur;
+
+namespace {
+
+class TBoiteTest : public TBoiteMessages {
+ public:
+  TBouton Afficher(std::string_view texte, TBoutons, int aide) override {
+    messages << QString::fromStdString(VersUtf8(texte));
+    aides << aide;
+    return TBouton::Ok;
+  }
+  QStringList messages;
+  QList<int> aides;
+};
+
+// Types a text key by key, accented letters included (QTest::keyClicks takes
+// only ASCII).
+void Taper(QWidget* w, const QString& texte) {
+  for (QChar c : texte) {
+    if (c.unicode() < 0x80)
+      QTest::keyClick(w, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  }
+}
+
+// Runs `action` on the modal window of type T as soon as it is up (the
+// caller then enters the modal loop); gives up after a few seconds.
+// The pending waits of the test running; cleanup() drops them.
+QObject* attentes = nullptr;
+
+template <class T>
+void QuandModale(std::function<void(T*)> action) {
+  auto* minuterie = new QTimer(attentes);
+  auto essais = std::make_shared<int>(0);
+  minuterie->setInterval(10);
+  QObject::connect(minuterie, &QTimer::timeout, [minuterie, action, essais] {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!w && ++*essais < 500) return;
+    minuterie->stop();
+    minuterie->deleteLater();
+    if (w) action(w);
+  });
+  minuterie->start();
+}
+
+// The main window on the test lexicon, its settings in a fresh folder, the
+// program's engine back to its defaults.
+struct TBanc {
+  QTemporaryDir dossier;
+  TBoiteTest boite;
+  int largeurEcran = 1280;
+  TOptionsProgramme options{&boite, Systeme(&largeurEcran)};
+  std::unique_ptr<TFrmRorur> frm;
+
+  TBanc() {
+    InstallerBoiteMessages(&boite);
+    TMoteurCnj& m = Moteur();
+    m.GenrePronom = 0;
+    m.NouvOrtho = 0;
+    m.Voix = vActive;
+    m.OrdrePronom = 1;
+  }
+  ~TBanc() {
+    frm.reset();
+    InstallerBoiteMessages(nullptr);
+  }
+
+  static TSysteme Systeme(const int* largeur) {
+    TSysteme s;
+    s.TypeLecteur = [](const std::string&) { return TTypeLecteur::Fixe; };
+    s.TailleEcran = [largeur] { return TTailleEcran{*largeur, 768}; };
+    return s;
+  }
+  QString FichierOptions() const { return dossier.path() + QStringLiteral("/rorur.svg"); }
+
+  bool Creer() {
+    TConfigDemarrage c;
+    c.CheminProgramme = dossier.path() + QStringLiteral("/rorur");
+    c.DossierDonnees = QStringLiteral(RORUR_FIXTURE_DIR "/");
+    c.FichierAide = dossier.path() + QStringLiteral("/rorur.qhc");
+    c.CodeLangue = [] { return 0; };
+    frm = std::make_unique<TFrmRorur>(c, options, boite);
+    frm->Aide().SignalerErreur = [](const QString&) {};
+    return frm->Creer();
+  }
+  TFrmSelVb* Sel() const { return frm->FrmSelVb; }
+  TFrmFlechir* Vue() const { return frm->FrmFlechir; }
+
+  // The selection window shown (not modally, so that the test goes on).
+  void MontrerSelection() {
+    frm->show();
+    Sel()->show();
+    Sel()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Sel()));
+  }
+  // The view by tense on a verb, as the launch leaves the engine.
+  void MontrerVue(const char* verbe) {
+    TVerbeChoisi v = ControlerSaisie(W(QString::fromUtf8(verbe)), frm->ListeVerbes());
+    QVERIFY(v.Ok);
+    ConjuguerVerbeChoisi(Moteur(), v);
+    frm->show();
+    Vue()->FrmCaller = Sel();
+    Vue()->show();
+    Vue()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Vue()));
+  }
+  static std::string W(const QString& s) { return *DepuisUtf8(s.toStdString()); }
+};
+
+// What a view showed while it was open.
+struct TVu {
+  bool ouverte = false;
+  QString legende, titreVerbe, zoneEmploi;
+  QStringList lignes;
+  TVoix voix = vActive;
+};
+
+void ReleverEtFermer(TFrmFlechir* v, TVu& vu) {
+  vu.ouverte = true;
+  vu.legende = v->gbCnj->title();
+  vu.titreVerbe = v->gbInfoVerbe->title();
+  vu.zoneEmploi = v->ZnEmploi[0]->text();
+  vu.lignes = v->Lignes();
+  vu.voix = Moteur().Voix;
+  v->reject();
+}
+
+}  // namespace
+
+class TestConsultation : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void init() { attentes = new QObject; }
+  void cleanup() {
+    delete attentes;
+    attentes = nullptr;
+  }
+
+  // ---------------------------------------------------------------------
+  // Selection window
+
+  void consulterOuvreLaSelection() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    QVERIFY(b.frm->mmiConsulter->isEnabled());
+    QVERIFY(b.frm->mmiPreference->isEnabled());
+    b.frm->show();
+    bool vue = false;
+    QString statut, titre;
+    int nombre = 0;
+    QuandModale<TFrmSelVb>([&](TFrmSelVb* s) {
+      vue = true;
+      titre = s->windowTitle();
+      statut = s->LigneStatut->text();
+      nombre = s->lstbVerbe->model()->rowCount();
+      s->reject();
+    });
+    b.frm->mmiConsulter->trigger();
+    QVERIFY(vue);
+    QCOMPARE(titre, QStringLiteral("Consulter et conjuguer"));
+    QCOMPARE(statut, QStringLiteral("Sélectionnez un verbe."));
+    QCOMPARE(nombre, b.frm->ListeVerbes().Nombre());
+    QCOMPARE(b.Sel()->lbNbVerbe->text(), QString::number(nombre));
+    QVERIFY(!b.Sel()->ToolBtSelection->isEnabled());
+    QVERIFY(!b.Sel()->ToolBtListe->isEnabled());
+  }
+
+  void filtreDeLaSaisie() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    Taper(b.Sel()->EdSelVerb, QStringLiteral("AbC1é-'x ;ÿ"));
+    QCOMPARE(b.Sel()->EdSelVerb->text(), QStringLiteral("bé-'x ÿ"));
+    b.Sel()->EdSelVerb->clear();
+    Taper(b.Sel()->EdSelVerb, QString(30, QLatin1Char('a')));
+    QCOMPARE(b.Sel()->EdSelVerb->text().size(), 25);
+    // Pasted text loses what the keyboard could not have typed.
+    QCOMPARE(TEditVerbe::Filtrer(QStringLiteral("S’Absenter 2")), QStringLiteral("'bsenter "));
+  }
+
+  void rechercheEnTapant() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    Taper(s->EdSelVerb, QStringLiteral("ache"));
+    QCOMPARE(s->lstbVerbe->currentIndex().data().toString(), QStringLiteral("acheter"));
+    s->ClickToolBtInfoVerbe();
+    QVERIFY(s->pnlVerbe->isVisible());
+    // Nothing begins with the text: the preview goes.
+    s->EdSelVerb->setText(QStringLiteral("abc"));
+    QVERIFY(!s->pnlVerbe->isVisible());
+    QCOMPARE(s->lstbVerbe->currentIndex().data().toString(), QStringLiteral("acheter"));
+  }
+
+  void clicDansLaListe() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    const int ligne = s->Liste().Chercher(TBanc::W(QStringLiteral("méfier (se)")));
+    QVERIFY(ligne >= 0);
+    const QModelIndex index = s->lstbVerbe->model()->index(ligne, 0);
+    s->lstbVerbe->scrollTo(index);
+    QTest::mouseClick(s->lstbVerbe->viewport(), Qt::LeftButton, {}, s->lstbVerbe->visualRect(index).center());
+    QCOMPARE(s->EdSelVerb->text(), QStringLiteral("se méfier"));
+    QCOMPARE(s->lstbVerbe->currentIndex().row(), ligne);
+    // The arrow keys go through the list, the typed box following.
+    s->lstbVerbe->setFocus();
+    QTest::keyClick(s->lstbVerbe, Qt::Key_Down);
+    QCOMPARE(s->EdSelVerb->text(), s->lstbVerbe->model()->index(ligne + 1, 0).data().toString());
+  }
+
+  void apercu() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    Taper(s->EdSelVerb, QStringLiteral("appeler"));
+    QTest::keyClick(s->EdSelVerb, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(s->pnlVerbe->isVisible());
+    QCOMPARE(s->ZnGroupe->text(), QStringLiteral("1"));
+    QCOMPARE(s->ZnAux->text(), QStringLiteral("avoir"));
+    QCOMPARE(s->ZnNotes->text(), QStringLiteral("transitif direct\nalternance -el-/-ell-"));
+    QCOMPARE(s->pnlVerbe->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QVERIFY(!s->pnlGrep->isVisible());
+    // The preview follows the list.
+    s->lstbVerbe->setFocus();
+    QTest::keyClick(s->lstbVerbe, Qt::Key_Home);
+    QCOMPARE(s->EdSelVerb->text(), QStringLiteral("abréger"));
+    QCOMPARE(s->ZnNotes->text(), QStringLiteral("transitif direct\nalternance -é-/-è-\nalternance -g-/-ge-"));
+    QTest::keyClick(s->lstbVerbe, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(!s->pnlVerbe->isVisible());
+
+    // Held right button: shown while it is down, on the entry under the mouse.
+    const int ligne = s->Liste().Chercher(TBanc::W(QStringLiteral("haïr")));
+    const QModelIndex index = s->lstbVerbe->model()->index(ligne, 0);
+    s->lstbVerbe->scrollTo(index);
+    const QPoint point = s->lstbVerbe->visualRect(index).center();
+    QTest::mousePress(s->lstbVerbe->viewport(), Qt::RightButton, {}, point);
+    QVERIFY(s->pnlVerbe->isVisible());
+    QCOMPARE(s->ZnGroupe->text(), QStringLiteral("2"));
+    QCOMPARE(s->ZnNotes->text(), QStringLiteral("transitif direct\nH aspiré"));
+    QCOMPARE(s->pnlVerbe->palette().color(QPalette::Window), QColor(0, 255, 255));
+    QTest::mouseRelease(s->lstbVerbe->viewport(), Qt::RightButton, {}, point);
+    QVERIFY(!s->pnlVerbe->isVisible());
+  }
+
+  void touchesAlt() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    QVERIFY(!s->clbSpecialChars->isVisible());  // French system, no stored preference
+    QTest::keyClick(s->EdSelVerb, Qt::Key_D, Qt::AltModifier);
+    QVERIFY(s->clbSpecialChars->isVisible());
+    QTest::keyClick(s->EdSelVerb, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(s->pnlGrep->isVisible());
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("lbCritere0"))->text(), QStringLiteral("Groupe :  1, 2, 3."));
+    QTest::keyClick(s->EdSelVerb, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(!s->pnlGrep->isVisible());
+    // No criteria yet: the whole list stays, Alt+L and Alt+R change nothing.
+    QTest::keyClick(s->EdSelVerb, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(s->EdSelVerb, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(s->lstbVerbe->model()->rowCount(), b.frm->ListeVerbes().Nombre());
+    QCOMPARE(s->EdSelVerb->text(), QString());
+    QTest::keyClick(s->EdSelVerb, Qt::Key_F2, Qt::AltModifier);
+    QTRY_VERIFY(s->PopUpShowDes->isVisible());
+    s->PopUpShowDes->close();
+  }
+
+  void barreDesCaracteresSpeciaux() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    s->clbSpecialChars->show();
+    QStringList textes;
+    for (int i = 0; i < 12; ++i)
+      textes << s->clbSpecialChars->findChild<QToolButton*>(QStringLiteral("sbCar%1").arg(i))->text();
+    QCOMPARE(textes.join(QString()), QStringLiteral("âéèêëîïôöûüç"));
+    Taper(s->EdSelVerb, QStringLiteral("mfier"));
+    s->EdSelVerb->setCursorPosition(1);
+    s->clbSpecialChars->findChild<QToolButton*>(QStringLiteral("sbCar1"))->click();
+    QCOMPARE(s->EdSelVerb->text(), QStringLiteral("méfier"));
+    QCOMPARE(s->EdSelVerb->cursorPosition(), 2);
+    QVERIFY(s->EdSelVerb->hasFocus());
+    s->ToolBtSpecialChars->click();
+    QVERIFY(!s->clbSpecialChars->isVisible());
+  }
+
+  void menuDesVues_data() {
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<bool>("mode");
+    QTest::addColumn<bool>("global");
+    QTest::addRow("640") << 640 << false << false;
+    QTest::addRow("800") << 800 << true << false;
+    QTest::addRow("1024") << 1024 << true << true;
+  }
+
+  void menuDesVues() {
+    QFETCH(int, largeur);
+    TBanc b;
+    b.largeurEcran = largeur;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TMenuVues* menu = b.Sel()->PopUpShowDes;
+    menu->OuvrirSur(b.Sel());
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->mniTemps->isEnabled());
+    QTEST(menu->mniMode->isEnabled(), "mode");
+    QTEST(menu->mniGlobal->isEnabled(), "global");
+    QVERIFY(menu->mniTemps->isChecked());
+    QCOMPARE(QStringList({menu->mniTemps->text(), menu->mniMode->text(), menu->mniGlobal->text()}),
+             QStringList({"&Temps", "&Mode", "&Global"}));
+    menu->close();
+    menu->mniMode->trigger();  // a greyed item cannot be chosen
+    QCOMPARE(b.options.Preferences.PrAffichage, menu->mniMode->isEnabled() ? 1 : 0);
+  }
+
+  // ---------------------------------------------------------------------
+  // Validation and launch
+
+  void messagesDeValidation_data() {
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("vide") << "" << "Vous devez choisir un verbe.";
+    QTest::addRow("mal_saisi") << "faire venir" << "Ce verbe n'est pas correctement saisi.";
+    QTest::addRow("trois_tirets") << "a-b-c-der" << "Ce verbe n'est pas correctement saisi.";
+    QTest::addRow("court") << "ier" << "Ce n'est probablement pas un verbe.";
+    QTest::addRow("terminaison") << "arc-en-ciel"
+                                 << "Un verbe se termine généralement par : \r er\r ir\r ïr\r re.";
+    QTest::addRow("hors_liste") << "zapouillir" << "Ce type de verbe doit appartenir à la liste.";
+    QTest::addRow("pronominal") << "se pleuvoir" << "Ce verbe ne se conjugue pas \rà la voix pronominale.";
+  }
+
+  void messagesDeValidation() {
+    QFETCH(QString, tape);
+    QFETCH(QString, message);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    Taper(s->EdSelVerb, tape);
+    bool vue = false;
+    QuandModale<TFrmFlechir>([&](TFrmFlechir* v) {
+      vue = true;
+      v->reject();
+    });
+    QTest::keyClick(s->EdSelVerb, Qt::Key_Return);
+    QCOMPARE(b.boite.messages, QStringList{message});
+    QCOMPARE(b.boite.aides, QList<int>{0});
+    QVERIFY(!vue);
+    QCOMPARE(s->EdSelVerb->text(), tape);
+    QVERIFY(s->EdSelVerb->hasFocus());
+  }
+
+  void seMefierOuvreLaVueALaVoixPronominale() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    Taper(s->EdSelVerb, QStringLiteral("se méfier"));
+    TVu vu;
+    QuandModale<TFrmFlechir>([&](TFrmFlechir* v) { ReleverEtFermer(v, vu); });
+    s->btnValider->click();
+    QVERIFY(vu.ouverte);
+    QCOMPARE(vu.voix, vPronominale);
+    QCOMPARE(vu.titreVerbe, QStringLiteral("se méfier"));
+    QCOMPARE(vu.legende, QStringLiteral("Présent de l'Indicatif à la voix pronominale"));
+    QCOMPARE(vu.lignes, QStringList({"je    me   méfie", "tu    te   méfies", "il    se   méfie",
+                                     "nous  nous méfions", "vous  vous méfiez", "ils   se   méfient"}));
+    QCOMPARE(vu.zoneEmploi, QStringLiteral("essentiellement pronominal"));
+    // Back in the selection window, the box is empty again.
+    QCOMPARE(s->EdSelVerb->text(), QString());
+    QVERIFY(b.boite.messages.isEmpty());
+  }
+
+  void doubleClicConjugue() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    const int ligne = s->Liste().Chercher("absenter (s')");
+    const QModelIndex index = s->lstbVerbe->model()->index(ligne, 0);
+    s->lstbVerbe->scrollTo(index);
+    TVu vu;
+    QuandModale<TFrmFlechir>([&](TFrmFlechir* v) { ReleverEtFermer(v, vu); });
+    // A real double click: a click, then the double click.
+    const QPoint point = s->lstbVerbe->visualRect(index).center();
+    QTest::mouseClick(s->lstbVerbe->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(s->lstbVerbe->viewport(), Qt::LeftButton, {}, point);
+    QVERIFY(vu.ouverte);
+    QCOMPARE(vu.titreVerbe, QStringLiteral("s'absenter"));
+    QCOMPARE(vu.lignes.value(0), QStringLiteral("je    m'   absente"));
+  }
+
+  void verbeInconnu() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    Taper(b.Sel()->EdSelVerb, QStringLiteral("zapouiller"));
+    TVu vu;
+    QColor couleur;
+    QuandModale<TFrmFlechir>([&](TFrmFlechir* v) {
+      couleur = v->ZnEmploi[0]->palette().color(QPalette::WindowText);
+      ReleverEtFermer(v, vu);
+    });
+    b.Sel()->btnValider->click();
+    QCOMPARE(vu.zoneEmploi, QStringLiteral("INCONNU (verbe non référencé)"));
+    QCOMPARE(couleur, QColor(0, 0, 255));
+    QCOMPARE(vu.lignes.value(3), QStringLiteral("nous  zapouillons"));
+  }
+
+  void deuxFormes_data() {
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<QStringList>("choix");
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<QString>("premiere");
+    QTest::addColumn<QString>("seconde");
+    QTest::addRow("payer") << "payer" << QStringList{"1- forme en ..ai..", "2- forme en ..ay.."} << int(TpIndPre)
+                           << "je    paie" << "je    paye";
+    QTest::addRow("asseoir") << "asseoir" << QStringList{"1- forme en ..soi..", "2- forme en ..sied.."}
+                             << int(TpIndPre) << "j'    assois" << "j'    assieds";
+    QTest::addRow("fleurir") << "fleurir"
+                             << QStringList{"1- Orner de fleurs (fleur-)", "2- Prospérer (alternance fleur/flor)"}
+                             << int(TpIndImp) << "je    fleurissais" << "je    florissais";
+  }
+
+  void deuxFormes() {
+    QFETCH(QString, verbe);
+    QFETCH(int, temps);
+    for (int index : {0, 1}) {
+      TBanc b;
+      QVERIFY(b.Creer());
+      b.MontrerSelection();
+      TFrmSelVb* s = b.Sel();
+      Taper(s->EdSelVerb, verbe);
+      QString titre, statut;
+      QStringList items;
+      QString ligne;
+      bool vue = false;
+      QuandModale<TFrmSelMorph>([&](TFrmSelMorph* m) {
+        titre = m->windowTitle();
+        statut = m->LigneStatut->text();
+        for (int i = 0; i < m->cbVerbe->count(); ++i) items << m->cbVerbe->itemText(i);
+        QuandModale<TFrmFlechir>([&](TFrmFlechir* v) {
+          vue = true;
+          v->AfficherTemps(temps);
+          ligne = v->Lignes().value(0);
+          v->reject();
+        });
+        m->cbVerbe->setCurrentIndex(index);
+        QTest::keyClick(m->cbVerbe, Qt::Key_Return);
+      });
+      QTest::keyClick(s->EdSelVerb, Qt::Key_Return);
+      QCOMPARE(titre, QStringLiteral("Choix morphologique"));
+      QCOMPARE(statut, QStringLiteral("Choisissez la forme qui vous convient."));
+      QTEST(items, "choix");
+      QVERIFY(vue);
+      if (index == 0)
+        QTEST(ligne, "premiere");
+      else
+        QTEST(ligne, "seconde");
+    }
+  }
+
+  void deuxFormesAnnuler() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    Taper(b.Sel()->EdSelVerb, QStringLiteral("payer"));
+    bool vue = false;
+    QuandModale<TFrmSelMorph>([&](TFrmSelMorph* m) {
+      QuandModale<TFrmFlechir>([&](TFrmFlechir* v) {
+        vue = true;
+        v->reject();
+      });
+      QTest::keyClick(m, Qt::Key_Escape);
+    });
+    b.Sel()->btnValider->click();
+    QVERIFY(!vue);
+    QCOMPARE(b.Sel()->EdSelVerb->text(), QStringLiteral("payer"));
+    QVERIFY(b.boite.messages.isEmpty());
+  }
+
+  void lAutreVueRouvreLeVerbe() {
+    // Only the view by tense exists: a choice of another view in its menu
+    // is kept for later and the view stays open.
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    Taper(b.Sel()->EdSelVerb, QStringLiteral("aimer"));
+    int ouvertures = 0;
+    std::function<void(TFrmFlechir*)> action = [&](TFrmFlechir* v) {
+      ++ouvertures;
+      if (ouvertures == 1) {
+        v->PopUpShowDes->mniMode->trigger();
+        QVERIFY(v->isVisible());
+      }
+      v->reject();
+    };
+    QuandModale<TFrmFlechir>(action);
+    b.Sel()->btnValider->click();
+    QCOMPARE(ouvertures, 1);
+    QCOMPARE(b.options.Preferences.PrAffichage, 1);
+  }
+
+  // ---------------------------------------------------------------------
+  // View by tense
+
+  void vueALOuverture() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("aimer");
+    TFrmFlechir* v = b.Vue();
+    QCOMPARE(v->windowTitle(), QStringLiteral("Conjugaison par temps"));
+    QCOMPARE(v->LigneStatut->text(), QStringLiteral("Choisissez le temps en cliquant dessus."));
+    QCOMPARE(v->TempsCourant(), int(TpIndPre));
+    QVERIFY(v->sbTemps[TpIndPre]->isChecked());
+    QCOMPARE(v->ModeEclaire(), int(ModeInd));
+    QCOMPARE(v->gbModes[ModeInd]->palette().color(QPalette::Window), QColor(0, 128, 128));
+    QVERIFY(v->gbVoix->isVisible());
+    QVERIFY(v->sbPassif->isVisible());
+    QVERIFY(!v->gbAux->isVisible());
+    QVERIFY(!v->sbAffirmation->isEnabled());
+    QCOMPARE(v->ZnGroup->text(), QStringLiteral("1"));
+    QCOMPARE(v->ZnParticularite1->text(), QStringLiteral("Aucune"));
+    QCOMPARE(v->memDesinence->palette().color(QPalette::Base), QColor(0, 128, 128));
+    QVERIFY(v->memDesinence->font().fixedPitch() || QFontInfo(v->memDesinence->font()).fixedPitch());
+    QStringList textes;
+    for (QToolButton* t : v->sbTemps) textes << t->text();
+    QCOMPARE(textes.size(), 21);
+    QCOMPARE(v->sbTemps[TpIndFsi]->text(), QStringLiteral("&F S"));
+    QCOMPARE(v->sbTemps[TpIndFsi]->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    QCOMPARE(v->sbTemps[TpSubPre]->palette().color(QPalette::ButtonText), QColor(0, 128, 128));
+    QCOMPARE(v->sbTemps[TpIndImp]->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+    QCOMPARE(v->sbPassif->toolTip(), QStringLiteral("passive (F5)"));
+  }
+
+  void voixEtAuxiliaireAuClavier() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("passer");
+    TFrmFlechir* v = b.Vue();
+    QVERIFY(v->gbAux->isVisible());
+    QVERIFY(v->sbAvoir->isChecked());
+    v->AfficherTemps(TpIndPco);
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("j'    ai       passé"));
+    QTest::keyClick(v, Qt::Key_F3);
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("je    suis     passé"));
+    QVERIFY(v->sbEtre->isChecked());
+    QVERIFY(!v->AuxAvoirSel);
+    QTest::keyClick(v, Qt::Key_F2);
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("j'    ai       passé"));
+    QVERIFY(v->AuxAvoirSel);
+    QTest::keyClick(v, Qt::Key_F3);
+
+    QTest::keyClick(v, Qt::Key_F5);
+    QCOMPARE(Moteur().Voix, vPassive);
+    QVERIFY(v->sbPassif->isChecked());
+    QVERIFY(!v->sbAvoir->isVisible());
+    QVERIFY(v->sbEtre->isChecked());
+    QCOMPARE(v->gbCnj->title(), QStringLiteral("Passé composé de l'Indicatif à la voix passive"));
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("j'    ai       été passé"));
+    QTest::keyClick(v, Qt::Key_F2);  // no auxiliary but être outside the active voice
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("j'    ai       été passé"));
+
+    QTest::keyClick(v, Qt::Key_F6);
+    QCOMPARE(Moteur().Voix, vPronominale);
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("je    me   suis     passé"));
+
+    // Back to the active voice: the auxiliary chosen there, être.
+    QTest::keyClick(v, Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(Moteur().Voix, vActive);
+    QVERIFY(v->sbAvoir->isVisible());
+    QVERIFY(v->sbEtre->isChecked());
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("je    suis     passé"));
+  }
+
+  void touchesRefuseesSelonLeVerbe() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("plaire");  // transitive indirect: no passive
+    TFrmFlechir* v = b.Vue();
+    QVERIFY(v->gbVoix->isVisible());
+    QVERIFY(!v->sbPassif->isVisible());
+    const QStringList avant = v->Lignes();
+    QTest::keyClick(v, Qt::Key_F5);
+    QCOMPARE(Moteur().Voix, vActive);
+    QCOMPARE(v->Lignes(), avant);
+    QTest::keyClick(v, Qt::Key_F3);  // no auxiliary group
+    QCOMPARE(v->Lignes(), avant);
+    v->reject();
+
+    b.MontrerVue("pleuvoir");  // impersonal, intransitive
+    QVERIFY(!v->gbVoix->isVisible());
+    QVERIFY(!v->sbGenrePronom->isVisible());
+    QTest::keyClick(v, Qt::Key_F11);
+    QCOMPARE(Moteur().GenrePronom, 0);
+    QTest::keyClick(v, Qt::Key_F6);
+    QCOMPARE(Moteur().Voix, vActive);
+    v->AfficherTemps(TpImpPre);
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("Ce verbe ne se conjugue pas à ce temps."));
+  }
+
+  void genreEtOrdre() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("aimer");
+    TFrmFlechir* v = b.Vue();
+    QTest::keyClick(v, Qt::Key_F11);
+    QCOMPARE(Moteur().GenrePronom, 3);
+    QVERIFY(v->sbGenrePronom->isChecked());
+    QCOMPARE(v->Lignes().value(2), QStringLiteral("elle  aime"));
+    QTest::keyClick(v, Qt::Key_F12);
+    QVERIFY(v->sbOrdrePronom->isChecked());
+    QCOMPARE(v->Lignes(), QStringList({"j'    aime", "tu    aimes", "elle  aime", "elles aiment", "nous  aimons",
+                                       "vous  aimez"}));
+    v->AfficherTemps(TpImpPre);  // the imperative keeps its order
+    QCOMPARE(v->Lignes().value(1), QStringLiteral("aime"));
+    QTest::keyClick(v, Qt::Key_F12);
+    QTest::keyClick(v, Qt::Key_F11, Qt::ControlModifier);
+    QCOMPARE(Moteur().GenrePronom, 0);
+    // The gender stays from one verb to the next; the order does not.
+    QTest::keyClick(v, Qt::Key_F11);
+    QTest::keyClick(v, Qt::Key_F12);
+    v->reject();
+    b.MontrerVue("chanter");
+    QCOMPARE(v->Lignes().value(2), QStringLiteral("elle  chante"));
+    QCOMPARE(Moteur().OrdrePronom, 1);
+    QVERIFY(!v->sbOrdrePronom->isChecked());
+  }
+
+  void tempsAuClavierDansUnMode() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("finir");
+    TFrmFlechir* v = b.Vue();
+    v->AfficherTemps(TpIndFsi);
+    // Tab into the next mood group: its present.
+    QTest::keyClick(v, Qt::Key_Tab);
+    QCOMPARE(v->TempsCourant(), int(TpSubPre));
+    QCOMPARE(v->ModeEclaire(), int(ModeSub));
+    QTest::keyClick(v, Qt::Key_M);
+    QCOMPARE(v->TempsCourant(), int(TpSubImp));
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("que je    finisse"));
+    QTest::keyClick(v, Qt::Key_A, Qt::ShiftModifier);
+    QCOMPARE(v->TempsCourant(), int(TpSubPas));
+    QTest::keyClick(v, Qt::Key_N);  // not a key of this group
+    QCOMPARE(v->TempsCourant(), int(TpSubPas));
+    // A button of another group: that tense, shown as it is, its group lit.
+    v->sbTemps[TpCndPf2]->click();
+    QCOMPARE(v->TempsCourant(), int(TpCndPf2));
+    QCOMPARE(v->ModeEclaire(), int(ModeCnd));
+    QVERIFY(v->gbModes[ModeCnd]->hasFocus());
+    QTest::keyClick(v, Qt::Key_1);
+    QCOMPARE(v->TempsCourant(), int(TpCndPf1));
+  }
+
+  void pouvoirEtBulles() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("pouvoir");
+    TFrmFlechir* v = b.Vue();
+    QCOMPARE(v->Lignes().value(0), QStringLiteral("je    peux/puis"));
+    QCOMPARE(v->Bulle(0), QStringLiteral("je    ne peux pas /ne puis pas"));
+    // The hint of the line under the mouse: the third line, the third person.
+    const QTextBlock troisieme = v->memDesinence->document()->findBlockByNumber(2);
+    QTextCursor c(troisieme);
+    const QPoint point = v->memDesinence->cursorRect(c).center() + QPoint(20, 0);
+    QCOMPARE(v->BulleEn(point), QStringLiteral("il    ne peut pas "));
+    QCOMPARE(v->BulleEn(QPoint(20, v->memDesinence->viewport()->height() - 2)), QString());
+    QTest::keyClick(v, Qt::Key_F12);
+    QCOMPARE(v->BulleEn(point), QStringLiteral("il    ne peut pas "));
+    const QTextCursor quatrieme(v->memDesinence->document()->findBlockByNumber(3));
+    QCOMPARE(v->BulleEn(v->memDesinence->cursorRect(quatrieme).center() + QPoint(20, 0)),
+             QStringLiteral("ils   ne peuvent pas "));
+  }
+
+  void formeNegativeCtrlF7() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("chanter");
+    TFrmFlechir* v = b.Vue();
+    QString titre;
+    QStringList lignes;
+    QColor couleur;
+    bool quitter = true, negation = true, affirmation = false;
+    QuandModale<TFrmTrans>([&](TFrmTrans* t) {
+      titre = t->windowTitle();
+      lignes = t->memNeg->toPlainText().split(QLatin1Char('\n'));
+      couleur = t->memNeg->palette().color(QPalette::Base);
+      quitter = v->btnQuitter->isEnabled();
+      negation = v->sbNegation->isEnabled();
+      affirmation = v->sbAffirmation->isEnabled();
+      QTest::keyClick(t->memNeg, Qt::Key_F7);
+    });
+    QTest::keyClick(v, Qt::Key_F7, Qt::ControlModifier);
+    QCOMPARE(titre, QStringLiteral("Forme négative"));
+    QCOMPARE(lignes.value(0), QStringLiteral("je    ne chante pas "));
+    QCOMPARE(lignes.value(5), QStringLiteral("ils   ne chantent pas "));
+    QCOMPARE(couleur, QColor(183, 201, 234));
+    QVERIFY(!quitter);
+    QVERIFY(!negation);
+    QVERIFY(affirmation);
+    QVERIFY(v->btnQuitter->isEnabled());
+    QVERIFY(v->sbNegation->isEnabled());
+    QVERIFY(!v->sbAffirmation->isEnabled());
+    QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == v);
+  }
+
+  void formesInterrogatives_data() {
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("premiere");
+    QTest::addRow("interrogative") << int(Qt::Key_F8) << int(TpIndPre) << "Forme interrogative" << "chanté-je ?";
+    QTest::addRow("interronegative") << int(Qt::Key_F9) << int(TpIndPre) << "Forme interronégative"
+                                     << "ne chanté-je pas ?";
+    QTest::addRow("imperatif") << int(Qt::Key_F8) << int(TpImpPre) << "Forme interrogative"
+                               << "La forme n'existe pas pour ce mode et ce temps.";
+  }
+
+  void formesInterrogatives() {
+    QFETCH(int, touche);
+    QFETCH(int, temps);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("chanter");
+    TFrmFlechir* v = b.Vue();
+    v->AfficherTemps(temps);
+    QString titre, premiere;
+    QuandModale<TFrmTrans>([&](TFrmTrans* t) {
+      titre = t->windowTitle();
+      premiere = t->memNeg->toPlainText().split(QLatin1Char('\n')).value(0);
+      QTest::keyClick(t->memNeg, Qt::Key_Escape);
+    });
+    QTest::keyClick(v, static_cast<Qt::Key>(touche), Qt::ControlModifier);
+    QTEST(titre, "titre");
+    QTEST(premiere, "premiere");
+  }
+
+  void nouvelleOrthographeDansLesFormes() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.options.NouvOrtho = 1;
+    Moteur().NouvOrtho = 1;
+    b.MontrerVue("chanter");
+    QVERIFY(b.Vue()->windowTitle().endsWith(QStringLiteral(" (Nouvelle orthographe)")));
+    QString premiere;
+    QuandModale<TFrmTrans>([&](TFrmTrans* t) {
+      premiere = t->memNeg->toPlainText().split(QLatin1Char('\n')).value(0);
+      t->reject();
+    });
+    QTest::keyClick(b.Vue(), Qt::Key_F8, Qt::ControlModifier);
+    QCOMPARE(premiere, QStringLiteral("chantè-je ?"));
+    b.Vue()->reject();
+    b.options.NouvOrtho = 0;
+    Moteur().NouvOrtho = 0;
+    b.MontrerVue("chanter");
+    QCOMPARE(b.Vue()->windowTitle(), QStringLiteral("Conjugaison par temps"));
+  }
+
+  void echapEtMenuDesVues() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("passer");
+    TFrmFlechir* v = b.Vue();
+    QTest::keyClick(v, Qt::Key_F3);
+    const QStringList etre = v->Lignes();
+    // Alt+F2 only opens the menu: the auxiliary stays.
+    QTest::keyClick(v, Qt::Key_F2, Qt::AltModifier);
+    QTRY_VERIFY(v->PopUpShowDes->isVisible());
+    QCOMPARE(v->Lignes(), etre);
+    QVERIFY(v->sbEtre->isChecked());
+    v->PopUpShowDes->close();
+    QTest::keyClick(v, Qt::Key_Escape);
+    QTRY_VERIFY(!v->isVisible());
+  }
+
+  // ---------------------------------------------------------------------
+  // Preferences
+
+  void preferences() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.frm->show();
+    QCOMPARE(b.frm->windowTitle(), QStringLiteral("Rorur"));
+    QStringList onglets, vues;
+    QuandModale<TFrmPref>([&](TFrmPref* p) {
+      for (int i = 0; i < p->pgcPreference->count(); ++i) onglets << p->pgcPreference->tabText(i);
+      for (QRadioButton* r : p->rdVues)
+        if (r) vues << r->text();
+      p->ChkOptNewOrtho->setChecked(true);
+      p->chkOptSpecialChars->setChecked(true);
+      p->rdVues[2]->setChecked(true);
+      p->btnValidate->click();
+    });
+    b.frm->mmiPreference->trigger();
+    QCOMPARE(onglets, QStringList({"&Général", "&Tests", "&Divers"}));
+    QCOMPARE(vues.size(), 3);
+    QCOMPARE(b.frm->windowTitle(), QStringLiteral("Rorur (Nouvelle orthographe)"));
+    QCOMPARE(Moteur().NouvOrtho, 1);
+    QCOMPARE(b.options.CarSpeciauxVisibles, 1);
+    QCOMPARE(b.options.Preferences.PrAffichage, 2);
+
+    // Cancelled: nothing changes.
+    QuandModale<TFrmPref>([&](TFrmPref* p) {
+      p->ChkOptNewOrtho->setChecked(false);
+      p->chkOptSpecialChars->setChecked(false);
+      QTest::keyClick(p, Qt::Key_Escape);
+    });
+    b.frm->mmiPreference->trigger();
+    QCOMPARE(b.frm->windowTitle(), QStringLiteral("Rorur (Nouvelle orthographe)"));
+    QCOMPARE(b.options.CarSpeciauxVisibles, 1);
+
+    // Unticked: the mark goes; the settings file keeps the choices.
+    QuandModale<TFrmPref>([&](TFrmPref* p) {
+      p->ChkOptNewOrtho->setChecked(false);
+      p->ChkOptWindowPos->setChecked(true);
+      p->btnValidate->click();
+    });
+    b.frm->mmiPreference->trigger();
+    QCOMPARE(b.frm->windowTitle(), QStringLiteral("Rorur"));
+    QCOMPARE(Moteur().NouvOrtho, 0);
+    b.frm->close();
+    TOptionsProgramme relu(&b.boite, TBanc::Systeme(&b.largeurEcran));
+    relu.FichierOptions = b.FichierOptions().toStdString();
+    QVERIFY(relu.ChargerOptions());
+    QCOMPARE(relu.Preferences.PrNouvOrtho, 0);
+    QCOMPARE(relu.Preferences.PrSauvePosition, 1);
+    QCOMPARE(relu.Preferences.PrAffichage, 2);
+    QCOMPARE(relu.CarSpeciauxPref, 1);
+  }
+
+  void preferencesSurUnPetitEcran_data() {
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("offertes");
+    QTest::addColumn<int>("ecrite");
+    QTest::addRow("800") << 800 << 2 << 1;
+    QTest::addRow("640") << 640 << 1 << 0;
+  }
+
+  void preferencesSurUnPetitEcran() {
+    QFETCH(int, largeur);
+    TBanc b;
+    b.largeurEcran = largeur;
+    QVERIFY(b.Creer());
+    b.options.Preferences.PrAffichage = 2;
+    TFrmPref p(b.options, Moteur(), b.frm.get());
+    int offertes = 0;
+    for (QRadioButton* r : p.rdVues) offertes += r ? 1 : 0;
+    QTEST(offertes, "offertes");
+    p.btnValidate->click();
+    QTEST(int(b.options.Preferences.PrAffichage), "ecrite");
+  }
+
+  void preferencesEntraineLaFenetrePrincipale() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.frm->move(100, 80);
+    b.frm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.frm.get()));
+    const QPoint principale = b.frm->pos();
+    TFrmPref p(b.options, Moteur(), b.frm.get());
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QCOMPARE(b.frm->pos(), principale);  // placing the dialog moves nothing
+    p.move(p.pos() + QPoint(30, 20));
+    QCOMPARE(b.frm->pos(), principale + QPoint(30, 20));
+    p.move(-500, -500);
+    QCOMPARE(b.frm->pos(), QPoint(0, 0));
+  }
+};
+
+QTEST_MAIN(TestConsultation)
+#include "TestConsultation.moc"
