@@ -1,0 +1,140 @@
+// Measures the consultation windows as a learner meets them, on a real
+// display (tools/mesure-consultation.sh runs it on a virtual X server):
+//   - the list's response to a typed letter: from the key to the list
+//     repainted on its new entry;
+//   - "&Valider" to the view by tense shown: from the click to the view's
+//     window exposed.
+// Usage: rorur-mesure-consultation DATA_FOLDER [verbs]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "consultation/EditVerbe.h"
+#include "consultation/FrmFlechir.h"
+#include "consultation/FrmSelVb.h"
+#include "consultation/Lancement.h"
+#include "core/Alea.h"
+#include "lexicon/Chiffre.h"
+#include "shell/FrmRorur.h"
+#include "shell/MessageCentre.h"
+#include "shell/Texte.h"
+
+using namespace rorur;
+
+namespace {
+
+void Resume(const char* quoi, std::vector<double> v) {
+  if (v.empty()) return;
+  std::sort(v.begin(), v.end());
+  const double p95 = v[std::min(v.size() - 1, v.size() * 95 / 100)];
+  std::printf("%s (%zu mesures) : min %.2f ms, médiane %.2f ms, 95 %% %.2f ms, max %.2f ms\n", quoi, v.size(), v.front(),
+              v[v.size() / 2], p95, v.back());
+}
+
+// Notes when the view's window is exposed, then closes it.
+class TFinVue : public QObject {
+ public:
+  QElapsedTimer chrono;
+  std::vector<double> mesures;
+  TFrmFlechir* vue = nullptr;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    auto* w = qobject_cast<QWindow*>(objet);
+    if (e->type() == QEvent::Expose && w && w->isExposed() && chrono.isValid()) {
+      mesures.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+      chrono.invalidate();
+      QTimer::singleShot(0, vue, [this] { vue->reject(); });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage : rorur-mesure-consultation DOSSIER_DONNEES [verbes]\n");
+    return 2;
+  }
+  const int nbVerbes = argc > 2 ? std::atoi(argv[2]) : 40;
+  Generateur().Initialiser(GraineChiffre);
+  TBoiteMessagesQt boite;
+  InstallerBoiteMessages(&boite);
+  TOptionsProgramme options(&boite);
+  QTemporaryDir reglages;
+
+  TConfigDemarrage config = TConfigDemarrage::DuProgramme();
+  config.CheminProgramme = reglages.path() + QStringLiteral("/rorur");
+  config.DossierDonnees = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+  TFrmRorur principale(config, options, boite);
+  if (!principale.Creer()) return 1;
+  principale.show();
+  TFrmSelVb* sel = principale.FrmSelVb;
+  sel->show();
+  std::printf("Lexique : %d verbes\n", principale.ListeVerbes().Nombre());
+
+  // Letters typed one by one: the list searches from the top at each one.
+  std::vector<double> lettres;
+  auto taper = [&](const QString& mot) {
+    sel->EdSelVerb->clear();
+    QApplication::processEvents();
+    for (QChar c : mot) {
+      QKeyEvent appui(QEvent::KeyPress, Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+      QKeyEvent relache(QEvent::KeyRelease, Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+      QElapsedTimer chrono;
+      chrono.start();
+      QApplication::sendEvent(sel->EdSelVerb, &appui);
+      sel->lstbVerbe->viewport()->repaint();
+      lettres.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+      QApplication::sendEvent(sel->EdSelVerb, &relache);
+      QApplication::processEvents();
+    }
+  };
+
+  // Verbs spread over the whole lexicon.
+  std::vector<QString> verbes;
+  const TLexique& lexique = principale.ListeVerbes();
+  for (int i = 0; i < nbVerbes; ++i) {
+    const int p = static_cast<int>(static_cast<long long>(i) * (lexique.Nombre() - 1) / std::max(1, nbVerbes - 1));
+    const std::string tape = AvecPronomEnTete(lexique.Infinitif(p));
+    // Verbs that stop on a message or on the two-forms choice are left out.
+    const TVerbeChoisi choix = ControlerSaisie(tape, lexique);
+    if (choix.Ok && !choix.ChoixMorphologique) verbes.push_back(Q(tape));
+  }
+
+  TFinVue fin;
+  fin.vue = principale.FrmFlechir;
+  fin.vue->winId();
+  fin.vue->windowHandle()->installEventFilter(&fin);
+  std::size_t suivant = 0;
+  std::function<void()> etape = [&] {
+    if (suivant >= verbes.size()) {
+      Resume("Lettre tapée -> liste redessinée", lettres);
+      Resume("Valider -> vue par temps affichée", fin.mesures);
+      application.quit();
+      return;
+    }
+    const QString verbe = verbes[suivant++];
+    taper(verbe);
+    sel->EdSelVerb->setText(verbe);
+    fin.chrono.start();
+    sel->BtnValidateClick();  // returns once the view has been shown and closed
+    if (fin.chrono.isValid()) std::printf("pas de vue pour « %s »\n", qPrintable(verbe));
+    fin.chrono.invalidate();
+    QTimer::singleShot(20, etape);
+  };
+  QTimer::singleShot(200, etape);
+  const int code = application.exec();
+  InstallerBoiteMessages(nullptr);
+  return code;
+}
