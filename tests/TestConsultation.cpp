@@ -17,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -360,6 +362,30 @@ class TestConsultation : public QObject {
     QCOMPARE(b.options.Preferences.PrAffichage, menu->mniMode->isEnabled() ? 1 : 0);
   }
 
+  void ecranPlusPetit() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.options.Preferences.PrAffichage = 2;
+    b.largeurEcran = 800;
+    b.Sel()->PlafonnerVue();
+    QCOMPARE(b.options.Preferences.PrAffichage, 1);
+    b.largeurEcran = 640;
+    b.Sel()->PlafonnerVue();
+    QCOMPARE(b.options.Preferences.PrAffichage, 0);
+  }
+
+  void fenetresQuiSeSuivent() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    b.Sel()->move(60, 50);
+    QCOMPARE(b.frm->pos(), b.Sel()->pos());
+    b.MontrerVue("aimer");
+    b.Vue()->move(90, 70);
+    QCOMPARE(b.Sel()->pos(), b.Vue()->pos());
+    QCOMPARE(b.frm->pos(), b.Vue()->pos());
+  }
+
   // ---------------------------------------------------------------------
   // Validation and launch
 
@@ -578,6 +604,24 @@ class TestConsultation : public QObject {
     QCOMPARE(v->sbTemps[TpSubPre]->palette().color(QPalette::ButtonText), QColor(0, 128, 128));
     QCOMPARE(v->sbTemps[TpIndImp]->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
     QCOMPARE(v->sbPassif->toolTip(), QStringLiteral("passive (F5)"));
+
+    // Hints of the tense buttons in the colour of their kind.
+    auto couleurBulle = [](QWidget* w) {
+      QHelpEvent e(QEvent::ToolTip, w->rect().center(), w->mapToGlobal(w->rect().center()));
+      QApplication::sendEvent(w, &e);
+      const QColor c = QToolTip::palette().color(QPalette::ToolTipBase);
+      QToolTip::hideText();
+      return c;
+    };
+    QCOMPARE(couleurBulle(v->sbTemps[TpIndFan]), QColor(255, 255, 0));
+    QCOMPARE(couleurBulle(v->sbTemps[TpParPre]), QColor(0, 255, 0));
+    QCOMPARE(couleurBulle(v->sbTemps[TpSubPqp]), QColor(0, 255, 255));
+    QCOMPARE(couleurBulle(v->sbActif), QColor(0, 255, 255));
+
+    // The right button on the window's background opens the view menu.
+    QTest::mousePress(v->gbInfoVerbe, Qt::RightButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(v->PopUpShowDes->isVisible());
+    v->PopUpShowDes->close();
   }
 
   void voixEtAuxiliaireAuClavier() {

@@ -92,6 +92,16 @@ void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   w->setPalette(p);
 }
 
+// A line as a hint reads it: one blank between words, none after an apostrophe.
+QString Lisible(const QString& ligne) {
+  QString r;
+  for (QChar c : ligne.trimmed()) {
+    if (c == QLatin1Char(' ') && (r.endsWith(QLatin1Char(' ')) || r.endsWith(QLatin1Char('\'')))) continue;
+    r.append(c);
+  }
+  return r;
+}
+
 QLabel* Valeur(QWidget* parent, const char* nom) {
   auto* l = new QLabel(parent);
   l->setObjectName(QString::fromLatin1(nom));
@@ -185,6 +195,11 @@ void TFrmFlechir::CreerModes(QWidget* parent, QHBoxLayout* ligne) {
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
+    // The tense shown stands out among the 21 buttons.
+    b->setStyleSheet(QStringLiteral("QToolButton { color: %1; }"
+                                    "QToolButton:checked { background-color: #ffffd0; border: 2px solid #303030;"
+                                    " border-radius: 3px; }")
+                         .arg(couleur.name()));
     tous->addButton(b);
     static_cast<QGridLayout*>(g->layout())->addWidget(b, d.Ligne, d.Colonne);
     sbTemps[d.Temps] = b;
@@ -524,7 +539,7 @@ bool TFrmFlechir::Bulle(QHelpEvent* e, QObject* objet) {
       QRect ligne = memDesinence->cursorRect(curseur);
       ligne.setLeft(0);
       ligne.setRight(memDesinence->viewport()->width());
-      QToolTip::showText(e->globalPos(), bulle, memDesinence->viewport(), ligne);
+      QToolTip::showText(e->globalPos(), Lisible(bulle), memDesinence->viewport(), ligne);
     }
     return true;
   }

@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTextEdit>
@@ -225,6 +226,17 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteu
 
   setFixedSize(632, 448);
   AppliquerEtatNormal(this);
+
+  // A smaller screen caps the preferred view to those it can show.
+  if (QScreen* ecran = QGuiApplication::primaryScreen())
+    connect(ecran, &QScreen::geometryChanged, this, &TFrmSelVb::PlafonnerVue);
+}
+
+void TFrmSelVb::PlafonnerVue() {
+  const int classe = ClasseEcran(options_.Systeme.TailleEcran().Largeur);
+  std::uint8_t& vue = options_.Preferences.PrAffichage;
+  if (classe == 0) vue = 0;
+  if (classe == 1 && vue == 2) vue = 1;
 }
 
 TFrmSelVb::~TFrmSelVb() { qApp->removeEventFilter(this); }

@@ -55,6 +55,8 @@ class TFrmSelVb : public QDialog {
   void ClickToolBtInfoVerbe();
   void BasculerCriteres();
   void ListeComplete();
+  // Told that the screen changed: the preferred view is capped by the screen.
+  void PlafonnerVue();
 
   QString VerbeDeListe;      // the entry last clicked, as the lexicon stores it
   QWidget* FrmCaller = nullptr;

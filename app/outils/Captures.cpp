@@ -20,6 +20,9 @@
 #include "consultation/FrmTrans.h"
 #include <QComboBox>
 #include <QToolButton>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include "consultation/BarreCaracteres.h"
 #include <QDialog>
 #include "core/Alea.h"
@@ -163,6 +166,21 @@ int main(int argc, char** argv) {
       [&] {
         if (auto* t = qobject_cast<TFrmTrans*>(QApplication::activeModalWidget())) t->reject();
       },
+      [&] {
+        // The hint of the third line: its negative form.
+        QPlainTextEdit* lignes = principale.FrmFlechir->memDesinence;
+        QTextCursor c(lignes->document()->findBlockByNumber(2));
+        const QPoint point = lignes->cursorRect(c).center() + QPoint(40, 0);
+        QHelpEvent e(QEvent::ToolTip, point, lignes->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(lignes->viewport(), &e);
+      },
+      [&] { Enregistrer(QStringLiteral("13b-bulle-ligne"), Autour({principale.FrmFlechir})); },
+      [&] {
+        QToolButton* b = principale.FrmFlechir->sbTemps[TpIndFan];
+        QHelpEvent e(QEvent::ToolTip, b->rect().center(), b->mapToGlobal(b->rect().center()));
+        QApplication::sendEvent(b, &e);
+      },
+      [&] { Enregistrer(QStringLiteral("13c-bulle-temps"), Autour({principale.FrmFlechir})); },
       [&] { principale.FrmFlechir->reject(); },
       [&] {
         selection->EdSelVerb->setText(QStringLiteral("se méfier"));
