@@ -268,7 +268,7 @@ void TFrmFlechir::CreerCommandes(QHBoxLayout* ligne) {
   sbAffirmation = ajouter(gbFormes, BoutonRapide(gbFormes, QStringLiteral("affirm."), QStringLiteral("forme affirmative"), "sbAffirmation"));
   sbNegation = ajouter(gbFormes, BoutonRapide(gbFormes, QStringLiteral("ne… pas"), QStringLiteral("forme négative (Ctrl+F7)"), "sbNegation"));
   sbInterrogation = ajouter(gbFormes, BoutonRapide(gbFormes, QStringLiteral("?"), QStringLiteral("forme interrogative (Ctrl+F8)"), "sbInterrogation"));
-  SbInterroNegative = ajouter(gbFormes, BoutonRapide(gbFormes, QStringLiteral("ne… pas ?"), QStringLiteral("forme interronégative (Ctrl+F9)"), "SbInterroNegative"));
+  SbInterroNegative = ajouter(gbFormes, BoutonRapide(gbFormes, QStringLiteral("ne… pas\u00a0?"), QStringLiteral("forme interronégative (Ctrl+F9)"), "SbInterroNegative"));
   for (QToolButton* b : {sbAffirmation, sbNegation, sbInterrogation, SbInterroNegative}) b->setCheckable(false);
   connect(sbNegation, &QToolButton::clicked, this, [this] { OuvrirForme(1); });
   connect(sbInterrogation, &QToolButton::clicked, this, [this] { OuvrirForme(2); });
