@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -311,6 +312,18 @@ class TestConsultation : public QObject {
     QTest::keyClick(s->EdSelVerb, Qt::Key_F2, Qt::AltModifier);
     QTRY_VERIFY(s->PopUpShowDes->isVisible());
     s->PopUpShowDes->close();
+  }
+
+  void constructionsNonCopiees() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    QTextEdit* r = b.Sel()->RichEdit1;
+    r->setPlainText(QStringLiteral(" qch"));
+    r->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("avant"));
+    QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString());
   }
 
   void barreDesCaracteresSpeciaux() {
