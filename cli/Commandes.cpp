@@ -1,4 +1,5 @@
 #include "Commandes.h"
+#include "Grille.h"
 
 #include <array>
 #include <istream>
@@ -435,6 +436,7 @@ int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostre
     return 0;
   }
   const std::string& commande = a[0];
+  if (commande == "grille") return Grille(a, entree, sortie, erreurs);
   if (commande != "conjuguer" && commande != "lister")
     return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
 
