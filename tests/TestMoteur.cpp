@@ -249,6 +249,8 @@ const TCas kCas[] = {
     {"messoir_imparfait", "messoir", Actif, TpIndImp, 2, "il    messeyait"},
     {"messoir_futur", "messoir", Actif, TpIndFsi, 2, "il    messiéra"},
     {"autosuffire_participe", "autosuffire", Actif, TpParPas, 0, "autosuffi"},
+    {"enclore_il", "enclore", Actif, TpIndPre, 2, "il    enclôt"},
+    {"enclore_je", "enclore", Actif, TpIndPre, 0, "j'    enclos"},
 };
 
 class MoteurCellule : public ::testing::TestWithParam<TCas> {};

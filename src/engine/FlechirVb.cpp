@@ -796,8 +796,8 @@ void TMoteurCnj::TempsSimples() {
     RadicauxPresent(TpIndPre);
     rp = {rd_.RdPres, rd_.RdPres, rd_.RdPres, rd_.RdPresNous, rd_.RdPresVous, rd_.RdPresIls};
     // The il stem of a few verbs.
-    if (inf == "clore" && m == 84) {
-      rp[2] = "clô"_w;
+    if (FinitPar(inf, "clore") && m == 84 && !rp[2].Vide()) {
+      rp[2][rp[2].Longueur() - 1] = Car1252<"ô">();  // "il clôt", "il enclôt"
     } else if ((inf == "foutre" || inf == "contrefoutre") && m == 55) {
       rp[2].Ajouter('t');
     } else if (inf != "taire" && Parmi(m, {33, 59, 63, 77, 78, 79}) && !rp[2].Vide()) {

@@ -61,8 +61,9 @@ def lire_lexique(chemin):
 
 
 class Raisons:
-    """tables/ecarts.tsv: infinitive pattern, tense pattern, reason.  The first
-    matching row gives the reason of a difference."""
+    """tables/ecarts.tsv: infinitive patterns, cell-name patterns (both
+    separated by "|"), category, reason.  The first matching row gives the
+    reason of a difference."""
 
     def __init__(self):
         self.regles = []
@@ -75,7 +76,7 @@ class Raisons:
             if motif.startswith("modèle:"):
                 if str(modele) not in motif[7:].split(","):
                     continue
-            elif not fnmatch.fnmatchcase(inf, motif):
+            elif not any(fnmatch.fnmatchcase(inf, x) for x in motif.split("|")):
                 continue
             if temps not in ("*", "") and not any(fnmatch.fnmatchcase(nom_cellule(cle), t.strip())
                                                   for t in temps.split("|")):
@@ -102,14 +103,16 @@ def main():
     lf = sources.lire_lefff(a.cache)
     lexique = lire_lexique(a.lexique)
 
-    # One comparison per infinitive and model: a reflexive entry whose plain
-    # entry has the same model and usage adds nothing.
+    # One comparison per infinitive: its plain entry, or its reflexive entry
+    # when it has no other (the references conjugate the verb without "se").
+    simples = {nom for _, _, nom in lexique if " (" not in nom}
     vus, lignes = set(), []
     for m, e, nom in lexique:
-        cle = (sans_marque(nom), m, e)
-        if cle not in vus:
-            vus.add(cle)
-            lignes.append((m, e, nom))
+        inf = sans_marque(nom)
+        if (nom != inf and inf in simples) or inf in vus:
+            continue
+        vus.add(inf)
+        lignes.append((m, e, nom))
     premieres = moteur.conjuguer(cli, lignes)
     secondes = moteur.conjuguer(cli, lignes, seconde_forme=True)
 

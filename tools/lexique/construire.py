@@ -148,13 +148,26 @@ class Constructeur:
 
     # -----------------------------------------------------------------------
     def e_grave(self, inf):
-        """An -eler/-eter verb that takes è in traditional spelling."""
+        """An -eler/-eter verb that takes è instead of doubling its consonant in
+        traditional spelling: the majority of Dicollecte (classical), verbiste
+        and the Lefff; on a tie, the first of them that has the verb."""
         if not inf.endswith(("eler", "eter")):
             return False
+        votes = []
         k = self.hk.get(inf)
         if k is not None and k.drapeaux[:2] in ("b0", "d0"):
-            return k.drapeaux[:2] == "b0"
-        return self.vb.get(inf, "") in ("ach:eter", "p:eler", "harc:eler")
+            votes.append(k.drapeaux[:2] == "b0")
+        modele = self.vb.get(inf, "")
+        if modele in ("ach:eter", "p:eler", "harc:eler", "j:eter", "app:eler"):
+            votes.append(modele in ("ach:eter", "p:eler", "harc:eler"))
+        je = ((self.lf.get(inf) or {}).get("P") or [None])[0] or ""
+        if "è" in je:
+            votes.append(True)
+        elif je.endswith(("lle", "tte")):
+            votes.append(False)
+        pour = votes.count(True)
+        contre = votes.count(False)
+        return pour > contre or (pour == contre and bool(votes) and votes[0])
 
     def choisir_modeles(self):
         essais = []
@@ -258,7 +271,8 @@ class Constructeur:
                 s |= IMPERSONNEL
         if v.inf in self.transitifs:
             s |= TD
-        if v.inf.startswith("h") and (self.vb_h.get(v.inf) or v.inf in self.h_aspire):
+        nu = modeles.sans_accents(v.inf)
+        if v.inf.startswith("h") and any(self.vb_h.get(x) or x in self.h_aspire for x in (v.inf, nu)):
             s |= H_ASPIRE
         if self.e_grave(v.inf):
             s |= ELETER_E

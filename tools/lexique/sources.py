@@ -219,6 +219,8 @@ def formes_lefff(entree):
     r = {}
     for temps, formes in entree.items():
         tp, colonnes = _LEFFF[temps]
+        if temps == "K" and len(formes) == 4 and formes[1:] == formes[:1] * 3:
+            formes = formes[:1]  # an invariable participle ("nui") is written four times
         for col, forme in zip(colonnes, formes):
             if col is not None:
                 _ajouter(r, (tp, col), [forme])
