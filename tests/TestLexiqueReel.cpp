@@ -3,6 +3,7 @@
 // entries are consistent with the engine and the usage table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 #include "Fixture.h"
 #include "lexicon/Chiffre.h"
 #include "lexicon/Emplois.h"
+#include "lexicon/Rections.h"
 
 namespace rorur::test {
 namespace {
@@ -154,6 +156,37 @@ TEST(LexiqueReel, VerbesTemoins) {
   EXPECT_TRUE(LexiqueReel().VerbeExiste(W("évanouir (s')")));
   EXPECT_TRUE(LexiqueReel().VerbeExiste(W("souvenir (se)")));
   EXPECT_TRUE(LexiqueReel().ChercheVerbe(W("aller")).VbEmploi.VbFrequence & 4);
+}
+
+// The constructions of the verbs: every list exists; the most frequent verbs
+// have some; a few are checked by their texts.
+TEST(LexiqueReel, Constructions) {
+  int avec = 0, frequents = 0, frequentsAvec = 0;
+  for (int i = 0; i < LexiqueReel().Nombre(); ++i) {
+    const auto& p = LexiqueReel().ParamVerbe(i);
+    EXPECT_LE(p.VbRection, NbRections) << U(LexiqueReel().Infinitif(i));
+    if (p.VbRection) ++avec;
+    if (p.VbFrequence & 4) {
+      ++frequents;
+      if (p.VbRection) ++frequentsAvec;
+    }
+  }
+  EXPECT_GE(avec, 1000);
+  EXPECT_GE(frequentsAvec * 10, frequents * 9);  // nine in ten Dubois-Buyse verbs at least
+  auto textes = [](const char* verbe) {
+    std::vector<std::string> r;
+    for (int n : NumerosListe(ListeRection(LexiqueReel().ChercheVerbe(W(verbe)).VbEmploi.VbRection)))
+      r.push_back(U(TexteConstruction(n)));
+    return r;
+  };
+  auto contient = [](const std::vector<std::string>& v, const char* t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
+  };
+  EXPECT_TRUE(contient(textes("obéir"), "à qa"));
+  EXPECT_TRUE(contient(textes("dire"), "qch à qn"));
+  EXPECT_TRUE(contient(textes("commencer"), "à V inf."));
+  EXPECT_TRUE(contient(textes("méfier (se)"), "se de V inf."));
+  for (const auto& t : textes("méfier (se)")) EXPECT_EQ(t.substr(0, 2), "se") << t;
 }
 
 // Every entry conjugates: its infinitive comes back in the grid, and a verb

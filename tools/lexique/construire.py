@@ -102,6 +102,7 @@ class Constructeur:
     def __init__(self, cache, donnees, cli, journal):
         self.journal = journal
         self.cli = cli
+        self.donnees = donnees
         self.hc = sources.lire_hunspell(cache, "comprehensive")
         self.hk = sources.lire_hunspell(cache, "classical")
         self.vb, self.vb_h, self.vb_modeles = sources.lire_verbiste(cache)
