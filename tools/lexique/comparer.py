@@ -137,6 +137,10 @@ def main():
             def accord(ref):
                 return ref is not None and ((not nous and not ref) or bool(nous & ref))
             av, al = accord(v), accord(l_)
+            for nom, ref, ok in (("verbiste", rv, av), ("lefff", rl, al)):
+                if ref is not None:
+                    compte["cellules " + nom] += 1
+                    compte["accord " + nom] += ok
             if av and (al or rl is None) or al and rv is None:
                 compte["toutes"] += 1
             if av or al:
@@ -170,6 +174,9 @@ def main():
           f"({100 * compte['toutes'] / n:.2f} %)")
     print(f"en accord avec au moins une référence : {compte['une au moins']} "
           f"({100 * compte['une au moins'] / n:.3f} %)")
+    for nom in ("verbiste", "lefff"):
+        print(f"en accord avec {nom} : {compte['accord ' + nom]} des {compte['cellules ' + nom]} cellules "
+              f"des verbes qu'il conjugue ({100 * compte['accord ' + nom] / compte['cellules ' + nom]:.2f} %)")
     print(f"écarts : {len(ecarts)} cellules de {len(par_verbe)} verbes, "
           f"dont {compte['les deux contre nous']} où les deux références s'accordent entre elles")
     for k in sorted(k for k in compte if k.startswith("écart : ")):

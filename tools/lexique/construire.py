@@ -270,7 +270,9 @@ class Constructeur:
                 s |= TI
             if t[7] == "m":
                 s |= IMPERSONNEL
-        if v.inf in self.transitifs:
+        # The Wiktionary list of transitive verbs counts indirect objects too:
+        # only for the verbs that Dicollecte does not describe.
+        if v.inf in self.transitifs and not t:
             s |= TD
         nu = modeles.sans_accents(v.inf)
         if v.inf.startswith("h") and any(self.vb_h.get(x) or x in self.h_aspire for x in (v.inf, nu)):
@@ -314,7 +316,10 @@ class Constructeur:
             e.aux = 2
         else:
             e.statut = base
-            if v.lettre(6) in "qx" and not base & TD:
+            # In the pronominal voice of a verb whose object is indirect, the
+            # reflexive pronoun is an indirect object: the participle never
+            # agrees (ils se sont nui, elles se sont succédé).
+            if v.lettre(6) == "q" and base & TI and not base & TD:
                 e.statut |= PRON_SANS_ACCORD
             if v.inf in self.auxiliaires:
                 e.aux = self.auxiliaires[v.inf]

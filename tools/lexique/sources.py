@@ -147,7 +147,17 @@ def lire_hunspell(cache, variante):
             champs = ligne.split()
             mot, _, drapeaux = champs[0].partition("/")
             tag = next(c[3:] for c in champs[1:] if c.startswith("po:v"))
-            r.setdefault(mot, EntreeHunspell(mot, drapeaux, tag, "po:infi" in champs))
+            if mot in r:
+                # Two entries for one lemma (sortir "quitter" and sortir "obtenir"):
+                # the uses of both.
+                e = r[mot]
+                fusion = "".join(a if a != "_" else b for a, b in zip(e.tag, tag))
+                if e.tag[8:10] == "zz":  # the auxiliary of the other entry, when it has one
+                    fusion = fusion[:8] + tag[8:10]
+                e.tag = fusion
+                e.infi = e.infi and "po:infi" in champs
+            else:
+                r[mot] = EntreeHunspell(mot, drapeaux, tag, "po:infi" in champs)
     return r
 
 
