@@ -1,4 +1,6 @@
 #include "Commandes.h"
+#include "Grille.h"
+#include "Statistiques.h"
 
 #include <array>
 #include <cstring>
@@ -24,6 +26,8 @@ constexpr std::string_view kAide = R"(rorur-cli — conjugaison des verbes fran�
 Utilisation :
   rorur-cli conjuguer [options] VERBE…   conjugue chaque verbe (« - » lit un verbe par ligne sur l'entrée standard)
   rorur-cli lister [--lexique CHEMIN]    liste les entrées du lexique dans l'ordre alphabétique
+  rorur-cli statistiques [--lexique CHEMIN]  compte les entrées par groupe, modèle, auxiliaire, emploi
+  rorur-cli grille -                     conjugue des lignes de lexique en clair (outil du lexique)
   rorur-cli --help                       affiche cette aide
   rorur-cli --version                    affiche la version
 
@@ -496,6 +500,8 @@ int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostre
     return 0;
   }
   const std::string& commande = a[0];
+  if (commande == "grille") return Grille(a, entree, sortie, erreurs);
+  if (commande == "statistiques") return Statistiques(a, sortie, erreurs);
   if (commande != "conjuguer" && commande != "lister")
     return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
 

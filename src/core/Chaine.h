@@ -98,7 +98,7 @@ class TChaine {
     int garde = std::min(lg_ - pos, N - pos - n);  // tail characters still fitting
     if (n == 0) return *this;
     std::memmove(s_ + pos + n, s_ + pos, static_cast<std::size_t>(garde));
-    std::memmove(s_ + pos, s.data(), static_cast<std::size_t>(n));
+    if (n) std::memmove(s_ + pos, s.data(), static_cast<std::size_t>(n));
     lg_ = static_cast<unsigned char>(pos + n + garde);
     return *this;
   }
