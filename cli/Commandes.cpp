@@ -3,6 +3,7 @@
 #include "Statistiques.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <istream>
@@ -110,16 +111,22 @@ class TSortie {
     char* p = tampon_.get() + n_;
     std::memcpy(p, tete.data(), tete.size());
     p += tete.size();
-    for (char c : texte) {
-      if (static_cast<unsigned char>(c) < 0x80) {
-        *p++ = c;
-      } else {
-        const auto& u = utf8_[static_cast<unsigned char>(c)];
-        p[0] = u.o[0];
-        p[1] = u.o[1];
-        p[2] = u.o[2];
-        p += u.n;
+    const char* c = texte.data();
+    const char* const fin = c + texte.size();
+    while (c < fin) {
+      // Eight ASCII characters at a time, then one character.
+      std::uint64_t mot;
+      if (fin - c >= 8 && (std::memcpy(&mot, c, 8), (mot & 0x8080808080808080ull) == 0)) {
+        std::memcpy(p, &mot, 8);
+        p += 8;
+        c += 8;
+        continue;
       }
+      const auto& u = utf8_[static_cast<unsigned char>(*c++)];
+      p[0] = u.o[0];
+      p[1] = u.o[1];
+      p[2] = u.o[2];
+      p += u.n;
     }
     *p++ = '\n';
     n_ = static_cast<std::size_t>(p - tampon_.get());
