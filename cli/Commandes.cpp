@@ -1,6 +1,9 @@
 #include "Commandes.h"
+#include "Grille.h"
+#include "Statistiques.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <istream>
@@ -24,6 +27,8 @@ constexpr std::string_view kAide = R"(rorur-cli — conjugaison des verbes fran�
 Utilisation :
   rorur-cli conjuguer [options] VERBE…   conjugue chaque verbe (« - » lit un verbe par ligne sur l'entrée standard)
   rorur-cli lister [--lexique CHEMIN]    liste les entrées du lexique dans l'ordre alphabétique
+  rorur-cli statistiques [--lexique CHEMIN]  compte les entrées par groupe, modèle, auxiliaire, emploi
+  rorur-cli grille -                     conjugue des lignes de lexique en clair (outil du lexique)
   rorur-cli --help                       affiche cette aide
   rorur-cli --version                    affiche la version
 
@@ -106,16 +111,22 @@ class TSortie {
     char* p = tampon_.get() + n_;
     std::memcpy(p, tete.data(), tete.size());
     p += tete.size();
-    for (char c : texte) {
-      if (static_cast<unsigned char>(c) < 0x80) {
-        *p++ = c;
-      } else {
-        const auto& u = utf8_[static_cast<unsigned char>(c)];
-        p[0] = u.o[0];
-        p[1] = u.o[1];
-        p[2] = u.o[2];
-        p += u.n;
+    const char* c = texte.data();
+    const char* const fin = c + texte.size();
+    while (c < fin) {
+      // Eight ASCII characters at a time, then one character.
+      std::uint64_t mot;
+      if (fin - c >= 8 && (std::memcpy(&mot, c, 8), (mot & 0x8080808080808080ull) == 0)) {
+        std::memcpy(p, &mot, 8);
+        p += 8;
+        c += 8;
+        continue;
       }
+      const auto& u = utf8_[static_cast<unsigned char>(*c++)];
+      p[0] = u.o[0];
+      p[1] = u.o[1];
+      p[2] = u.o[2];
+      p += u.n;
     }
     *p++ = '\n';
     n_ = static_cast<std::size_t>(p - tampon_.get());
@@ -496,6 +507,8 @@ int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostre
     return 0;
   }
   const std::string& commande = a[0];
+  if (commande == "grille") return Grille(a, entree, sortie, erreurs);
+  if (commande == "statistiques") return Statistiques(a, sortie, erreurs);
   if (commande != "conjuguer" && commande != "lister")
     return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
 

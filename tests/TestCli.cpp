@@ -128,5 +128,43 @@ TEST(Cli, ErreursDUtilisation) {
   EXPECT_NE(out.str().find("conjuguer"), std::string::npos);
 }
 
+TEST(Cli, Statistiques) {
+  auto r = Lancer({"statistiques"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.sortie.find("Entrées du lexique : " + std::to_string(Lexique().Nombre()) + "\n"),
+            std::string::npos);
+  // The test lexicon: finir, fleurir and obéir (model 22), haïr, amuïr and
+  // entrehaïr (23), bruire (24); ten entries conjugated with être.
+  EXPECT_NE(r.sortie.find("  2e groupe : 7\n"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("  023 : 3\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("  être : 10\n"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("  h aspiré : 1\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("  Echelle orthographique Dubois-Buyse : 0\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("Entrées avec des constructions : 0\n"), std::string::npos);
+  EXPECT_EQ(Lancer({"statistiques", "--par-groupe"}).code, 2);
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::Executer({"statistiques", "--lexique", "/nulle/part/vorav00.dat"}, in, out, err), 3);
+}
+
+TEST(Cli, GrilleConjugueLesLignesTellesQuelles) {
+  std::istringstream in("# modèle, emploi, infinitif\n026\t1\tvenir\n022\t1\tvenir\n255\t5\tlaver (se)\n"
+                        "999\t1\tfaux\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::Executer({"grille", "-"}, in, out, err), 1);  // the last line is refused
+  const std::string s = out.str();
+  EXPECT_NE(s.find("0\t3\t5\tils   viennent\n"), std::string::npos);
+  EXPECT_NE(s.find("1\t3\t5\tils   venissent\n"), std::string::npos);  // as the model says
+  EXPECT_NE(s.find("2\t3\t0\tje    me   lave\n"), std::string::npos);
+  EXPECT_NE(err.str().find("ligne 5"), std::string::npos);
+  std::istringstream deux("250\t1\tpayer\n050\t1\tasseoir\n026\t1\tvenir\n");
+  std::ostringstream out2;
+  EXPECT_EQ(cli::Executer({"grille", "--seconde-forme", "-"}, deux, out2, err), 0);
+  EXPECT_NE(out2.str().find("0\t3\t0\tje    paye\n"), std::string::npos);
+  EXPECT_NE(out2.str().find("1\t3\t0\tj'    assieds\n"), std::string::npos);
+  EXPECT_EQ(("\n" + out2.str()).find("\n2\t"), std::string::npos);  // venir has one conjugation
+  EXPECT_EQ(cli::Executer({"grille"}, in, out, err), 2);
+}
+
 }  // namespace
 }  // namespace rorur::test

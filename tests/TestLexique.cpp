@@ -238,9 +238,12 @@ TEST(Collation, TriEtRechercheConcordent) {
   for (int i = 0; i + 1 < l.Nombre(); ++i)
     EXPECT_LE(c.Comparer(l.Infinitif(i), l.Infinitif(i + 1)), 0) << U(l.Infinitif(i));
   for (int i = 0; i < l.Nombre(); ++i) {
+    // The exact-spelling shortcut gives what the binary search on keys gives.
     int p = l.Position(l.Infinitif(i));
     ASSERT_GE(p, 0);
+    EXPECT_EQ(p, l.PremierNonInferieur(l.Infinitif(i)));
     EXPECT_EQ(c.Comparer(l.Infinitif(p), l.Infinitif(i)), 0);
+    EXPECT_EQ(l.Position(MinusculesCp1252(l.Infinitif(i)) + ""), p);
   }
   int a = l.Position("entr'apercevoir");
   int b = l.Position("entrapercevoir");

@@ -235,6 +235,22 @@ const TCas kCas[] = {
     {"ouir_participe", "ouïr", Actif, TpParPas, 0, "ouï"},
     {"ferir_sans_personne", "férir", Actif, TpIndPre, 2, ""},
     {"ferir_infinitif", "férir", Actif, TpInfPre, 0, "férir"},
+    // Faults that the comparison of the whole lexicon with other tables showed.
+    {"gesir_il_circonflexe", "gésir", Actif, TpIndPre, 2, "il    gît"},
+    {"gesir_il_rectifie", "gésir", Rectifie, TpIndPre, 2, "il    git"},
+    {"gesir_nous", "gésir", Actif, TpIndPre, 3, "nous  gisons"},
+    {"affeager_nous_garde_ge", "afféager", Actif, TpIndPre, 3, "nous  afféageons"},
+    {"affeager_participe_present", "afféager", Actif, TpParPre, 0, "afféageant"},
+    {"affeager_imparfait", "afféager", Actif, TpIndImp, 0, "j'    afféageais"},
+    {"amuir_imparfait", "amuïr", Actif, TpIndImp, 0, "j'    amuïssais"},
+    {"entrehair_imparfait", "entrehaïr", Actif, TpIndImp, 3, "nous  entrehaïssions"},
+    {"ouir_imparfait_ils", "ouïr", Actif, TpIndImp, 5, "ils   ouïssaient"},
+    {"messoir_il", "messoir", Actif, TpIndPre, 2, "il    messied"},
+    {"messoir_imparfait", "messoir", Actif, TpIndImp, 2, "il    messeyait"},
+    {"messoir_futur", "messoir", Actif, TpIndFsi, 2, "il    messiéra"},
+    {"autosuffire_participe", "autosuffire", Actif, TpParPas, 0, "autosuffi"},
+    {"enclore_il", "enclore", Actif, TpIndPre, 2, "il    enclôt"},
+    {"enclore_je", "enclore", Actif, TpIndPre, 0, "j'    enclos"},
 };
 
 class MoteurCellule : public ::testing::TestWithParam<TCas> {};

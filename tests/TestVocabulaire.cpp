@@ -141,6 +141,16 @@ TEST(Chaine, CoupeSansErreur) {
   EXPECT_EQ(s.Vue(), "bb");
 }
 
+// An empty view may carry no data pointer (std::string_view{}); appending or
+// assigning it must not pass that pointer on (the sanitizer build stops there).
+TEST(Chaine, VueVideSansDonnees) {
+  TChaine<5> s("ab");
+  s.Ajouter(std::string_view{});
+  EXPECT_EQ(s.Vue(), "ab");
+  s = std::string_view{};
+  EXPECT_TRUE(s.Vide());
+}
+
 TEST(Cp1252, AllerRetour) {
   const std::string texte = "àâçèéêëîïôöùûüÿœŒ€’«»";
   auto w = DepuisUtf8(texte);

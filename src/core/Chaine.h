@@ -11,6 +11,23 @@
 
 namespace rorur {
 
+namespace detail {
+// Copies n bytes between non-overlapping places.  Most copies of the engine
+// are a few bytes long: fixed-size word moves beat a call to memcpy.
+inline void CopierCourt(char* d, const char* s, std::size_t n) {
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) std::memcpy(d + i, s + i, 8);
+    if (i < n) std::memcpy(d + n - 8, s + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 4, s + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) d[i] = s[i];
+  }
+}
+}  // namespace detail
+
 template <int N>
 class TChaine {
   static_assert(N > 0 && N < 256);
@@ -57,7 +74,8 @@ class TChaine {
   TChaine& Ajouter(std::string_view s) {
     std::size_t n = std::min<std::size_t>(s.size(), static_cast<std::size_t>(N - lg_));
     if (n == 0) return *this;
-    std::memmove(s_ + lg_, s.data(), n);
+    // A string appended to itself is read below its end: never an overlap.
+    detail::CopierCourt(s_ + lg_, s.data(), n);
     lg_ = static_cast<unsigned char>(lg_ + n);
     return *this;
   }
@@ -98,7 +116,7 @@ class TChaine {
     int garde = std::min(lg_ - pos, N - pos - n);  // tail characters still fitting
     if (n == 0) return *this;
     std::memmove(s_ + pos + n, s_ + pos, static_cast<std::size_t>(garde));
-    std::memmove(s_ + pos, s.data(), static_cast<std::size_t>(n));
+    if (n) std::memmove(s_ + pos, s.data(), static_cast<std::size_t>(n));
     lg_ = static_cast<unsigned char>(pos + n + garde);
     return *this;
   }

@@ -275,7 +275,7 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
   carICirconflexe_ = kICirc;
   decalRadical_ = 0;
   std::uint8_t modele = e.VbType;
-  if (Parmi(e.VbType, {50, 51, 89}) && req.VbNom.FinitPar("soir")) {
+  if (Parmi(e.VbType, {50, 51, 52, 89}) && req.VbNom.FinitPar("soir")) {
     decalRadical_ = -1;
   } else if (Entre(e.VbType, 95, 98)) {
     // The 1990 spellings without circumflex ("il connait") conjugate like their
@@ -441,9 +441,10 @@ void TMoteurCnj::ClasserPremierGroupe() {
                               rd_.RdInfinitif.FinitPar("équer"_w))) {
         rd_.RdPosAlt = 2;
       } else {
+        // No è ("afféager"), but a -cer or -ger verb keeps its ç or ge ("afféageons").
         rd_.RdAlt2.Vider();
         rd_.RdPosAlt = 0;
-        rd_.RdModele = 7;
+        rd_.RdModele = static_cast<std::uint8_t>(b ? 14 : 7);
       }
     }
     return;
@@ -725,8 +726,8 @@ void TMoteurCnj::Trema(int t, std::array<TDesinence, NbPersonnes>& e) {
     return;
   }
   if (t == TpIndImp) {
-    // "haïssais", "entre-haïssais", "ouïssais"
-    const int pos = rd_.RdInfinitif == "entre-haïr"_w ? 9 : 3;
+    // "haïssais", "entre-haïssais", "ouïssais", "amuïssais": the ï of the infinitive.
+    const int pos = rd_.RdInfinitif.Longueur() - 1;
     for (auto& r : radicauxPersonne_)
       if (r.Longueur() >= pos) r[pos - 1] = kITrema;
     return;
@@ -800,12 +801,13 @@ void TMoteurCnj::TempsSimples() {
     RadicauxPresent(TpIndPre);
     rp = {rd_.RdPres, rd_.RdPres, rd_.RdPres, rd_.RdPresNous, rd_.RdPresVous, rd_.RdPresIls};
     // The il stem of a few verbs.
-    if (inf == "clore" && m == 84) {
-      rp[2] = "clô"_w;
+    if (FinitPar(inf, "clore") && m == 84 && !rp[2].Vide()) {
+      rp[2][rp[2].Longueur() - 1] = Car1252<"ô">();  // "il clôt", "il enclôt"
     } else if ((inf == "foutre" || inf == "contrefoutre") && m == 55) {
       rp[2].Ajouter('t');
-    } else if (inf != "taire" && Parmi(m, {59, 63, 77, 78, 79}) && !rp[2].Vide()) {
-      rp[2][rp[2].Longueur() - 1] = (m == 63 && NouvOrtho) ? 'i' : carICirconflexe_;
+    } else if (inf != "taire" && Parmi(m, {33, 59, 63, 77, 78, 79}) && !rp[2].Vide()) {
+      // "il gît" and "il plaît" lose their circumflex in the 1990 spelling.
+      rp[2][rp[2].Longueur() - 1] = ((m == 33 || m == 63) && NouvOrtho) ? 'i' : carICirconflexe_;
     }
     AssemblerTemps(TpIndPre, kPresent[static_cast<std::size_t>(LignePresent(m, inf))]);
   }
@@ -911,9 +913,9 @@ void TMoteurCnj::ParticipePasse() {
     }
   }
   if (Entre(m, 20, 24) || Parmi(m, {53, 59, 68, 73, 76, 80, 83, 87, 92, 93})) {
-    if (inf == "suffire" || inf == "occire" || FinitPar(inf, "circoncire")) {
+    if (FinitPar(inf, "suffire") || inf == "occire" || FinitPar(inf, "circoncire")) {
       pp.Couper(1);
-      if (inf != "suffire") pp.Ajouter('s');
+      if (!FinitPar(inf, "suffire")) pp.Ajouter('s');  // "suffi", "autosuffi"; "occis"
     } else if (FinitPar(inf, "luire") || FinitPar(inf, "nuire")) {
       pp.Couper(1);
     } else if (inf == "recroître"_w) {

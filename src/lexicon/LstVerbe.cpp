@@ -76,6 +76,7 @@ ErreurEnregistrement::ErreurEnregistrement(int numero, int erreur)
 
 void TLexique::Vider() {
   entrees_.clear();
+  orthographes_.clear();
   cles_.clear();
   compteur_ = 0;
   trie_ = false;
@@ -204,6 +205,44 @@ void TLexique::Trier() {
   for (auto i : ordre) tries.push_back(entrees_[i]);
   entrees_ = std::move(tries);
   trie_ = true;
+  IndexerOrthographes();
+}
+
+namespace {
+std::uint32_t Hacher(std::string_view s) {
+  std::uint32_t h = 2166136261u;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+}  // namespace
+
+void TLexique::IndexerOrthographes() {
+  std::size_t taille = 16;
+  while (taille < entrees_.size() * 2) taille *= 2;
+  orthographes_.assign(taille, TCase{});
+  int premiere = 0;
+  for (std::size_t i = 0; i < entrees_.size(); ++i) {
+    if (i > 0 && Cle(entrees_[i]) != Cle(entrees_[i - 1])) premiere = static_cast<int>(i);
+    const std::uint32_t h = Hacher(entrees_[i].Infinitif.Vue());
+    std::size_t k = h & (taille - 1);
+    while (orthographes_[k].Entree >= 0) {
+      const auto& c = orthographes_[k];
+      if (c.Hache == h && entrees_[Idx(c.Entree)].Infinitif == entrees_[i].Infinitif) break;
+      k = (k + 1) & (taille - 1);
+    }
+    if (orthographes_[k].Entree < 0) orthographes_[k] = {h, static_cast<std::int32_t>(i), premiere};
+  }
+}
+
+int TLexique::PositionExacte(std::string_view infinitif) const {
+  if (orthographes_.empty()) return -1;
+  const std::uint32_t h = Hacher(infinitif);
+  const std::size_t masque = orthographes_.size() - 1;
+  for (std::size_t k = h & masque; orthographes_[k].Entree >= 0; k = (k + 1) & masque) {
+    const auto& c = orthographes_[k];
+    if (c.Hache == h && entrees_[Idx(c.Entree)].Infinitif.Vue() == infinitif) return c.Premiere;
+  }
+  return -1;
 }
 
 int TLexique::PremierNonInferieur(std::string_view texte) const {
@@ -214,6 +253,10 @@ int TLexique::PremierNonInferieur(std::string_view texte) const {
 }
 
 int TLexique::Position(std::string_view infinitif) const {
+  if (trie_) {
+    const int p = PositionExacte(infinitif);
+    if (p >= 0) return p;
+  }
   std::string cle = TCollation::Francaise().Cle(infinitif);
   if (!trie_) {
     // Before sorting: a scan over the infinitives of the same length.

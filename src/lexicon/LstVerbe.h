@@ -115,7 +115,20 @@ class TLexique {
     return std::string_view(cles_).substr(e.DebutCle, e.LgCle);
   }
 
+  // Exact spellings of the entries, for lookups that need no collation key: a
+  // typed infinitive is usually spelled as the entry it names.  Each slot
+  // gives the first entry of the run of entries equal to that spelling, the
+  // answer the binary search would give.
+  struct TCase {
+    std::uint32_t Hache = 0;
+    std::int32_t Entree = -1;    // the entry spelled so, -1 for an empty slot
+    std::int32_t Premiere = -1;  // first entry that compares equal to it
+  };
+  void IndexerOrthographes();
+  int PositionExacte(std::string_view infinitif) const;
+
   std::vector<TEntree> entrees_;
+  std::vector<TCase> orthographes_;
   std::string cles_;  // every entry's sort key, one after the other
   int compteur_ = 0;
   bool trie_ = false;

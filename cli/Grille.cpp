@@ -1,0 +1,125 @@
+// "rorur-cli grille": conjugates plain lexicon lines (model, usage row,
+// infinitive) exactly as written, without looking the verb up in the data
+// file.  The lexicon builder uses it to try candidate models on a verb and to
+// compare the engine's forms with other conjugation tables.
+#include "Grille.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "consultation/Validation.h"
+#include "core/Cp1252.h"
+#include "engine/FlechirVb.h"
+#include "lexicon/Emplois.h"
+
+namespace rorur::cli {
+
+namespace {
+
+constexpr std::string_view kAideGrille = R"(rorur-cli grille [--rectifications] [--seconde-forme] -
+
+Lit sur l'entrée standard des lignes « modèle<TAB>emploi<TAB>infinitif » (le format du
+lexique en clair ; « # » commence un commentaire) et conjugue chaque verbe tel qu'il est écrit,
+sans le chercher dans le lexique. Une entrée marquée « (se) » ou « (s') » est conjuguée à la voix
+pronominale, les autres à la voix active.
+
+Sortie : une ligne par forme, « n<TAB>temps<TAB>colonne<TAB>forme », où n est le rang de la
+ligne de données (à partir de 0) et la forme la cellule telle que la grille la contient.
+
+  --rectifications   orthographe rectifiée de 1990
+  --seconde-forme    seconde conjugaison des verbes qui en ont deux ; les autres verbes ne
+                     donnent aucune ligne
+)";
+
+bool LireLigne(const std::string& texte, int& modele, int& emploi, std::string& infinitif) {
+  std::istringstream in(texte);
+  std::string m, e;
+  if (!std::getline(in, m, '\t') || !std::getline(in, e, '\t') || !std::getline(in, infinitif))
+    return false;
+  try {
+    std::size_t fin = 0;
+    modele = std::stoi(m, &fin);
+    if (fin != m.size()) return false;
+    emploi = std::stoi(e, &fin);
+    if (fin != e.size()) return false;
+  } catch (...) {
+    return false;
+  }
+  return modele >= 1 && modele <= 255 && emploi >= 0 && emploi < NbLignesEmplois;
+}
+
+}  // namespace
+
+int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
+           std::ostream& erreurs) {
+  bool rectifications = false, seconde = false, lireEntree = false;
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    if (a[i] == "--help" || a[i] == "-h") {
+      sortie << kAideGrille;
+      return 0;
+    } else if (a[i] == "--rectifications") {
+      rectifications = true;
+    } else if (a[i] == "--seconde-forme") {
+      seconde = true;
+    } else if (a[i] == "-") {
+      lireEntree = true;
+    } else {
+      erreurs << "rorur-cli : option inconnue pour « grille » : « " << a[i] << " ».\n";
+      return 2;
+    }
+  }
+  if (!lireEntree) {
+    erreurs << "rorur-cli : « grille » lit ses verbes sur l'entrée standard (« - »).\n";
+    return 2;
+  }
+
+  TMoteurCnj moteur;
+  moteur.NouvOrtho = rectifications ? 1 : 0;
+  std::string texte, sortieTampon;
+  int n = -1, numeroLigne = 0, code = 0;
+  while (std::getline(entree, texte)) {
+    ++numeroLigne;
+    if (!texte.empty() && texte.back() == '\r') texte.pop_back();
+    if (texte.empty() || texte[0] == '#') continue;
+    ++n;
+    int modele = 0, emploi = 0;
+    std::string infinitif;
+    auto w = LireLigne(texte, modele, emploi, infinitif) ? DepuisUtf8(infinitif) : std::nullopt;
+    if (!w || w->empty()) {
+      erreurs << "ligne " << numeroLigne << " : ligne illisible\n";
+      code = 1;
+      continue;
+    }
+    TInfoVerbe verbe;
+    verbe.VbNom = *w;
+    verbe.VbEmploi = DecodeEmploi(emploi);
+    verbe.VbEmploi.VbType = static_cast<std::uint8_t>(modele);
+    if (verbe.VbEmploi.VbType >= 210) verbe.VbEmploi.VbType = 7;
+    if (DeuxFormes(verbe)) {
+      AppliquerMorphologie(verbe, seconde ? 1 : 0);
+    } else if (seconde) {
+      continue;
+    }
+    const bool pronominal = w->find(" (") != std::string::npos;
+    if (pronominal) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
+    moteur.Voix = pronominal ? vPronominale : vActive;
+    moteur.ConjuguerVerbe(verbe);
+    for (int t = 0; t < NbTemps; ++t)
+      for (int p = 0; p < NbPersonnes; ++p) {
+        const auto c = moteur.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue();
+        if (c.empty()) continue;
+        sortieTampon += std::to_string(n) + '\t' + std::to_string(t) + '\t' + std::to_string(p) + '\t' +
+                        VersUtf8(c) + '\n';
+      }
+    if (sortieTampon.size() > (1u << 16)) {
+      sortie << sortieTampon;
+      sortieTampon.clear();
+    }
+  }
+  sortie << sortieTampon;
+  sortie.flush();
+  return code;
+}
+
+}  // namespace rorur::cli

@@ -1,0 +1,117 @@
+// "rorur-cli statistiques": what the lexicon holds, counted by group, model,
+// auxiliary kind, status flag and frequency list.
+#include "Statistiques.h"
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <string_view>
+
+#include "core/Chemins.h"
+#include "core/Cp1252.h"
+#include "lexicon/LstVerbe.h"
+
+namespace rorur::cli {
+
+namespace {
+
+constexpr std::string_view kAideStatistiques = R"(rorur-cli statistiques [--lexique CHEMIN]
+
+Compte les entrées du lexique par groupe, par modèle de conjugaison, par auxiliaire, par
+indication d'emploi et par liste de fréquence, et celles qui ont des constructions.
+)";
+
+struct TLibelleBit {
+  std::uint32_t bit;
+  std::string_view libelle;
+};
+
+constexpr std::array<TLibelleBit, 9> kStatuts = {{
+    {StTransitifDirect, "transitif direct"},
+    {StTransitifIndirect, "transitif indirect"},
+    {StIntransitif, "intransitif"},
+    {StEssPronominal, "essentiellement pronominal"},
+    {StPronSansAccord, "pronominal sans accord du participe"},
+    {StDefectif, "défectif"},
+    {StImpersonnel, "impersonnel"},
+    {StHAspire, "h aspiré"},
+    {StEleterE, "-eler/-eter en è (orthographe traditionnelle)"},
+}};
+
+constexpr std::array<TLibelleBit, 3> kFrequences = {{
+    {1, "Dictionnaire fondamental de la langue française"},
+    {2, "Liste Education nationale française"},
+    {4, "Echelle orthographique Dubois-Buyse"},
+}};
+
+constexpr std::array<std::string_view, 3> kAuxiliaires = {"avoir", "avoir ou être", "être"};
+constexpr std::array<std::string_view, 3> kGroupes = {"1er groupe", "2e groupe", "3e groupe"};
+
+void Ligne(std::ostream& o, std::string_view libelle, int n) { o << "  " << libelle << " : " << n << "\n"; }
+
+}  // namespace
+
+int Statistiques(const std::vector<std::string>& a, std::ostream& sortie, std::ostream& erreurs) {
+  std::string chemin;
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    if (a[i] == "--help" || a[i] == "-h") {
+      sortie << kAideStatistiques;
+      return 0;
+    } else if (a[i] == "--lexique" && i + 1 < a.size()) {
+      chemin = a[++i];
+    } else {
+      erreurs << "rorur-cli : option inconnue pour « statistiques » : « " << a[i] << " ».\n"
+              << "Tapez « rorur-cli --help » pour l'aide.\n";
+      return 2;
+    }
+  }
+  if (chemin.empty()) chemin = DossierDonnees(std::string(NomFichierDonnees)) + std::string(NomFichierDonnees);
+  TLexique lexique;
+  try {
+    lexique.Charger(chemin);
+  } catch (const ErreurLexique& e) {
+    erreurs << VersUtf8(e.Message()) << "\n";
+    return 3;
+  }
+
+  std::array<int, 3> groupes{}, auxiliaires{};
+  std::array<int, kStatuts.size()> statuts{};
+  std::array<int, kFrequences.size()> frequences{};
+  std::map<int, int> modeles;
+  int sansModele = 0, avecConstructions = 0;
+  for (int i = 0; i < lexique.Nombre(); ++i) {
+    const auto& p = lexique.ParamVerbe(i);
+    if (ModeleConnu(p.VbType))
+      ++groupes[static_cast<std::size_t>(GroupeModele(p.VbType) - 1)];
+    else
+      ++sansModele;
+    ++modeles[p.VbType];
+    if (p.VbTypeAux < 3) ++auxiliaires[p.VbTypeAux];
+    for (std::size_t k = 0; k < kStatuts.size(); ++k)
+      if (p.VbStatut & kStatuts[k].bit) ++statuts[k];
+    for (std::size_t k = 0; k < kFrequences.size(); ++k)
+      if (p.VbFrequence & kFrequences[k].bit) ++frequences[k];
+    if (p.VbRection != 0) ++avecConstructions;
+  }
+
+  sortie << "Entrées du lexique : " << lexique.Nombre() << "\n\nGroupes\n";
+  for (std::size_t g = 0; g < groupes.size(); ++g) Ligne(sortie, kGroupes[g], groupes[g]);
+  if (sansModele) Ligne(sortie, "modèle inconnu", sansModele);
+  sortie << "\nModèles de conjugaison\n";
+  for (const auto& [modele, n] : modeles) {
+    char numero[8];
+    std::snprintf(numero, sizeof numero, "%03d", modele);
+    Ligne(sortie, numero, n);
+  }
+  sortie << "\nAuxiliaire\n";
+  for (std::size_t k = 0; k < auxiliaires.size(); ++k) Ligne(sortie, kAuxiliaires[k], auxiliaires[k]);
+  sortie << "\nEmploi\n";
+  for (std::size_t k = 0; k < kStatuts.size(); ++k) Ligne(sortie, kStatuts[k].libelle, statuts[k]);
+  sortie << "\nListes de fréquence\n";
+  for (std::size_t k = 0; k < kFrequences.size(); ++k) Ligne(sortie, kFrequences[k].libelle, frequences[k]);
+  sortie << "\nEntrées avec des constructions : " << avecConstructions << "\n";
+  return 0;
+}
+
+}  // namespace rorur::cli
