@@ -140,7 +140,7 @@ TEST(Cli, Statistiques) {
   EXPECT_NE(r.sortie.find("  être : 10\n"), std::string::npos) << r.sortie;
   EXPECT_NE(r.sortie.find("  h aspiré : 1\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("  Echelle orthographique Dubois-Buyse : 0\n"), std::string::npos);
-  EXPECT_NE(r.sortie.find("Entrées avec des constructions : 0\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("Entrées avec des constructions : 1\n"), std::string::npos);  // rappeler
   EXPECT_EQ(Lancer({"statistiques", "--par-groupe"}).code, 2);
   std::istringstream in;
   std::ostringstream out, err;

@@ -314,6 +314,23 @@ class TestConsultation : public QObject {
     s->PopUpShowDes->close();
   }
 
+  void constructionsDansLApercu() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    Taper(s->EdSelVerb, QStringLiteral("rappeler"));
+    QTest::keyClick(s->EdSelVerb, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(s->pnlVerbeRection->isVisible());
+    QCOMPARE(s->RichEdit1->toPlainText().split(QLatin1Char('\n')),
+             QStringList({" à qn de V inf.", " à qn que V ind.", " qch", " qch à qn", " se"}));
+    QCOMPARE(s->RichEdit1->palette().color(QPalette::Base), QColor(255, 255, 0));
+    // A verb without constructions has no box for them.
+    s->EdSelVerb->setText(QStringLiteral("aimer"));
+    QVERIFY(s->pnlVerbe->isVisible());
+    QVERIFY(!s->pnlVerbeRection->isVisible());
+  }
+
   void constructionsNonCopiees() {
     TBanc b;
     QVERIFY(b.Creer());

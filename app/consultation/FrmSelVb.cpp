@@ -26,6 +26,7 @@
 #include "consultation/Validation.h"
 #include "consultation/VueConjugaison.h"
 #include "core/Messages.h"
+#include "lexicon/Rections.h"
 #include "shell/Aide.h"
 #include "shell/MarqueOrthographe.h"
 #include "shell/Placement.h"
@@ -36,10 +37,9 @@ namespace rorur {
 namespace {
 
 // The constructions of the lexicon: the list of construction numbers of a
-// verb and the text of a construction number.  Empty until the lexicon
-// brings its tables.
-std::string_view ListeRectionVerbe(int /*vbRection*/) { return {}; }
-std::string_view TexteConstructionVerbe(int /*numero*/) { return {}; }
+// verb and the text of a construction number.
+std::string_view ListeRectionVerbe(int vbRection) { return ListeRection(vbRection); }
+std::string_view TexteConstructionVerbe(int numero) { return TexteConstruction(numero); }
 
 QColor CouleurPanneau(TCouleurGroupe c) {
   switch (c) {
@@ -326,25 +326,26 @@ void TFrmSelVb::DefinirVue(int numero, TVueConjugaison* vue) {
 // ---------------------------------------------------------------------------
 // The list and the typed box
 
-void TFrmSelVb::SelectionnerLigne(int ligne) {
+void TFrmSelVb::SelectionnerLigne(int ligne, bool enHaut) {
   const QModelIndex index = modele_->index(ligne);
   selectionInterne_ = true;
   lstbVerbe->setCurrentIndex(index);
   selectionInterne_ = false;
-  // The entry found comes to the top of the list, with those that follow it.
-  if (!lstbVerbe->viewport()->rect().contains(lstbVerbe->visualRect(index)))
-    lstbVerbe->scrollTo(index, QAbstractItemView::PositionAtTop);
+  // The entry found by typing comes to the top of the list, with those that
+  // follow it; an entry picked in the list stays where it is.
+  lstbVerbe->scrollTo(index, enHaut ? QAbstractItemView::PositionAtTop : QAbstractItemView::EnsureVisible);
 }
 
 void TFrmSelVb::EdOnChange() {
-  const QString cherche = VerbeDeListe.isEmpty() ? EdSelVerb->text() : VerbeDeListe;
+  const bool tape = VerbeDeListe.isEmpty();
+  const QString cherche = tape ? EdSelVerb->text() : VerbeDeListe;
   VerbeDeListe.clear();
   const int ligne = liste_.Chercher(W(cherche));
   if (ligne < 0) {
     MasquerApercu();
     return;
   }
-  SelectionnerLigne(ligne);
+  SelectionnerLigne(ligne, tape);
   if (pnlVerbe->isVisible()) AfficherApercu();
 }
 

@@ -97,7 +97,7 @@ class TFrmSelVb : public QDialog {
   QHBoxLayout* CreerHaut();
   void CreerCriteres();
   void EdOnChange();
-  void SelectionnerLigne(int ligne);
+  void SelectionnerLigne(int ligne, bool enHaut);
   bool ToucheAlt(int touche);
   bool SourisFond(QEvent* e);
   void AfficherCriteres();

@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         selection->activateWindow();
       },
       [&] {
-        selection->EdSelVerb->setText(QStringLiteral("app"));
+        selection->EdSelVerb->setText(QStringLiteral("appeler"));
         selection->ClickToolBtInfoVerbe();
       },
       [&] { Enregistrer(QStringLiteral("09-selection-apercu"), Autour({selection})); },
