@@ -219,6 +219,32 @@ const std::array<TInfosAuxiliaire, 2> InfosAuxiliaire = {{
     {"être"_w, "été"_w, "étant"_w},
 }};
 
+int NbLignesDesinences(int t) {
+  switch (t) {
+    case TpIndPre: return static_cast<int>(kPresent.size());
+    case TpIndImp: return 1;
+    case TpIndPsi: return static_cast<int>(kPasseSimple.size());
+    case TpIndFsi: return static_cast<int>(kFutur.size());
+    case TpSubPre: return static_cast<int>(kSubjonctif.size());
+    case TpSubImp: return static_cast<int>(kSubjImparfait.size());
+    case TpCndPre: return static_cast<int>(kConditionnel.size());
+    default: return 0;
+  }
+}
+
+const TRangeeDesinences& LigneDesinences(int t, int ligne) {
+  const auto l = static_cast<std::size_t>(ligne);
+  switch (t) {
+    case TpIndPre: return kPresent.at(l);
+    case TpIndPsi: return kPasseSimple.at(l);
+    case TpIndFsi: return kFutur.at(l);
+    case TpSubPre: return kSubjonctif.at(l);
+    case TpSubImp: return kSubjImparfait.at(l);
+    case TpCndPre: return kConditionnel.at(l);
+    default: return kImparfait;
+  }
+}
+
 TMoteurCnj& Moteur() {
   static TMoteurCnj moteur;
   return moteur;
