@@ -35,7 +35,7 @@ struct TBaseGr3 {
   int Nombre;
 };
 
-const std::array<TBaseGr3, 108> kTabBasesGr3 = {{
+const std::array<TBaseGr3, 111> kTabBasesGr3 = {{
     {"aillir"_w, {"aill"_w}, 1},
     {"aindre"_w, {"aind"_w, "aign"_w, "aig"_w, "ain"_w}, 4},
     {"aller"_w, {"aill"_w, "all"_w, "va"_w, "i"_w, "v"_w}, 5},
@@ -146,6 +146,11 @@ const std::array<TBaseGr3, 108> kTabBasesGr3 = {{
     // sense of prospering (florissait).
     {"assoir"_w, {"assied"_w, "assey"_w, "assié"_w, "assoi"_w, "assoy"_w, "ass"_w}, 6},
     {"fleurir"_w, {"floriss"_w}, 1},
+    // Verbs the rows above do not reach: the 1990 spelling of the seoir
+    // family (messoir), repentir, comparoir.
+    {"soir"_w, {"sied"_w, "sié"_w, "sey"_w, "sé"_w, "soi"_w}, 5},
+    {"repentir"_w, {"repent"_w, "repen"_w}, 2},
+    {"comparoir"_w, {"compar"_w}, 1},
 }};
 
 // For each last letter, the rows of the stem table with a stem ending that
@@ -209,16 +214,16 @@ bool TRechercheInfinitif::Proposer(std::string_view candidat, std::string_view b
 void TRechercheInfinitif::ProposerInfinitif(std::string_view candidat, std::string_view base,
                                             int classe, int temps, int personne) {
   if (candidat.size() <= 3) return;
-  if (Proposer(candidat, base, classe, temps, personne)) return;
+  // A text can be an entry and lead to others as well ("éloigner" and
+  // "éloigner (s')", "bruir" and "bruire"): every reading is proposed, and
+  // the conjugation of each decides.
+  Proposer(candidat, base, classe, temps, personne);
   TTexte c(candidat);
-  if (c.Contient("hair") || HaiTrouve) {
-    // "hair" is "haïr": the diaeresis was taken off the word for the analysis.
+  if (c.Contient("hair") || HaiTrouve || (TremaTrouve && c.FinitPar("ir"))) {
+    // The diaeresis was taken off the word for the analysis: "hair" is "haïr".
     c[c.Longueur() - 2] = kITrema;
-    if (Proposer(c, base, classe, temps, personne)) return;
-    if (c == "entre-haïr"_w) {
-      c.Ajouter(" (s')");
-      Proposer(c, base, classe, temps, personne);
-    }
+    Proposer(c, base, classe, temps, personne);
+    ProposerPronominal(c, base, classe, temps, personne);  // entre-haïr (s'), amuïr (s')
     return;
   }
   if (c == "bruir" || c == "maudir") {
@@ -417,12 +422,11 @@ void TRechercheInfinitif::RegleParticipe(std::string_view mot) {
         ProposerInfinitif("naître"_w, "n", 2, TpParPas, 0);
         ProposerInfinitif("naitre", "n", 2, TpParPas, 0);
       } else if (mot == "ardé"_w) {
-        ProposerInfinitif("ardre", "ard", 2, TpParPas, 0);
-      } else {
-        ProposerInfinitif(Couper(base, 0, "er"), base, 0, TpParPas, 0);
-        // The third group has a few participles in é (renaître).
-        BasesTroisiemeGroupe(base, 2, 0, TpParPas);
+        ProposerInfinitif("ardre", "ard", 2, TpParPas, 0);  // and arder, below
       }
+      ProposerInfinitif(Couper(base, 0, "er"), base, 0, TpParPas, 0);
+      // The third group has a few participles in é (renaître).
+      BasesTroisiemeGroupe(base, 2, 0, TpParPas);
     } else if (k == 2) {  // i
       ProposerSecondGroupe(base, 1, TpParPas, 0);
       BasesTroisiemeGroupe(mot, 2, 0, TpParPas);
@@ -445,8 +449,7 @@ void TRechercheInfinitif::AnalyserParticipe(std::string_view motTape) {
   else if (w == "recru") w = "recrû"_w;
   else if (w == "cru") w = "crû"_w;
   else if (w == "mu") w = "mû"_w;
-  else if (w.CommencePar("absout")) w = "absous";
-  else if (w.CommencePar("dissout")) w = "dissous";
+  else if (w.FinitPar("absout") || w.FinitPar("dissout")) w[w.Longueur() - 1] = 's';  // redissout
   RegleParticipe(w);
   if (w.CommencePar("crû"_w)) {
     BasesTroisiemeGroupe("cru", 2, 0, TpIndPre);
@@ -610,17 +613,7 @@ void TRechercheInfinitif::AnalyseAuxiliaire(std::string_view mot) {
       }
 }
 
-void TRechercheInfinitif::AnalyserForme(std::string_view motTape) {
-  if (motTape.empty()) return;
-  TChaine<50> mot(motTape);
-  // haïr keeps its diaeresis; the endings tables know "i" only.
-  HaiTrouve = false;
-  int posTrema = -1;
-  if (mot.CommencePar("haï"_w) || mot.CommencePar("entre-haï"_w)) {
-    HaiTrouve = true;
-    posTrema = mot.Position("ï"_w);
-    mot[posTrema] = 'i';
-  }
+void TRechercheInfinitif::AnalyseMot(std::string_view mot) {
   if (ModeVerification) {
     AnalyserParticipe(mot);
   } else if (!AnalyseParticipePresent(mot)) {
@@ -628,8 +621,45 @@ void TRechercheInfinitif::AnalyserForme(std::string_view motTape) {
     AnalyserParticipe(mot);
   }
   AnalyseAuxiliaire(mot);
-  if (HaiTrouve) mot[posTrema] = kITrema;
-  if (candidats_.empty() && FinInfinitive(mot)) ProposerInfinitif(mot, mot, 2, TpInfPre, 0);
+}
+
+void TRechercheInfinitif::AnalyserAvecTrema(std::string_view motTape, bool participe) {
+  TChaine<50> mot(motTape);
+  auto analyser = [&] {
+    if (participe)
+      AnalyserParticipe(mot);
+    else
+      AnalyseMot(mot);
+  };
+  // The endings tables know "i" only: haïr and the other verbs in -ïr are
+  // analysed without their diaeresis, which the candidates then get back.
+  HaiTrouve = false;
+  TremaTrouve = false;
+  const int trema = mot.Position("ï"_w);
+  if (mot.CommencePar("haï"_w) || mot.CommencePar("entre-haï"_w)) {
+    HaiTrouve = true;
+    mot[trema] = 'i';
+    analyser();
+    return;
+  }
+  analyser();
+  if (trema != TChaine<50>::Absent) {
+    // Also without it (amuïssait), the word as typed having kept the verbs
+    // whose stem has one (archaïsait).
+    TremaTrouve = true;
+    mot[trema] = 'i';
+    analyser();
+    TremaTrouve = false;
+  }
+}
+
+void TRechercheInfinitif::AnalyserForme(std::string_view mot) {
+  if (mot.empty()) return;
+  AnalyserAvecTrema(mot, false);
+  // The word itself may be an infinitive, even when it is also a form of
+  // other verbs ("adire", an entry, is also a form of adirer).
+  if (FinInfinitive(mot)) ProposerInfinitif(mot, mot, 2, TpInfPre, 0);
+  HaiTrouve = false;
 }
 
 }  // namespace rorur::ident

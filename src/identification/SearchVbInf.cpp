@@ -38,8 +38,11 @@ void RestaurerCirconflexe(TChaine<50>& w, bool nouvOrtho) {
   else if (w == "cru") w = "crû"_w;
   // The 1990 spellings write "mu" and "dissout".
   else if (w == "mu" && !nouvOrtho) w = "mû"_w;
-  else if (w.CommencePar("absout") && !nouvOrtho) w = "absous";
-  else if (w.CommencePar("dissout") && !nouvOrtho) w = "dissous";
+  else if (!nouvOrtho) {
+    // absoute, absoutes: the masculine is absous.
+    if (w.FinitPar("absouts") || w.FinitPar("dissouts")) w.Couper(1);
+    if (w.FinitPar("absout") || w.FinitPar("dissout")) w[w.Longueur() - 1] = 's';
+  }
 }
 
 }  // namespace
@@ -351,12 +354,7 @@ int TRechercheInfinitif::AnalyseCompose(std::string_view aux, std::string_view p
   } else if (p == "été"_w) {
     ProposerInfinitif("être"_w, p, 2, TpParPas, 0);
   } else {
-    HaiTrouve = false;
-    if (p.CommencePar("haï"_w) || p.CommencePar("entre-haï"_w)) {
-      HaiTrouve = true;
-      p[p.Position("ï"_w)] = 'i';
-    }
-    AnalyserParticipe(p);
+    AnalyserAvecTrema(p, true);
   }
   ConfirmerCandidats(true, texte);
   return resultats_.empty() ? RechInfructueuse : RechTrouve;
@@ -433,6 +431,7 @@ int TRechercheInfinitif::ChercherInfinitif(std::string_view texte) {
   AvecAuxiliaire = n == 1;
   AuxAvoir = false;
   HaiTrouve = false;
+  TremaTrouve = false;
   participeSaisi_.Vider();
 
   int code;

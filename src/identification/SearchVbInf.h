@@ -145,6 +145,7 @@ class TRechercheInfinitif {
   bool AvecAuxiliaire = false;    // the form was typed with one auxiliary word
   bool AuxAvoir = false;          // that auxiliary word is a form of avoir
   bool HaiTrouve = false;         // the word starts with "haï" or "entre-haï"
+  bool TremaTrouve = false;       // another word with "ï" is analysed without it
 
  private:
   struct TAuxiliaireSaisi {
@@ -166,6 +167,8 @@ class TRechercheInfinitif {
   enum class TFinDeMot { Non, Oui, Trema };
   TFinDeMot FinirPar(std::string_view mot, std::string_view fin) const;
   void AnalyseTempsSimples(std::string_view mot);
+  void AnalyseMot(std::string_view mot);
+  void AnalyserAvecTrema(std::string_view mot, bool participe);
   bool AnalyseParticipePresent(std::string_view mot);
   void RegleParticipe(std::string_view mot);
   void AnalyseAuxiliaire(std::string_view mot);
