@@ -98,9 +98,9 @@ class TIdentifieur {
     const int code = recherche_.ChercherInfinitif(forme);
     if (code != ident::RechTrouve) return Refus(tapeUtf8, ident::MessageRecherche(code));
     if (o_.format == TFormat::Tsv)
-      Tsv(forme);
+      Tsv(recherche_.FormeSaisie());
     else
-      Texte(forme);
+      Texte(recherche_.FormeSaisie());
     return true;
   }
 

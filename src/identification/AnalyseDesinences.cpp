@@ -659,7 +659,6 @@ void TRechercheInfinitif::AnalyserForme(std::string_view mot) {
   // The word itself may be an infinitive, even when it is also a form of
   // other verbs ("adire", an entry, is also a form of adirer).
   if (FinInfinitive(mot)) ProposerInfinitif(mot, mot, 2, TpInfPre, 0);
-  HaiTrouve = false;
 }
 
 }  // namespace rorur::ident

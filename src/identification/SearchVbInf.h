@@ -108,6 +108,8 @@ class TRechercheInfinitif {
   // The verbs found, in the order in which they were confirmed.
   const std::vector<TResultat>& ListeResultats() const { return resultats_; }
   const TResultat* Resultat(std::string_view infinitif) const;
+  // The text searched: blanks trimmed and single, at most 50 characters.
+  std::string_view FormeSaisie() const { return formeSaisie_.Vue(); }
   // Empties the three lists.
   void LibererListes();
 
