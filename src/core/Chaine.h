@@ -39,7 +39,7 @@ class TChaine {
   void Vider() { lg_ = 0; }
   TChaine& Affecter(std::string_view s) {
     lg_ = static_cast<unsigned char>(std::min<std::size_t>(s.size(), N));
-    std::memmove(s_, s.data(), lg_);
+    if (lg_) std::memmove(s_, s.data(), lg_);  // an empty view may hold no pointer
     return *this;
   }
   TChaine& operator=(std::string_view s) { return Affecter(s); }
@@ -51,7 +51,7 @@ class TChaine {
 
   TChaine& Ajouter(std::string_view s) {
     std::size_t n = std::min<std::size_t>(s.size(), static_cast<std::size_t>(N - lg_));
-    std::memmove(s_ + lg_, s.data(), n);
+    if (n) std::memmove(s_ + lg_, s.data(), n);
     lg_ = static_cast<unsigned char>(lg_ + n);
     return *this;
   }
@@ -91,7 +91,7 @@ class TChaine {
     int n = static_cast<int>(std::min<std::size_t>(s.size(), static_cast<std::size_t>(N - pos)));
     int garde = std::min(lg_ - pos, N - pos - n);  // tail characters still fitting
     std::memmove(s_ + pos + n, s_ + pos, static_cast<std::size_t>(garde));
-    std::memmove(s_ + pos, s.data(), static_cast<std::size_t>(n));
+    if (n) std::memmove(s_ + pos, s.data(), static_cast<std::size_t>(n));
     lg_ = static_cast<unsigned char>(pos + n + garde);
     return *this;
   }
