@@ -131,7 +131,12 @@ class TAllerRetour {
     if (SansFormePropre(modele_, t)) return;
     for (int p = 0; p < NbPersonnes; ++p) {
       const std::string f = Tape(g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue());
-      if (f.empty() || static_cast<std::size_t>(std::count(f.begin(), f.end(), ' ')) + 1 != mots) continue;
+      if (f.empty()) continue;
+      if (static_cast<std::size_t>(std::count(f.begin(), f.end(), ' ')) + 1 != mots) {
+        // Only the one-word cells of the participle row are simple forms.
+        if (!(t == TpParPas && mots == 1)) echecs_.push_back(U(f) + " : nombre de mots inattendu");
+        continue;
+      }
       TAttendu a{static_cast<TTemps>(t), {}, voix, origine};
       if (personnel)
         for (int q = 0; q < NbPersonnes; ++q)
@@ -145,7 +150,7 @@ class TAllerRetour {
     TGrille g = generateur_.GrilleCnj;
     TRechercheInfinitif::NormaliserGrille(g, voix == vPronominale);
     for (int t = TpInfPre; t <= TpParPas; ++t)
-      Ligne(g, t, voix, EstModePersonnel(t), origine + "forme simple", 1);
+      if (t != TpInfPas) Ligne(g, t, voix, EstModePersonnel(t), origine + "forme simple", 1);
   }
 
   void Composes(TInfoVerbe v, TVoix voix, const std::string& origine) {

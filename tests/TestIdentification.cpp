@@ -368,6 +368,7 @@ TEST(NormaliserGrille, SansPronoms) {
   EXPECT_EQ(Cel(m, TpIndPre, 2), "aime");
   EXPECT_EQ(Cel(m, TpSubPre, 5), "aiment");
   EXPECT_EQ(Cel(m, TpIndPco, 0), "ai       aimé");
+  EXPECT_EQ(Cel(m, TpSubPas, 2), "ait      aimé");
   EXPECT_EQ(Cel(m, TpCndPf2, 2), "eût      aimé");
   EXPECT_EQ(Cel(m, TpInfPas, 0), "avoir aimé");
   EXPECT_EQ(Cel(m, TpParPas, 5), "ayant aimé");

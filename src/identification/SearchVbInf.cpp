@@ -148,7 +148,9 @@ void TRechercheInfinitif::NormaliserGrille(TGrille& g, bool pronominal) {
     c.Supprimer(0, static_cast<int>(s.size()));
     return true;
   };
-  for (int t : {TpSubPre, TpSubImp})
+  // The compound subjunctive too: its cells then hold the verb's words only,
+  // like every other row.
+  for (int t : {TpSubPre, TpSubImp, TpSubPas, TpSubPqp})
     for (int p = 0; p < NbPersonnes; ++p)
       retirerEnTete(g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)],
                     (p == 2 || p == 5) ? "qu' " : "que ");
@@ -227,11 +229,6 @@ bool TRechercheInfinitif::VerifierSimple(const TCandidat& candidat, std::string_
 bool TRechercheInfinitif::VerifierCompose(const TCandidat& candidat, std::string_view texte) {
   const THypothese& h = hypotheses_[static_cast<std::size_t>(candidat.Hypothese)];
   trouvees_ = {};
-  moteur_.Voix = h.Voix;
-  TInfoVerbe v = h.EnregVerbe;
-  moteur_.ConjuguerVerbe(v);
-  NormaliserGrille(moteur_.GrilleCnj, h.Voix == vPronominale);
-
   // The participle agrees with the subject exactly when the engine makes it
   // agree: a variable participle after être, not in the pronominal voice of
   // a verb whose participle never agrees.
@@ -242,6 +239,11 @@ bool TRechercheInfinitif::VerifierCompose(const TCandidat& candidat, std::string
   const bool feminin = participeSaisi_.FinitPar("e") || participeSaisi_.FinitPar("es");
   if (feminin && !accord) return false;
   const bool texteS = FinitPar(texte, "s");
+
+  moteur_.Voix = h.Voix;
+  TInfoVerbe v = h.EnregVerbe;
+  moteur_.ConjuguerVerbe(v);
+  NormaliserGrille(moteur_.GrilleCnj, pronominal);
 
   const auto& g = moteur_.GrilleCnj;
   for (int t = TpInfPas; t <= TpCndPf2; ++t)
