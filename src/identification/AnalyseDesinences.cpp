@@ -1,6 +1,7 @@
 // The ending analysis: from one word, the candidate infinitives.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "consultation/Validation.h"
 #include "identification/SearchVbInf.h"
@@ -15,8 +16,20 @@ constexpr char kITrema = Car1252<"ï">();
 // infinitive ending to a part of it.
 using TTexte = TChaine<64>;
 
-bool FinitPar(std::string_view w, std::string_view s) {
-  return w.size() >= s.size() && w.substr(w.size() - s.size()) == s;
+// Compared from the end, where words differ first; the analysis asks this
+// hundreds of times a word.
+inline bool FinitPar(std::string_view w, std::string_view s) {
+  if (s.size() > w.size()) return false;
+  const char* a = w.data() + (w.size() - s.size());
+  for (std::size_t i = s.size(); i-- > 0;)
+    if (a[i] != s[i]) return false;
+  return true;
+}
+
+inline bool ContientHair(std::string_view w) {
+  for (std::size_t i = 0; i + 4 <= w.size(); ++i)
+    if (w[i] == 'h' && w[i + 1] == 'a' && w[i + 2] == 'i' && w[i + 3] == 'r') return true;
+  return false;
 }
 bool CommencePar(std::string_view w, std::string_view s) { return w.substr(0, s.size()) == s; }
 
@@ -153,18 +166,36 @@ const std::array<TBaseGr3, 111> kTabBasesGr3 = {{
     {"comparoir"_w, {"compar"_w}, 1},
 }};
 
-// For each last letter, the rows of the stem table with a stem ending that
-// ends with it, in row order: a stem is only compared with those.
+// The stem endings of the table in a trie read from their last letter: a
+// stem is walked from its end, and each node reached that ends a stem
+// ending tells the rows and places where it stands.
 struct TIndexBases {
-  std::array<std::vector<std::uint8_t>, 256> Lignes;
+  struct TPlace {
+    std::uint8_t ligne, rang;
+  };
+  struct TNoeud {
+    std::vector<std::pair<char, std::uint16_t>> Suites;
+    std::vector<TPlace> Places;
+  };
+  std::vector<TNoeud> Noeuds{1};
   TIndexBases() {
     for (std::size_t i = 0; i < kTabBasesGr3.size(); ++i) {
       const auto& r = kTabBasesGr3[i];
-      std::array<bool, 256> vu{};
       for (int k = 0; k < r.Nombre; ++k) {
-        auto c = static_cast<unsigned char>(r.Bases[static_cast<std::size_t>(k)].back());
-        if (!vu[c]) Lignes[c].push_back(static_cast<std::uint8_t>(i));
-        vu[c] = true;
+        const auto fin = r.Bases[static_cast<std::size_t>(k)];
+        std::size_t n = 0;
+        for (auto c = fin.rbegin(); c != fin.rend(); ++c) {
+          std::size_t suite = 0;
+          for (const auto& [car, noeud] : Noeuds[n].Suites)
+            if (car == *c) suite = noeud;
+          if (suite == 0) {
+            suite = Noeuds.size();
+            Noeuds[n].Suites.emplace_back(*c, static_cast<std::uint16_t>(suite));
+            Noeuds.emplace_back();
+          }
+          n = suite;
+        }
+        Noeuds[n].Places.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(k)});
       }
     }
   }
@@ -211,46 +242,98 @@ bool TRechercheInfinitif::Proposer(std::string_view candidat, std::string_view b
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// Texts proposed in vain
+
+namespace {
+constexpr std::size_t kCasesRefus = 1024;  // a power of two; at most half are filled
+}
+
+TTextesRefuses::TTextesRefuses() : cases_(kCasesRefus) {
+  textes_.reserve(kCasesRefus / 2);
+  drapeaux_.reserve(kCasesRefus / 2);
+}
+
+void TTextesRefuses::Vider() {
+  textes_.clear();
+  drapeaux_.clear();
+  if (++generation_ == 0) {  // after 2^32 searches: every case is freed for real
+    cases_.assign(kCasesRefus, TCase{});
+    generation_ = 1;
+  }
+}
+
+std::uint64_t TTextesRefuses::Hacher(std::string_view texte, unsigned drapeaux) {
+  std::uint64_t h = 0xCBF29CE484222325ull ^ drapeaux;
+  for (char c : texte) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return h;
+}
+
+bool TTextesRefuses::Contient(std::string_view texte, unsigned drapeaux) const {
+  const std::uint64_t h = Hacher(texte, drapeaux);
+  for (std::size_t k = h & (kCasesRefus - 1);; k = (k + 1) & (kCasesRefus - 1)) {
+    const TCase& c = cases_[k];
+    if (c.generation != generation_) return false;
+    if (c.h == h && drapeaux_[c.indice] == drapeaux && textes_[c.indice] == texte) return true;
+  }
+}
+
+void TTextesRefuses::Ajouter(std::string_view texte, unsigned drapeaux) {
+  if (textes_.size() >= kCasesRefus / 2 || texte.size() > 64) return;  // simply no longer remembered
+  const std::uint64_t h = Hacher(texte, drapeaux);
+  std::size_t k = h & (kCasesRefus - 1);
+  while (cases_[k].generation == generation_) k = (k + 1) & (kCasesRefus - 1);
+  cases_[k] = {generation_, static_cast<std::uint32_t>(textes_.size()), h};
+  textes_.emplace_back(texte);
+  drapeaux_.push_back(drapeaux);
+}
+
+// ---------------------------------------------------------------------------
+
 void TRechercheInfinitif::ProposerInfinitif(std::string_view candidat, std::string_view base,
                                             int classe, int temps, int personne) {
   if (candidat.size() <= 3) return;
+  const unsigned drapeaux = (HaiTrouve ? 1u : 0u) | (TremaTrouve ? 2u : 0u);
+  if (refuses_.Contient(candidat, drapeaux)) return;
+  const std::size_t avant = hypotheses_.size();
+  const bool trouve = ProposerLectures(candidat, base, classe, temps, personne);
+  if (!trouve && hypotheses_.size() == avant) refuses_.Ajouter(candidat, drapeaux);
+}
+
+bool TRechercheInfinitif::ProposerLectures(std::string_view candidat, std::string_view base,
+                                           int classe, int temps, int personne) {
   // A text can be an entry and lead to others as well ("éloigner" and
   // "éloigner (s')", "bruir" and "bruire"): every reading is proposed, and
   // the conjugation of each decides.
-  Proposer(candidat, base, classe, temps, personne);
+  bool trouve = Proposer(candidat, base, classe, temps, personne);
   TTexte c(candidat);
-  if (c.Contient("hair") || HaiTrouve || (TremaTrouve && c.FinitPar("ir"))) {
+  if (c.Longueur() >= 4 && (HaiTrouve || ContientHair(c) || (TremaTrouve && FinitPar(c, "ir")))) {
     // The diaeresis was taken off the word for the analysis: "hair" is "haïr".
     c[c.Longueur() - 2] = kITrema;
-    Proposer(c, base, classe, temps, personne);
-    ProposerPronominal(c, base, classe, temps, personne);  // entre-haïr (s'), amuïr (s')
-    return;
+    trouve = Proposer(c, base, classe, temps, personne) || trouve;
+    return ProposerPronominal(c, base, classe, temps, personne) || trouve;  // entre-haïr (s'), amuïr (s')
   }
   if (c == "bruir" || c == "maudir") {
     c.Ajouter('e');
-    Proposer(c, base, classe, temps, personne);
-    return;
+    return Proposer(c, base, classe, temps, personne) || trouve;
   }
-  ProposerPronominal(candidat, base, classe, temps, personne);
+  return ProposerPronominal(candidat, base, classe, temps, personne) || trouve;
 }
 
-void TRechercheInfinitif::ProposerPronominal(std::string_view candidat, std::string_view base,
+bool TRechercheInfinitif::ProposerPronominal(std::string_view candidat, std::string_view base,
                                              int classe, int temps, int personne) {
   // The lexicon lists essentially pronominal verbs with their mark.
-  if (candidat.size() > 20) return;
+  if (candidat.size() > 20) return false;
   auto essayer = [&](std::string_view nom, std::string_view marque) {
     TTexte c(nom);
     c.Ajouter(marque);
     return Proposer(c, base, classe, temps, personne);
   };
   const char initiale = candidat.front();
-  if (initiale == 'h') {
-    if (!essayer(candidat, " (se)")) essayer(candidat, " (s')");
-  } else if (EstVoyelleInitiale(initiale)) {
-    if (!essayer(candidat, " (s')") && candidat == "amuir") essayer("amuïr"_w, " (s')");
-  } else {
-    essayer(candidat, " (se)");
-  }
+  if (initiale == 'h') return essayer(candidat, " (se)") || essayer(candidat, " (s')");
+  if (EstVoyelleInitiale(initiale))
+    return essayer(candidat, " (s')") || (candidat == "amuir" && essayer("amuïr"_w, " (s')"));
+  return essayer(candidat, " (se)");
 }
 
 void TRechercheInfinitif::CreerHypothese(int position, std::string_view base, int classe, int temps,
@@ -312,18 +395,37 @@ void TRechercheInfinitif::CreerHypothese(int position, std::string_view base, in
 
 bool TRechercheInfinitif::BasesTroisiemeGroupe(std::string_view base, int classe, int personne,
                                                int temps) {
-  if (base.empty()) return false;
-  bool donne = false;
-  for (auto i : IndexBases().Lignes[static_cast<unsigned char>(base.back())]) {
-    const auto& r = kTabBasesGr3[i];
-    if (i == 0 && base == "aill") continue;  // "aill" alone is aller's, not a verb in -aillir
-    for (int k = 0; k < r.Nombre; ++k) {
-      const auto fin = r.Bases[static_cast<std::size_t>(k)];
-      if (!FinitPar(base, fin)) continue;
-      ProposerInfinitif(Couper(base, fin.size(), r.Infinitif), base, classe, temps, personne);
-      donne = true;
-      break;
+  // For each row, the first of its stem endings (left to right) that ends
+  // the stem.
+  const auto& index = IndexBases();
+  std::array<TIndexBases::TPlace, 64> trouvees;
+  std::size_t n = 0;
+  std::size_t noeud = 0;
+  for (auto c = base.rbegin(); c != base.rend(); ++c) {
+    std::size_t suite = 0;
+    for (const auto& [car, s] : index.Noeuds[noeud].Suites)
+      if (car == *c) suite = s;
+    if (suite == 0) break;
+    noeud = suite;
+    for (const auto& place : index.Noeuds[noeud].Places) {
+      std::size_t i = 0;
+      while (i < n && trouvees[i].ligne != place.ligne) ++i;
+      if (i < n) {
+        trouvees[i].rang = std::min(trouvees[i].rang, place.rang);
+      } else if (n < trouvees.size()) {
+        trouvees[n++] = place;
+      }
     }
+  }
+  std::sort(trouvees.begin(), trouvees.begin() + static_cast<std::ptrdiff_t>(n),
+            [](const auto& a, const auto& b) { return a.ligne < b.ligne; });
+  bool donne = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& r = kTabBasesGr3[trouvees[i].ligne];
+    if (trouvees[i].ligne == 0 && base == "aill") continue;  // "aill" alone is aller's, not a verb in -aillir
+    const auto fin = r.Bases[trouvees[i].rang];
+    ProposerInfinitif(Couper(base, fin.size(), r.Infinitif), base, classe, temps, personne);
+    donne = true;
   }
   return donne;
 }
@@ -396,7 +498,7 @@ TChaine<50> TRechercheInfinitif::RetirerAccord(std::string_view mot) {
     const auto& formes = kTabAccords[static_cast<std::size_t>(r)];
     // Feminine plural, feminine singular, then the masculine forms.
     for (int f : {3, 2, 1, 0}) {
-      if (!w.FinitPar(formes[static_cast<std::size_t>(f)])) continue;
+      if (!FinitPar(w, formes[static_cast<std::size_t>(f)])) continue;
       if (f == 3) {
         w.Supprimer(w.Longueur() - 2, 1);
         if (w.Longueur() >= 2 && w[w.Longueur() - 2] == 's') w.Couper(1);

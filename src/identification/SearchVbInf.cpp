@@ -110,6 +110,7 @@ void TRechercheInfinitif::Initialiser() {
 void TRechercheInfinitif::ViderListes() {
   candidats_.clear();
   hypotheses_.clear();
+  refuses_.Vider();
 }
 
 void TRechercheInfinitif::LibererListes() {

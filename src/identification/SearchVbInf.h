@@ -92,6 +92,30 @@ enum TCodeRecherche : int {
   RechPassifSecondMot = -7,  // three words: the second is not "été"
 };
 
+// The texts proposed in vain during one search: the analysis often comes to
+// the same candidate from several endings, and a text that no lexicon entry
+// answers (nor any of its reflexive or diaeresis readings) needs no second
+// lookup.
+class TTextesRefuses {
+ public:
+  TTextesRefuses();
+  void Vider();
+  bool Contient(std::string_view texte, unsigned drapeaux) const;
+  void Ajouter(std::string_view texte, unsigned drapeaux);
+
+ private:
+  struct TCase {
+    std::uint32_t generation = 0;
+    std::uint32_t indice = 0;
+    std::uint64_t h = 0;
+  };
+  static std::uint64_t Hacher(std::string_view texte, unsigned drapeaux);
+  std::vector<TCase> cases_;
+  std::vector<TChaine<64>> textes_;
+  std::vector<unsigned> drapeaux_;
+  std::uint32_t generation_ = 1;
+};
+
 class TRechercheInfinitif {
  public:
   // Searches with the caller's engine.  Its NouvOrtho applies; the search
@@ -161,7 +185,9 @@ class TRechercheInfinitif {
   void ViderListes();
   void CreerHypothese(int position, std::string_view base, int classe, int temps, int personne);
   bool Proposer(std::string_view candidat, std::string_view base, int classe, int temps, int personne);
-  void ProposerPronominal(std::string_view candidat, std::string_view base, int classe, int temps,
+  bool ProposerLectures(std::string_view candidat, std::string_view base, int classe, int temps,
+                        int personne);
+  bool ProposerPronominal(std::string_view candidat, std::string_view base, int classe, int temps,
                           int personne);
   void ProposerPremierGroupe(std::string_view base, int classe, int temps, int personne);
   void ReparerRadical(std::string_view base, int classe, int temps, int personne);
@@ -185,6 +211,7 @@ class TRechercheInfinitif {
   std::unique_ptr<TMoteurCnj> moteurPropre_;
   TMoteurCnj& moteur_;
   TIndexLexique index_;
+  TTextesRefuses refuses_;
 
   std::vector<TCandidat> candidats_;
   std::vector<THypothese> hypotheses_;
