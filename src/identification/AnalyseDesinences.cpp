@@ -584,7 +584,7 @@ TRechercheInfinitif::TFinDeMot TRechercheInfinitif::FinirPar(std::string_view mo
                                                               std::string_view fin) const {
   if (fin.empty() || mot.size() < fin.size()) return TFinDeMot::Non;
   const std::size_t debut = mot.size() - fin.size();
-  if (mot.substr(debut + 1) != fin.substr(1)) return TFinDeMot::Non;
+  if (!FinitPar(mot, fin.substr(1))) return TFinDeMot::Non;
   const char m = mot[debut], f = fin[0];
   if (m == f) return TFinDeMot::Oui;
   if (f != 'i' && f != Car1252<"î">()) return TFinDeMot::Non;

@@ -196,10 +196,13 @@ void TRechercheInfinitif::NormaliserGrille(TGrille& g, bool pronominal) {
 
 bool TRechercheInfinitif::ComparerSimple(std::string_view mot, TVoix voix) {
   const auto& g = moteur_.GrilleCnj;
+  const char dernier = mot.empty() ? '\0' : mot.back();
   for (int t = TpInfPre; t <= TpParPas; ++t)
-    for (int p = 0; p < NbPersonnes; ++p)
-      if (SansEspacesFin(g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)]) == mot)
+    for (int p = 0; p < NbPersonnes; ++p) {
+      const auto c = SansEspacesFin(g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)]);
+      if (c.size() == mot.size() && !c.empty() && c.back() == dernier && c == mot)
         trouvees_.Ajouter({static_cast<TTemps>(t), static_cast<TPersonne>(p), voix});
+    }
   return trouvees_.Nombre() > 0;
 }
 
@@ -212,13 +215,18 @@ bool TRechercheInfinitif::VerifierSimple(const TCandidat& candidat, std::string_
   const THypothese& h = hypotheses_[static_cast<std::size_t>(candidat.Hypothese)];
   trouvees_ = {};
   moteur_.Voix = h.Voix;
+  // A word is compared with the rows up to the past participle: of the
+  // compound tenses only the participle is needed.
+  const auto seulParticipe = [](TInfoVerbe& x) { x.VbEmploi.VbTpCompose &= BitCompose(TpParPas); };
   TInfoVerbe v = h.EnregVerbe;
+  seulParticipe(v);
   moteur_.ConjuguerVerbe(v);
   NormaliserGrille(moteur_.GrilleCnj, h.Voix == vPronominale);
   ComparerSimple(mot, h.Voix);
   if (DeuxFormes(h.EnregVerbe)) {
     TInfoVerbe second = h.EnregVerbe;
     AppliquerMorphologie(second, 1);
+    seulParticipe(second);
     moteur_.ConjuguerVerbe(second);
     NormaliserGrille(moteur_.GrilleCnj, h.Voix == vPronominale);
     ComparerSimple(mot, h.Voix);
