@@ -55,7 +55,7 @@ Options de « identifier » :
 Format tsv de « identifier » : forme, infinitif du lexique, voix, numéro du temps (0 à 20),
 personne (0 à 5 ; forme du participe pour les participes), séparés par des tabulations.
 
-Codes de sortie : 0 succès, 1 un verbe refusé, 2 erreur d'utilisation, 3 lexique illisible.
+Codes de sortie : 0 succès, 1 un verbe refusé ou une forme non retrouvée, 2 erreur d'utilisation, 3 lexique illisible.
 )";
 
 constexpr std::string_view kVersion = "rorur-cli 0.1.0\n";
