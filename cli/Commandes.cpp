@@ -2,6 +2,8 @@
 #include "Grille.h"
 #include "Statistiques.h"
 
+#include "Identifier.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -26,6 +28,8 @@ constexpr std::string_view kAide = R"(rorur-cli — conjugaison des verbes fran�
 
 Utilisation :
   rorur-cli conjuguer [options] VERBE…   conjugue chaque verbe (« - » lit un verbe par ligne sur l'entrée standard)
+  rorur-cli identifier [options] FORME…  retrouve l'infinitif, le mode, le temps, la personne et la
+                                         voix de chaque forme conjuguée (« - » lit une forme par ligne)
   rorur-cli lister [--lexique CHEMIN]    liste les entrées du lexique dans l'ordre alphabétique
   rorur-cli statistiques [--lexique CHEMIN]  compte les entrées par groupe, modèle, auxiliaire, emploi
   rorur-cli grille -                     conjugue des lignes de lexique en clair (outil du lexique)
@@ -47,7 +51,18 @@ Options de « conjuguer » :
 Format tsv : infinitif du lexique, numéro du temps (0 à 20), colonne (0 à 5), forme telle que
 la grille la contient, séparés par des tabulations.
 
-Codes de sortie : 0 succès, 1 un verbe refusé, 2 erreur d'utilisation, 3 lexique illisible.
+Une forme à identifier s'écrit sans pronom : un mot (« eûmes »), un auxiliaire et un participe
+(« sont allées »), ou une forme passive composée (« ont été prises »).
+
+Options de « identifier » :
+  --format texte|tsv          texte (par défaut) ou une ligne par correspondance (tsv)
+  --rectifications            orthographe rectifiée de 1990
+  --lexique CHEMIN            lit un autre fichier de données
+
+Format tsv de « identifier » : forme, infinitif du lexique, voix, numéro du temps (0 à 20),
+personne (0 à 5 ; forme du participe pour les participes), séparés par des tabulations.
+
+Codes de sortie : 0 succès, 1 un verbe refusé ou une forme non retrouvée, 2 erreur d'utilisation, 3 lexique illisible.
 )";
 
 constexpr std::string_view kVersion = "rorur-cli 0.1.0\n";
@@ -509,6 +524,7 @@ int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostre
   const std::string& commande = a[0];
   if (commande == "grille") return Grille(a, entree, sortie, erreurs);
   if (commande == "statistiques") return Statistiques(a, sortie, erreurs);
+  if (commande == "identifier") return Identifier({a.begin() + 1, a.end()}, entree, sortie, erreurs);
   if (commande != "conjuguer" && commande != "lister")
     return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
 

@@ -272,6 +272,9 @@ class TestConsultation : public QObject {
     // The preview follows the list.
     s->lstbVerbe->setFocus();
     QTest::keyClick(s->lstbVerbe, Qt::Key_Home);
+    QCOMPARE(s->EdSelVerb->text(), QStringLiteral("abdiquer"));
+    QCOMPARE(s->ZnNotes->text(), QStringLiteral("transitif direct"));
+    QTest::keyClick(s->lstbVerbe, Qt::Key_Down);
     QCOMPARE(s->EdSelVerb->text(), QStringLiteral("abréger"));
     QCOMPARE(s->ZnNotes->text(), QStringLiteral("transitif direct\nalternance -é-/-è-\nalternance -g-/-ge-"));
     QTest::keyClick(s->lstbVerbe, Qt::Key_A, Qt::AltModifier);

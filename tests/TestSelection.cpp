@@ -28,7 +28,7 @@ const TCasRecherche kRecherches[] = {
     {"majuscules", "ACHE", "acheter"},
     {"accent_compte", "ép", "épeler"},
     {"sans_accent", "ep", ""},
-    {"premier_du_haut", "a", "abréger"},
+    {"premier_du_haut", "a", "abdiquer"},
     {"entree_pronominale", "méfier (se)", "méfier (se)"},
     {"apostrophe", "entr'", "entr'apercevoir"},
     {"aucun", "abc", ""},

@@ -11,6 +11,17 @@
 namespace rorur::test {
 namespace {
 
+// An empty view holds no pointer: copying it must not hand one to memmove
+// (the sanitizer build stops on it).
+TEST(Chaine, VueVide) {
+  TChaine<5> c("ab");
+  c.Ajouter(std::string_view{});
+  c.Inserer(std::string_view{}, 1);
+  EXPECT_EQ(c.Vue(), "ab");
+  c = std::string_view{};
+  EXPECT_TRUE(c.Vide());
+}
+
 TEST(Vocabulaire, ModeDuTemps) {
   EXPECT_EQ(ModeDuTemps(TpCndPf2), ModeCnd);
   EXPECT_EQ(ModeDuTemps(TpImpPas), ModeImp);

@@ -219,6 +219,32 @@ const std::array<TInfosAuxiliaire, 2> InfosAuxiliaire = {{
     {"être"_w, "été"_w, "étant"_w},
 }};
 
+int NbLignesDesinences(int t) {
+  switch (t) {
+    case TpIndPre: return static_cast<int>(kPresent.size());
+    case TpIndImp: return 1;
+    case TpIndPsi: return static_cast<int>(kPasseSimple.size());
+    case TpIndFsi: return static_cast<int>(kFutur.size());
+    case TpSubPre: return static_cast<int>(kSubjonctif.size());
+    case TpSubImp: return static_cast<int>(kSubjImparfait.size());
+    case TpCndPre: return static_cast<int>(kConditionnel.size());
+    default: return 0;
+  }
+}
+
+const TRangeeDesinences& LigneDesinences(int t, int ligne) {
+  const auto l = static_cast<std::size_t>(ligne);
+  switch (t) {
+    case TpIndPre: return kPresent.at(l);
+    case TpIndPsi: return kPasseSimple.at(l);
+    case TpIndFsi: return kFutur.at(l);
+    case TpSubPre: return kSubjonctif.at(l);
+    case TpSubImp: return kSubjImparfait.at(l);
+    case TpCndPre: return kConditionnel.at(l);
+    default: return kImparfait;
+  }
+}
+
 TMoteurCnj& Moteur() {
   static TMoteurCnj moteur;
   return moteur;
@@ -565,7 +591,7 @@ void TMoteurCnj::RadicauxPresent(int genre) {
       rd_.RdSubjNous = rd_.RdPresNous;
       break;
     case 55:
-      if (inf == "foutre" || inf == "contrefoutre") rd_.RdPres = Coupe(inf, 3);
+      if (FinitPar(inf, "foutre")) rd_.RdPres = Coupe(inf, 3);  // foutre and its compounds
       break;
     case 61:
       rd_.RdSubj = Coupe(inf, 3, "ss");
@@ -733,7 +759,9 @@ void TMoteurCnj::Trema(int t, std::array<TDesinence, NbPersonnes>& e) {
     return;
   }
   // "je hais" but "nous haïssons", "je haïrai", "que je haïsse", "j'ouïs".
-  const bool singulier = !((t == TpIndPre || t == TpImpPre) && m == 23);
+  // Only haïr and its compounds lose the diaeresis: "j'amuïs", "il amuït".
+  const bool singulier =
+      !((t == TpIndPre || t == TpImpPre) && m == 23 && rd_.RdInfinitif.FinitPar("haïr"_w));
   for (int p = 0; p < NbPersonnes; ++p) {
     auto& d = e[static_cast<std::size_t>(p)];
     if ((p >= 3 || singulier) && !d.Vide()) d[0] = kITrema;
@@ -803,7 +831,7 @@ void TMoteurCnj::TempsSimples() {
     // The il stem of a few verbs.
     if (FinitPar(inf, "clore") && m == 84 && !rp[2].Vide()) {
       rp[2][rp[2].Longueur() - 1] = Car1252<"ô">();  // "il clôt", "il enclôt"
-    } else if ((inf == "foutre" || inf == "contrefoutre") && m == 55) {
+    } else if (FinitPar(inf, "foutre") && m == 55) {
       rp[2].Ajouter('t');
     } else if (inf != "taire" && Parmi(m, {33, 59, 63, 77, 78, 79}) && !rp[2].Vide()) {
       // "il gît" and "il plaît" lose their circumflex in the 1990 spelling.

@@ -28,6 +28,12 @@ struct TInfosAuxiliaire {
 };
 extern const std::array<TInfosAuxiliaire, 2> InfosAuxiliaire;
 
+// The endings tables of the seven personal simple tenses (TpIndPre to
+// TpCndPre), as the engine assembles them: the number of rows of tense t (0
+// for any other tense) and row `ligne` of it.
+int NbLignesDesinences(int t);
+const TRangeeDesinences& LigneDesinences(int t, int ligne);
+
 // The working record of one request: stems, ending rows and the first-group
 // alternation.
 struct TRadical {

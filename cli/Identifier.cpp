@@ -1,0 +1,209 @@
+#include "Identifier.h"
+
+#include <array>
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "core/Chemins.h"
+#include "core/Cp1252.h"
+#include "identification/LibellesRecherche.h"
+#include "identification/SearchVbInf.h"
+#include "lexicon/LstVerbe.h"
+
+namespace rorur::cli {
+
+namespace {
+
+enum class TFormat { Texte, Tsv };
+
+struct TOptions {
+  TFormat format = TFormat::Texte;
+  bool rectifications = false;
+  std::string lexique;
+  std::vector<std::string> formes;
+};
+
+constexpr std::string_view kMsgCaracteres =
+    "La forme contient des caractères que le programme ne connaît pas"_w;
+
+// Buffered output; Windows-1252 texts converted to UTF-8 by table.
+class TTampon {
+ public:
+  explicit TTampon(std::ostream& o) : o_(o) {
+    for (int c = 0; c < 256; ++c) utf8_[static_cast<std::size_t>(c)] = VersUtf8(std::string(1, static_cast<char>(c)));
+    t_.reserve(1 << 16);
+  }
+  ~TTampon() { Vider(); }
+  TTampon(const TTampon&) = delete;
+  TTampon& operator=(const TTampon&) = delete;
+
+  TTampon& W(std::string_view s) {
+    for (char c : s) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u < 0x80) t_.push_back(c);
+      else t_.append(utf8_[u]);
+    }
+    return Suite();
+  }
+  TTampon& Utf8(std::string_view s) {
+    t_.append(s);
+    return Suite();
+  }
+  TTampon& Entier(int n) {
+    t_.append(std::to_string(n));
+    return Suite();
+  }
+  TTampon& Car(char c) {
+    t_.push_back(c);
+    return Suite();
+  }
+  void Vider() {
+    if (!t_.empty()) o_.write(t_.data(), static_cast<std::streamsize>(t_.size()));
+    t_.clear();
+    o_.flush();
+  }
+
+ private:
+  TTampon& Suite() {
+    if (t_.size() > (1 << 15)) {
+      o_.write(t_.data(), static_cast<std::streamsize>(t_.size()));
+      t_.clear();
+    }
+    return *this;
+  }
+  std::ostream& o_;
+  std::string t_;
+  std::array<std::string, 256> utf8_;
+};
+
+int ErreurUsage(std::ostream& err, const std::string& msg) {
+  err << "rorur-cli : " << msg << "\nTapez « rorur-cli --help » pour l'aide.\n";
+  return 2;
+}
+
+class TIdentifieur {
+ public:
+  TIdentifieur(const TLexique& lexique, const TOptions& o, TTampon& sortie, std::ostream& erreurs)
+      : o_(o), out_(sortie), err_(erreurs), recherche_(lexique) {
+    recherche_.Moteur().NouvOrtho = o.rectifications ? 1 : 0;
+  }
+
+  // One typed form (UTF-8); false when nothing was found.
+  bool Identifier(std::string_view tapeUtf8) {
+    const auto tape = DepuisUtf8(tapeUtf8);
+    if (!tape) return Refus(tapeUtf8, kMsgCaracteres);
+    // Capitals are read as small letters, as the search window types them.
+    const std::string forme = MinusculesCp1252(*tape);
+    const int code = recherche_.ChercherInfinitif(forme);
+    if (code != ident::RechTrouve) return Refus(tapeUtf8, ident::MessageRecherche(code));
+    if (o_.format == TFormat::Tsv)
+      Tsv(recherche_.FormeSaisie());
+    else
+      Texte(recherche_.FormeSaisie());
+    return true;
+  }
+
+ private:
+  bool Refus(std::string_view tapeUtf8, std::string_view message) {
+    out_.Vider();
+    std::string m;
+    for (char c : message) {
+      if (c != '\r') m.push_back(c);
+      else if (o_.format == TFormat::Texte) m.push_back('\n');
+      else if (!m.empty() && m.back() != ' ') m.push_back(' ');
+    }
+    if (o_.format == TFormat::Tsv) {
+      // One line per form.
+      std::string une;
+      for (char c : m)
+        if (!(c == ' ' && !une.empty() && une.back() == ' ')) une.push_back(c);
+      m = une;
+    }
+    err_ << tapeUtf8 << " : " << VersUtf8(m) << ".\n";
+    return false;
+  }
+
+  void Tsv(std::string_view forme) {
+    for (const auto& r : recherche_.ListeResultats()) {
+      const auto& d = r.Desinences;
+      for (int i = 0; i < d.Nombre(); ++i)
+        out_.W(forme).Car('\t').W(r.Infinitif).Car('\t').W(LibVoix[d[i].Vox]).Car('\t').Entier(d[i].Tmp)
+            .Car('\t').Entier(d[i].Prs).Car('\n');
+    }
+  }
+
+  void Texte(std::string_view forme) {
+    if (nbTextes_++ > 0) out_.Car('\n');
+    out_.W(forme).Car('\n');
+    for (const auto& r : recherche_.ListeResultats()) {
+      out_.Utf8("  ").W(r.Infinitif).Car('\n');
+      const auto& d = r.Desinences;
+      for (int i = 0; i < d.Nombre(); ++i) out_.Utf8("    ").W(ident::LibelleDesinence(d[i])).Car('\n');
+      const auto reste = ident::LibelleNonRetenues(d);
+      if (!reste.empty()) out_.Utf8("    ").W(reste).Car('\n');
+    }
+  }
+
+  const TOptions& o_;
+  TTampon& out_;
+  std::ostream& err_;
+  ident::TRechercheInfinitif recherche_;
+  int nbTextes_ = 0;
+};
+
+}  // namespace
+
+int Identifier(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
+               std::ostream& erreurs) {
+  TOptions o;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::string& x = a[i];
+    if (x == "--lexique") {
+      if (i + 1 >= a.size()) return ErreurUsage(erreurs, "--lexique demande un chemin.");
+      o.lexique = a[++i];
+    } else if (x == "--format") {
+      if (i + 1 >= a.size()) return ErreurUsage(erreurs, "--format demande texte ou tsv.");
+      const std::string& v = a[++i];
+      if (v == "texte") o.format = TFormat::Texte;
+      else if (v == "tsv") o.format = TFormat::Tsv;
+      else return ErreurUsage(erreurs, "format inconnu : « " + v + " » (texte ou tsv).");
+    } else if (x == "--rectifications") {
+      o.rectifications = true;
+    } else if (x.size() > 1 && x[0] == '-' && x != "-") {
+      return ErreurUsage(erreurs, "option inconnue pour « identifier » : « " + x + " ».");
+    } else {
+      o.formes.push_back(x);
+    }
+  }
+  if (o.formes.empty()) return ErreurUsage(erreurs, "indiquez au moins une forme à identifier.");
+
+  TLexique lexique;
+  const std::string fichier =
+      o.lexique.empty() ? DossierDonnees(std::string(NomFichierDonnees)) + std::string(NomFichierDonnees)
+                        : o.lexique;
+  try {
+    lexique.Charger(fichier);
+  } catch (const ErreurLexique& e) {
+    erreurs << VersUtf8(e.Message()) << "\n";
+    return 3;
+  }
+  TTampon out(sortie);
+  TIdentifieur id(lexique, o, out, erreurs);
+  bool ok = true;
+  for (const auto& f : o.formes) {
+    if (f != "-") {
+      ok = id.Identifier(f) && ok;
+      continue;
+    }
+    std::string ligne;
+    while (std::getline(entree, ligne)) {
+      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+      if (Rogner(ligne).empty()) continue;
+      ok = id.Identifier(ligne) && ok;
+    }
+  }
+  return ok ? 0 : 1;
+}
+
+}  // namespace rorur::cli

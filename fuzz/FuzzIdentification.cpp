@@ -1,0 +1,56 @@
+// libFuzzer target of the identification: any bytes typed into the search
+// get a result code, and a found verb carries from one to fifteen valid
+// matches.  The first byte chooses the spelling (bit 0: 1990 spellings);
+// the rest is the typed text, in Windows-1252.
+//
+// The lexicon is RORUR_FUZZ_LEXIQUE when set, else the data file of the
+// source tree.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "identification/LibellesRecherche.h"
+#include "identification/SearchVbInf.h"
+#include "lexicon/LstVerbe.h"
+
+namespace {
+
+const rorur::TLexique& Lexique() {
+  static const rorur::TLexique lexique = [] {
+    rorur::TLexique l;
+    const char* env = std::getenv("RORUR_FUZZ_LEXIQUE");
+    l.Charger(env && *env ? env : RORUR_FUZZ_LEXIQUE);
+    return l;
+  }();
+  return lexique;
+}
+
+void Verifier(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t taille) {
+  using namespace rorur;
+  static ident::TRechercheInfinitif recherche(Lexique());
+  if (taille == 0) return 0;
+  recherche.Moteur().NouvOrtho = data[0] & 1;
+  const std::string_view texte(reinterpret_cast<const char*>(data + 1), taille - 1);
+
+  const int code = recherche.ChercherInfinitif(texte);
+  Verifier(code <= 0 && code >= -7);
+  Verifier((code == 0) == !recherche.ListeResultats().empty());
+  Verifier(recherche.FormeSaisie().size() <= 50);
+  if (code != 0) Verifier(!ident::MessageRecherche(code).empty());
+  for (const auto& r : recherche.ListeResultats()) {
+    Verifier(Lexique().VerbeExiste(r.Infinitif));
+    const auto& d = r.Desinences;
+    Verifier(d.Nombre() >= 1 && d.Nombre() <= ident::MaxDesinences && d.NbNonRetenues >= 0);
+    for (int i = 0; i < d.Nombre(); ++i) {
+      Verifier(d[i].Tmp < NbTemps && d[i].Prs < NbPersonnes && d[i].Vox <= vPronominale);
+      Verifier(!ident::LibelleDesinence(d[i]).empty());
+    }
+  }
+  return 0;
+}

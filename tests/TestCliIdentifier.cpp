@@ -1,0 +1,89 @@
+// rorur-cli identifier, run in-process with its streams swapped.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Commandes.h"
+#include "Fixture.h"
+
+namespace rorur::test {
+namespace {
+
+struct TSortie {
+  int code;
+  std::string sortie, erreurs;
+};
+
+TSortie Identifier(std::vector<std::string> args, const std::string& entree = {}) {
+  args.insert(args.begin(), "identifier");
+  args.push_back("--lexique");
+  args.push_back(CheminLexique());
+  std::istringstream in(entree);
+  std::ostringstream out, err;
+  const int code = cli::Executer(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(CliIdentifier, Texte) {
+  auto r = Identifier({"aimons", "ont été prises"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.sortie,
+            "aimons\n"
+            "  aimer\n"
+            "    Actif : Impératif Présent à la 1° personne du pluriel\n"
+            "    Actif : Indicatif Présent à la 1° personne du pluriel\n"
+            "\n"
+            "ont été prises\n"
+            "  prendre\n"
+            "    Passif : Indicatif Passé composé à la 3° personne du pluriel\n");
+  EXPECT_TRUE(r.erreurs.empty());
+}
+
+TEST(CliIdentifier, TsvEtEntreeStandard) {
+  auto r = Identifier({"--format", "tsv", "-"}, "eûmes\r\n\n  Sont   allées \nplu\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.sortie.find("eûmes\tavoir\tactive\t5\t3\n"), std::string::npos);
+  // Capitals are read as small letters, blanks as the search reads them.
+  EXPECT_NE(r.sortie.find("sont allées\taller\tactive\t13\t5\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("plu\tplaire\tactive\t11\t0\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("plu\tpleuvoir\tactive\t11\t0\n"), std::string::npos);
+}
+
+TEST(CliIdentifier, EchecsEtMessages) {
+  auto r = Identifier({"zapouillons", "aimons"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.sortie.find("aimons\n  aimer\n"), std::string::npos);
+  EXPECT_EQ(r.erreurs.find("zapouillons : Recherche infructueuse. Vérifiez ces points:\n"
+                           "  - rectifications de l'orthographe de 1990\n"),
+            0u);
+  EXPECT_NE(r.erreurs.find("  - auxiliaire être ou avoir.\n"), std::string::npos);
+
+  r = Identifier({"--format", "tsv", "nous avons été aimés"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(r.sortie.empty());
+  EXPECT_EQ(r.erreurs,
+            "nous avons été aimés : Il y a trop de mots. Vous devez entrer un, deux ou trois mots.\n");
+
+  r = Identifier({"--format", "tsv", "zapouillons"});
+  EXPECT_EQ(r.erreurs.find('\n'), r.erreurs.size() - 1);  // one line a form
+
+  r = Identifier({"€uro"});
+  EXPECT_EQ(r.code, 1);
+  r = Identifier({"\xC3("});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.erreurs.find("caractères que le programme ne connaît pas"), std::string::npos);
+}
+
+TEST(CliIdentifier, Utilisation) {
+  EXPECT_EQ(Identifier({}).code, 2);
+  EXPECT_EQ(Identifier({"--format", "json", "aimons"}).code, 2);
+  EXPECT_EQ(Identifier({"--voix", "active", "aimons"}).code, 2);
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::Executer({"identifier", "--lexique", "/nulle/part/vorav00.dat", "aimons"}, in, out, err), 3);
+  EXPECT_EQ(cli::Executer({"--help"}, in, out, err), 0);
+  EXPECT_NE(out.str().find("rorur-cli identifier"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rorur::test
