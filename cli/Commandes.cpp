@@ -51,8 +51,9 @@ Options de « conjuguer » :
 Format tsv : infinitif du lexique, numéro du temps (0 à 20), colonne (0 à 5), forme telle que
 la grille la contient, séparés par des tabulations.
 
-Une forme à identifier s'écrit sans pronom : un mot (« eûmes »), un auxiliaire et un participe
-(« sont allées »), ou une forme passive composée (« ont été prises »).
+Une forme à identifier est un mot (« eûmes »), un auxiliaire et un participe (« sont allées »),
+ou une forme passive composée (« ont été prises »), avec ou sans ses pronoms : « nous eûmes »,
+« qu'il vainquît », « je me suis lavé ». Les pronoms choisissent parmi les correspondances.
 
 Options de « identifier » :
   --format texte|tsv          texte (par défaut) ou une ligne par correspondance (tsv)

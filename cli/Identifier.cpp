@@ -8,6 +8,7 @@
 #include "core/Chemins.h"
 #include "core/Cp1252.h"
 #include "identification/LibellesRecherche.h"
+#include "identification/Pronoms.h"
 #include "identification/SearchVbInf.h"
 #include "lexicon/LstVerbe.h"
 
@@ -94,13 +95,22 @@ class TIdentifieur {
     const auto tape = DepuisUtf8(tapeUtf8);
     if (!tape) return Refus(tapeUtf8, kMsgCaracteres);
     // Capitals are read as small letters, as the search window types them.
-    const std::string forme = MinusculesCp1252(*tape);
-    const int code = recherche_.ChercherInfinitif(forme);
+    // Pronouns typed before the form ("nous eûmes") choose among its matches.
+    const ident::TSaisieDecomposee saisie = ident::DecomposerSaisie(*tape);
+    // After a reflexive pronoun the pronominal voice is searched first.
+    recherche_.VoixPronominaleSaisie = saisie.Reflechi;
+    int code = recherche_.ChercherInfinitif(saisie.Forme);
+    if (code != ident::RechTrouve && saisie.Reflechi) {
+      recherche_.VoixPronominaleSaisie = false;
+      code = recherche_.ChercherInfinitif(saisie.Forme);
+    }
     if (code != ident::RechTrouve) return Refus(tapeUtf8, ident::MessageRecherche(code));
+    const auto resultats = ident::FiltrerSelonPronoms(recherche_.ListeResultats(), saisie);
+    const std::string forme = saisie.AvecPronoms() ? saisie.Texte : std::string(recherche_.FormeSaisie());
     if (o_.format == TFormat::Tsv)
-      Tsv(recherche_.FormeSaisie());
+      Tsv(forme, resultats);
     else
-      Texte(recherche_.FormeSaisie());
+      Texte(forme, resultats);
     return true;
   }
 
@@ -124,8 +134,8 @@ class TIdentifieur {
     return false;
   }
 
-  void Tsv(std::string_view forme) {
-    for (const auto& r : recherche_.ListeResultats()) {
+  void Tsv(std::string_view forme, const std::vector<ident::TResultat>& resultats) {
+    for (const auto& r : resultats) {
       const auto& d = r.Desinences;
       for (int i = 0; i < d.Nombre(); ++i)
         out_.W(forme).Car('\t').W(r.Infinitif).Car('\t').W(LibVoix[d[i].Vox]).Car('\t').Entier(d[i].Tmp)
@@ -133,10 +143,10 @@ class TIdentifieur {
     }
   }
 
-  void Texte(std::string_view forme) {
+  void Texte(std::string_view forme, const std::vector<ident::TResultat>& resultats) {
     if (nbTextes_++ > 0) out_.Car('\n');
     out_.W(forme).Car('\n');
-    for (const auto& r : recherche_.ListeResultats()) {
+    for (const auto& r : resultats) {
       out_.Utf8("  ").W(r.Infinitif).Car('\n');
       const auto& d = r.Desinences;
       for (int i = 0; i < d.Nombre(); ++i) out_.Utf8("    ").W(ident::LibelleDesinence(d[i])).Car('\n');

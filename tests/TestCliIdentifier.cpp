@@ -58,11 +58,15 @@ TEST(CliIdentifier, EchecsEtMessages) {
             0u);
   EXPECT_NE(r.erreurs.find("  - auxiliaire être ou avoir.\n"), std::string::npos);
 
-  r = Identifier({"--format", "tsv", "nous avons été aimés"});
+  r = Identifier({"--format", "tsv", "avons été très aimés"});
   EXPECT_EQ(r.code, 1);
   EXPECT_TRUE(r.sortie.empty());
   EXPECT_EQ(r.erreurs,
-            "nous avons été aimés : Il y a trop de mots. Vous devez entrer un, deux ou trois mots.\n");
+            "avons été très aimés : Il y a trop de mots. Vous devez entrer un, deux ou trois mots.\n");
+  // The subject pronoun is not one of the words counted.
+  r = Identifier({"--format", "tsv", "nous avons été aimés"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.sortie, "nous avons été aimés\taimer\tpassive\t13\t3\n");
 
   r = Identifier({"--format", "tsv", "zapouillons"});
   EXPECT_EQ(r.erreurs.find('\n'), r.erreurs.size() - 1);  // one line a form

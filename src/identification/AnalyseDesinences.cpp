@@ -350,6 +350,7 @@ void TRechercheInfinitif::CreerHypothese(int position, std::string_view base, in
   if (AvecAuxiliaire) {
     auto accepte = [&](TInfoVerbe& w) {
       auto& x = w.VbEmploi;
+      if (VoixPronominaleSaisie) return !AuxAvoir;  // the pronominal voice takes être
       if (x.VbTypeAux == 0) return AuxAvoir;
       if (x.VbTypeAux == 2) return !AuxAvoir;
       x.VbAux = AuxAvoir ? auxAvoir : auxEtre;
@@ -381,7 +382,7 @@ void TRechercheInfinitif::CreerHypothese(int position, std::string_view base, in
   h.Base = base;
   h.Infinitif = lexique_.Infinitif(position);
   h.Voix = vActive;
-  if ((e.VbStatut & StEssPronominal) || v.VbNom.Contient(" (")) {
+  if (VoixPronominaleSaisie || (e.VbStatut & StEssPronominal) || v.VbNom.Contient(" (")) {
     v.VbNom = SansMarquePronominale(v.VbNom);
     h.Voix = vPronominale;
   }

@@ -471,7 +471,9 @@ int TRechercheInfinitif::ChercherInfinitif(std::string_view texte) {
     if (n == 1) c = AnalyseCompose(m1, forme.substr(e1 + 1));
     AvecAuxiliaire = false;
     int d;
-    if (n == 1)
+    if (n == 1 && VoixPronominaleSaisie)
+      d = c;  // a pronominal form has no passive reading
+    else if (n == 1)
       d = RecherchePassif({}, m1, forme.substr(e1 + 1), false);
     else
       d = RecherchePassif(m1, forme.substr(e1 + 1, e2 - e1 - 1), forme.substr(e2 + 1), true);

@@ -168,6 +168,9 @@ class TRechercheInfinitif {
 
   // Switches of one search.
   bool ModeVerification = false;  // only the participle of a multi-word form is analysed
+  // A reflexive pronoun was typed before the form ("je me suis lavé"): every
+  // candidate is verified in the pronominal voice, and not in the passive.
+  bool VoixPronominaleSaisie = false;
   bool AvecAuxiliaire = false;    // the form was typed with one auxiliary word
   bool AuxAvoir = false;          // that auxiliary word is a form of avoir
   bool HaiTrouve = false;         // the word starts with "haï" or "entre-haï"
