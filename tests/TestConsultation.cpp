@@ -353,9 +353,9 @@ class TestConsultation : public QObject {
     TFrmSelVb* s = b.Sel();
     s->clbSpecialChars->show();
     QStringList textes;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 13; ++i)
       textes << s->clbSpecialChars->findChild<QToolButton*>(QStringLiteral("sbCar%1").arg(i))->text();
-    QCOMPARE(textes.join(QString()), QStringLiteral("âéèêëîïôöûüç"));
+    QCOMPARE(textes.join(QString()), QStringLiteral("âéèêëîïôöûüçœ"));
     Taper(s->EdSelVerb, QStringLiteral("mfier"));
     s->EdSelVerb->setCursorPosition(1);
     s->clbSpecialChars->findChild<QToolButton*>(QStringLiteral("sbCar1"))->click();

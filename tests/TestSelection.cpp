@@ -11,9 +11,9 @@ namespace rorur::test {
 namespace {
 
 TEST(CaractereSaisiAccepte, Caracteres) {
-  for (const char* ok : {"a", "z", " ", "'", "-", "é", "è", "ê", "ë", "à", "â", "ç", "î", "ï", "ñ", "ô", "ö", "û", "ü", "ÿ"})
+  for (const char* ok : {"a", "z", " ", "'", "-", "é", "è", "ê", "ë", "à", "â", "ç", "î", "ï", "ñ", "ô", "ö", "û", "ü", "ÿ", "œ"})
     EXPECT_TRUE(CaractereSaisiAccepte(static_cast<unsigned char>(W(ok)[0]))) << ok;
-  for (const char* refuse : {"A", "Z", "É", "0", "9", ".", ";", "_", "ù", "œ", "\t"})
+  for (const char* refuse : {"A", "Z", "É", "0", "9", ".", ";", "_", "ù", "\t"})
     EXPECT_FALSE(CaractereSaisiAccepte(static_cast<unsigned char>(W(refuse)[0]))) << refuse;
 }
 

@@ -16,7 +16,9 @@ class TBarreCaracteres : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString Caracteres = QStringLiteral("âéèêëîïôöûüç");
+  // The twelve letters of the keyboard-less French, and œ, which a few verbs
+  // carry (œuvrer, manœuvrer, écœurer).
+  static inline const QString Caracteres = QStringLiteral("âéèêëîïôöûüçœ");
   static inline const QString Hint = QStringLiteral("Affiche la liste des caractères spéciaux");
 
   explicit TBarreCaracteres(QWidget* parent = nullptr);

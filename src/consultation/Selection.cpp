@@ -8,7 +8,8 @@ namespace rorur {
 bool CaractereSaisiAccepte(unsigned char c) {
   if (c >= 'a' && c <= 'z') return true;
   if (c == ' ' || c == '\'' || c == '-' || c == '\b') return true;
-  static constexpr std::string_view kAccents = "àâçèéêëîïñôöûüÿ"_w;
+  // œ too: a few verbs carry it (œuvrer, manœuvrer, écœurer).
+  static constexpr std::string_view kAccents = "àâçèéêëîïñôöûüÿœ"_w;
   return kAccents.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
