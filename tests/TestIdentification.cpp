@@ -451,7 +451,7 @@ TEST(Libelles, CommeLaFenetreDeRecherche) {
 TEST(Libelles, MessagesDesCodes) {
   EXPECT_EQ(U(ident::MessageRecherche(-1)), "Vous devez entrer au moins un mot");
   EXPECT_EQ(U(ident::MessageRecherche(-2)), "Il y a trop de mots. Vous devez entrer un, deux ou trois mots");
-  EXPECT_EQ(U(ident::MessageRecherche(-3)), "Auxiliaire inconnu ou oonfusion sur le temps");
+  EXPECT_EQ(U(ident::MessageRecherche(-3)), "Auxiliaire inconnu ou confusion sur le temps");
   EXPECT_EQ(U(ident::MessageRecherche(-4)),
             "Recherche infructueuse. Vérifiez ces points:\r  - rectifications de l'orthographe de 1990\r"
             "  - accent grave, aigu ou circonflexe\r  - tréma\r  - lettre double\r"

@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view kMsgRienTape = "Vous devez entrer au moins un mot";
 constexpr std::string_view kMsgTropDeMots = "Il y a trop de mots. Vous devez entrer un, deux ou trois mots";
 // The message as the program has always shown it.
-constexpr std::string_view kMsgAuxInconnu = "Auxiliaire inconnu ou oonfusion sur le temps";
+constexpr std::string_view kMsgAuxInconnu = "Auxiliaire inconnu ou confusion sur le temps";
 constexpr std::string_view kMsgInfructueuse =
     "Recherche infructueuse. Vérifiez ces points:\r"
     "  - rectifications de l'orthographe de 1990\r"
