@@ -2,8 +2,8 @@
 // forms that the engine writes (simple forms, auxiliary + participle, passive
 // forms), and over texts that are no verb form.
 //
-//   rorur-bench [--benchmark_...]            the measures
-//   rorur-bench --formes FICHIER [N]         writes N one-word forms (UTF-8,
+//   rorur_bench_identification [--benchmark_...]            the measures
+//   rorur_bench_identification --formes FICHIER [N]         writes N one-word forms (UTF-8,
 //                                            one a line) for a timed batch
 //
 // The lexicon is RORUR_BENCH_LEXIQUE when set, else the data file of the
