@@ -1,4 +1,5 @@
 #include "Identifier.h"
+#include "Sortie.h"
 
 #include <array>
 #include <istream>
@@ -28,64 +29,9 @@ struct TOptions {
 constexpr std::string_view kMsgCaracteres =
     "La forme contient des caractères que le programme ne connaît pas"_w;
 
-// Buffered output; Windows-1252 texts converted to UTF-8 by table.
-class TTampon {
- public:
-  explicit TTampon(std::ostream& o) : o_(o) {
-    for (int c = 0; c < 256; ++c) utf8_[static_cast<std::size_t>(c)] = VersUtf8(std::string(1, static_cast<char>(c)));
-    t_.reserve(1 << 16);
-  }
-  ~TTampon() { Vider(); }
-  TTampon(const TTampon&) = delete;
-  TTampon& operator=(const TTampon&) = delete;
-
-  TTampon& W(std::string_view s) {
-    for (char c : s) {
-      const auto u = static_cast<unsigned char>(c);
-      if (u < 0x80) t_.push_back(c);
-      else t_.append(utf8_[u]);
-    }
-    return Suite();
-  }
-  TTampon& Utf8(std::string_view s) {
-    t_.append(s);
-    return Suite();
-  }
-  TTampon& Entier(int n) {
-    t_.append(std::to_string(n));
-    return Suite();
-  }
-  TTampon& Car(char c) {
-    t_.push_back(c);
-    return Suite();
-  }
-  void Vider() {
-    if (!t_.empty()) o_.write(t_.data(), static_cast<std::streamsize>(t_.size()));
-    t_.clear();
-    o_.flush();
-  }
-
- private:
-  TTampon& Suite() {
-    if (t_.size() > (1 << 15)) {
-      o_.write(t_.data(), static_cast<std::streamsize>(t_.size()));
-      t_.clear();
-    }
-    return *this;
-  }
-  std::ostream& o_;
-  std::string t_;
-  std::array<std::string, 256> utf8_;
-};
-
-int ErreurUsage(std::ostream& err, const std::string& msg) {
-  err << "rorur-cli : " << msg << "\nTapez « rorur-cli --help » pour l'aide.\n";
-  return 2;
-}
-
 class TIdentifieur {
  public:
-  TIdentifieur(const TLexique& lexique, const TOptions& o, TTampon& sortie, std::ostream& erreurs)
+  TIdentifieur(const TLexique& lexique, const TOptions& o, TSortie& sortie, std::ostream& erreurs)
       : o_(o), out_(sortie), err_(erreurs), recherche_(lexique) {
     recherche_.Moteur().NouvOrtho = o.rectifications ? 1 : 0;
   }
@@ -156,7 +102,7 @@ class TIdentifieur {
   }
 
   const TOptions& o_;
-  TTampon& out_;
+  TSortie& out_;
   std::ostream& err_;
   ident::TRechercheInfinitif recherche_;
   int nbTextes_ = 0;
@@ -189,16 +135,8 @@ int Identifier(const std::vector<std::string>& a, std::istream& entree, std::ost
   if (o.formes.empty()) return ErreurUsage(erreurs, "indiquez au moins une forme à identifier.");
 
   TLexique lexique;
-  const std::string fichier =
-      o.lexique.empty() ? DossierDonnees(std::string(NomFichierDonnees)) + std::string(NomFichierDonnees)
-                        : o.lexique;
-  try {
-    lexique.Charger(fichier);
-  } catch (const ErreurLexique& e) {
-    erreurs << VersUtf8(e.Message()) << "\n";
-    return 3;
-  }
-  TTampon out(sortie);
+  if (!ChargerLexique(lexique, o.lexique, erreurs)) return 3;
+  TSortie out(sortie);
   TIdentifieur id(lexique, o, out, erreurs);
   bool ok = true;
   for (const auto& f : o.formes) {

@@ -1,6 +1,7 @@
 // "rorur-cli statistiques": what the lexicon holds, counted by group, model,
 // auxiliary kind, status flag and frequency list.
 #include "Statistiques.h"
+#include "Sortie.h"
 
 #include <array>
 #include <cstdio>
@@ -61,19 +62,11 @@ int Statistiques(const std::vector<std::string>& a, std::ostream& sortie, std::o
     } else if (a[i] == "--lexique" && i + 1 < a.size()) {
       chemin = a[++i];
     } else {
-      erreurs << "rorur-cli : option inconnue pour « statistiques » : « " << a[i] << " ».\n"
-              << "Tapez « rorur-cli --help » pour l'aide.\n";
-      return 2;
+      return ErreurUsage(erreurs, "option inconnue pour « statistiques » : « " + a[i] + " ».");
     }
   }
-  if (chemin.empty()) chemin = DossierDonnees(std::string(NomFichierDonnees)) + std::string(NomFichierDonnees);
   TLexique lexique;
-  try {
-    lexique.Charger(chemin);
-  } catch (const ErreurLexique& e) {
-    erreurs << VersUtf8(e.Message()) << "\n";
-    return 3;
-  }
+  if (!ChargerLexique(lexique, chemin, erreurs)) return 3;
 
   std::array<int, 3> groupes{}, auxiliaires{};
   std::array<int, kStatuts.size()> statuts{};

@@ -1,0 +1,171 @@
+// What the commands of rorur-cli share: a buffered writer that turns
+// Windows-1252 into UTF-8, the usage error, and the loading of the lexicon.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "core/Cp1252.h"
+#include "lexicon/LstVerbe.h"
+
+namespace rorur::cli {
+
+// Windows-1252 -> UTF-8 by table into one large buffer, for the output of
+// many forms.
+class TSortie {
+ public:
+  explicit TSortie(std::ostream& o) : o_(o), tampon_(new char[kTaille]) {
+    for (int c = 0; c < 256; ++c) {
+      std::string s = VersUtf8(std::string(1, static_cast<char>(c)));
+      auto& u = utf8_[static_cast<std::size_t>(c)];
+      u.n = static_cast<unsigned char>(s.size());
+      for (std::size_t k = 0; k < s.size(); ++k) u.o[k] = s[k];
+    }
+  }
+  ~TSortie() { Vider(); }
+  TSortie(const TSortie&) = delete;
+  TSortie& operator=(const TSortie&) = delete;
+
+  // Text already in UTF-8.
+  TSortie& Utf8(std::string_view s) {
+    Place(s.size());
+    if (s.size() > kTaille) {
+      o_.write(s.data(), static_cast<std::streamsize>(s.size()));
+      return *this;
+    }
+    std::memcpy(tampon_.get() + n_, s.data(), s.size());
+    n_ += s.size();
+    return *this;
+  }
+  // Text in Windows-1252.
+  TSortie& W(std::string_view s) {
+    if (s.size() * 3 > kTaille) {  // very long text: by pieces
+      for (std::size_t i = 0; i < s.size(); i += 1024) W(s.substr(i, 1024));
+      return *this;
+    }
+    Place(s.size() * 3);
+    char* p = tampon_.get() + n_;
+    std::size_t ascii = 0;
+    while (ascii < s.size() && static_cast<unsigned char>(s[ascii]) < 0x80) ++ascii;
+    std::memcpy(p, s.data(), ascii);
+    p += ascii;
+    for (char c : s.substr(ascii)) {
+      const auto& u = utf8_[static_cast<unsigned char>(c)];
+      p[0] = u.o[0];
+      p[1] = u.o[1];
+      p[2] = u.o[2];
+      p += u.n;
+    }
+    n_ = static_cast<std::size_t>(p - tampon_.get());
+    return *this;
+  }
+  // A UTF-8 head, a Windows-1252 text and a line break.
+  void Ligne(std::string_view tete, std::string_view texte) {
+    if (tete.size() + texte.size() * 3 + 1 > kTaille) {
+      Utf8(tete).W(texte).Car('\n');
+      return;
+    }
+    Place(tete.size() + texte.size() * 3 + 1);
+    char* p = tampon_.get() + n_;
+    std::memcpy(p, tete.data(), tete.size());
+    p += tete.size();
+    const char* c = texte.data();
+    const char* const fin = c + texte.size();
+    while (c < fin) {
+      // Eight ASCII characters at a time, then one character.
+      std::uint64_t mot;
+      if (fin - c >= 8 && (std::memcpy(&mot, c, 8), (mot & 0x8080808080808080ull) == 0)) {
+        std::memcpy(p, &mot, 8);
+        p += 8;
+        c += 8;
+        continue;
+      }
+      const auto& u = utf8_[static_cast<unsigned char>(*c++)];
+      p[0] = u.o[0];
+      p[1] = u.o[1];
+      p[2] = u.o[2];
+      p += u.n;
+    }
+    *p++ = '\n';
+    n_ = static_cast<std::size_t>(p - tampon_.get());
+  }
+  TSortie& Entier(int n) {
+    char b[16];
+    int k = 0;
+    bool negatif = n < 0;
+    unsigned v = negatif ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+      b[k++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v);
+    if (negatif) b[k++] = '-';
+    Place(static_cast<std::size_t>(k));
+    while (k) tampon_[n_++] = b[--k];
+    return *this;
+  }
+  TSortie& Car(char c) {
+    Place(1);
+    tampon_[n_++] = c;
+    return *this;
+  }
+  // A JSON string of a Windows-1252 text.
+  TSortie& Json(std::string_view s) {
+    Car('"');
+    for (char c : s) {
+      switch (c) {
+        case '"': Utf8("\\\""); break;
+        case '\\': Utf8("\\\\"); break;
+        case '\r': Utf8("\\r"); break;
+        case '\n': Utf8("\\n"); break;
+        case '\t': Utf8("\\t"); break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            Utf8("\\u00");
+            Car(kHex[(c >> 4) & 15]);
+            Car(kHex[c & 15]);
+          } else {
+            W(std::string_view(&c, 1));
+          }
+      }
+    }
+    return Car('"');
+  }
+  void Vider() {
+    if (n_) o_.write(tampon_.get(), static_cast<std::streamsize>(n_));
+    n_ = 0;
+    o_.flush();
+  }
+
+ private:
+  static constexpr std::size_t kTaille = 1 << 18;
+  // Makes room for n more bytes.
+  void Place(std::size_t n) {
+    if (n_ + n > kTaille && n_) {
+      o_.write(tampon_.get(), static_cast<std::streamsize>(n_));
+      n_ = 0;
+    }
+  }
+  struct TUtf8 {
+    char o[3]{};
+    unsigned char n = 0;
+  };
+  std::ostream& o_;
+  std::unique_ptr<char[]> tampon_;
+  std::size_t n_ = 0;
+  std::array<TUtf8, 256> utf8_{};
+};
+
+// Prints a usage error in French and returns the exit status 2.
+int ErreurUsage(std::ostream& err, const std::string& msg);
+
+// Loads and sorts the lexicon of `chemin`, or the program's own data file when
+// it is empty; false after printing the loader's French message.
+bool ChargerLexique(TLexique& lexique, const std::string& chemin, std::ostream& err);
+
+}  // namespace rorur::cli
