@@ -15,10 +15,11 @@ namespace detail {
 // Copies n bytes between non-overlapping places.  Most copies of the engine
 // are a few bytes long: fixed-size word moves beat a call to memcpy.
 inline void CopierCourt(char* d, const char* s, std::size_t n) {
-  if (n >= 8) {
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) std::memcpy(d + i, s + i, 8);
-    if (i < n) std::memcpy(d + n - 8, s + n - 8, 8);
+  if (n > 16) {
+    std::memcpy(d, s, n);
+  } else if (n >= 8) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 8, s + n - 8, 8);
   } else if (n >= 4) {
     std::memcpy(d, s, 4);
     std::memcpy(d + n - 4, s + n - 4, 4);

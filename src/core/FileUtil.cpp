@@ -62,9 +62,13 @@ std::string NomDe(const std::string& chemin) {
   return p == std::string::npos ? chemin : chemin.substr(p + 1);
 }
 
-bool DossierInscriptible(const std::string& chemin) {
+std::string DossierOuCourant(const std::string& chemin) {
   std::string d = DossierDe(chemin);
-  if (d.empty()) d = ".";
+  return d.empty() ? std::string(".") : d;
+}
+
+bool DossierInscriptible(const std::string& chemin) {
+  std::string d = DossierOuCourant(chemin);
   std::string modele = d + (d == "/" ? "" : "/") + ".rorur-essai-XXXXXX";
   std::vector<char> nom(modele.begin(), modele.end());
   nom.push_back('\0');

@@ -17,6 +17,8 @@ enum class TTypeLecteur { Indetermine, LectureSeule, Amovible, Fixe };
 // The folder of a path, without its last separator ("" for a bare name,
 // "/" for a file at the root).
 std::string DossierDe(const std::string& chemin);
+// The folder of `chemin`, or "." when it names no folder.
+std::string DossierOuCourant(const std::string& chemin);
 // The file name of a path, without its folder.
 std::string NomDe(const std::string& chemin);
 

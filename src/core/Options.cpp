@@ -297,8 +297,7 @@ bool TOptionsProgramme::SauverOptions() {
   // The new content goes to a temporary file of the same folder, which then
   // replaces the old one in a single step: a failure on the way leaves the
   // previous file whole.
-  std::string dossier = DossierDe(cible);
-  if (dossier.empty()) dossier = ".";
+  std::string dossier = DossierOuCourant(cible);
   std::string modele = dossier + (dossier == "/" ? "" : "/") + "." + NomDe(cible) + ".XXXXXX";
   std::vector<char> temporaire(modele.begin(), modele.end());
   temporaire.push_back('\0');
