@@ -110,7 +110,7 @@ class TestFenetrePrincipale : public QObject {
     QTest::addRow("consulter") << "mmiConsulter" << "C&onsulter" << "Ctrl+O" << 4 << "Consulter et conjuguer"
                                << true;
     QTest::addRow("rechercher") << "mmiRechercher" << "&Rechercher" << "Ctrl+R" << 45
-                                << "Rechercher l'infinitif d'un verbe" << false;
+                                << "Rechercher l'infinitif d'un verbe" << true;
     QTest::addRow("preferences") << "mmiPreference" << "&Préférences" << "Ctrl+P" << 59
                                  << "Définir les préférences" << true;
     QTest::addRow("quitter") << "mmiQuitter" << "&Quitter" << "Ctrl+Q" << 7 << "Sortie du logiciel" << true;

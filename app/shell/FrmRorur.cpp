@@ -15,6 +15,7 @@
 #include "consultation/FrmFlechir.h"
 #include "consultation/FrmPref.h"
 #include "consultation/FrmSelVb.h"
+#include "identification/FrmDesToInf.h"
 #include "core/Alea.h"
 #include "core/Chemins.h"
 #include "core/FileUtil.h"
@@ -125,11 +126,13 @@ void TFrmRorur::CreerMenu() {
   mmiApropos = Article(mmAide, QStringLiteral("&A propos"), {}, 8, {}, "mmiApropos");
 
   // The windows of these items come with their own parts of the program.
-  for (QAction* a : {mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer}) a->setEnabled(false);
-  // Consulting needs the lexicon: enabled once it is loaded.
+  for (QAction* a : {mmiGrouper, mmiIdentifier, mmiConjuguer}) a->setEnabled(false);
+  // Consulting and searching need the lexicon: enabled once it is loaded.
   mmiConsulter->setEnabled(false);
+  mmiRechercher->setEnabled(false);
 
   connect(mmiConsulter, &QAction::triggered, this, &TFrmRorur::Consulter);
+  connect(mmiRechercher, &QAction::triggered, this, &TFrmRorur::Rechercher);
   connect(mmiPreference, &QAction::triggered, this, &TFrmRorur::Preferences);
   connect(mmiQuitter, &QAction::triggered, this, &QWidget::close);
   connect(mmiHelpIndex, &QAction::triggered, this, [this] { aide_.AfficherSommaire(); });
@@ -189,11 +192,19 @@ void TFrmRorur::CreerFenetres() {
   FrmSelVb = new TFrmSelVb(listeVerbes_, options_, Moteur(), this);
   FrmFlechir = new TFrmFlechir(options_, Moteur(), this);
   FrmSelVb->DefinirVue(0, FrmFlechir);
+  FrmDesToInf = new TFrmDesToInf(listeVerbes_, options_, Moteur(), FrmSelVb, this);
   mmiConsulter->setEnabled(true);
+  mmiRechercher->setEnabled(true);
 }
 
 void TFrmRorur::Consulter() {
   if (FrmSelVb) FrmSelVb->exec();
+}
+
+void TFrmRorur::Rechercher() {
+  if (!FrmDesToInf) return;
+  FrmDesToInf->FrmCaller = this;
+  FrmDesToInf->exec();
 }
 
 void TFrmRorur::Preferences() {

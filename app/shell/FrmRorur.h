@@ -18,6 +18,7 @@ class QTimer;
 
 namespace rorur {
 
+class TFrmDesToInf;
 class TFrmFlechir;
 class TFrmSelVb;
 
@@ -77,6 +78,7 @@ class TFrmRorur : public QMainWindow {
   // The windows created with the main window, once the lexicon is there.
   TFrmSelVb* FrmSelVb = nullptr;
   TFrmFlechir* FrmFlechir = nullptr;
+  TFrmDesToInf* FrmDesToInf = nullptr;
 
  protected:
   bool event(QEvent* e) override;
@@ -90,6 +92,7 @@ class TFrmRorur : public QMainWindow {
   void MontrerAPropos();
   void CreerFenetres();
   void Consulter();
+  void Rechercher();
   void Preferences();
 
   TConfigDemarrage config_;

@@ -1,0 +1,109 @@
+// "Recherche infinitif": the learner types a conjugated form, with or without
+// its pronouns; the window lists the verbs it belongs to and, for the one
+// selected, every mood, tense, person and voice where the form occurs, each
+// line in the colour of its voice.  "&Conjuguer" opens the conjugation of
+// the verb selected through the verb selection.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "core/Options.h"
+#include "engine/FlechirVb.h"
+#include "identification/RechercheSaisie.h"
+#include "identification/SearchVbInf.h"
+#include "lexicon/LstVerbe.h"
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+
+namespace rorur {
+
+class TBarreCaracteres;
+class TEditVerbe;
+class TFrmSelVb;
+class TMenuVues;
+
+class TFrmDesToInf : public QDialog {
+  Q_OBJECT
+
+ public:
+  static inline const QString Titre = QStringLiteral("Recherche infinitif");
+  static inline const QString Hint = QStringLiteral("F1: Aide. Sélectionnez une commande. ");
+  static inline const QString TexteDetails = QStringLiteral("&Détails >>");
+  static inline const QString TexteSansDetails = QStringLiteral("<< Sans &détails");
+  // A form of three words with its pronouns fits.
+  static constexpr int LongueurMaxForme = 45;
+  static constexpr int ContexteAide = 45;
+
+  // `moteur`: the program's engine, whose spelling the search follows (the
+  // search conjugates with an engine of its own).  `selection` conjugates
+  // the verb chosen.
+  TFrmDesToInf(const TLexique& lexique, TOptionsProgramme& options, const TMoteurCnj& moteur,
+               TFrmSelVb* selection, QWidget* parent = nullptr);
+
+  // "&Rechercher": searches the typed form and shows what was found.
+  void FrmSearchClick();
+  // "&Détails >>" / "<< Sans &détails".
+  void FrmDetailClick();
+  // "&Conjuguer": the selected verb to the verb selection, which opens its
+  // conjugation in the preferred view.
+  void FrmConjugueClick();
+  bool DetailsVisibles() const;
+  // The one place where an answer is shown: the message of its code, or the
+  // verbs found in the list and the matches of the selected one in the
+  // details.
+  void Afficher(const ident::TReponseRecherche& reponse);
+
+  // The answer of the last search (empty after closing).
+  const ident::TReponseRecherche& Reponse() const { return reponse_; }
+  // The details as plain lines, and the colour of each.
+  QStringList LignesDetails() const;
+  QList<QColor> CouleursDetails() const;
+
+  QWidget* FrmCaller = nullptr;  // the window that opened this one
+  int DetailSize = 0;            // height with the details
+  int SummarySize = 0;           // height without them
+  int DeltaLeft = 0, DeltaTop = 0;  // from this window to the main window
+
+  QFrame* pnlScreen = nullptr;
+  QFrame* pnlEdition = nullptr;
+  QLabel* lbForme = nullptr;
+  TEditVerbe* EdDesToSearch = nullptr;
+  QToolButton* tlbbtnSpecialChars = nullptr;
+  TBarreCaracteres* clbSpecialChars = nullptr;
+  QListWidget* LstBInf = nullptr;
+  QPushButton* btnSearch = nullptr;
+  QPushButton* btnConjugue = nullptr;
+  QPushButton* btnDetail = nullptr;
+  QPushButton* btnCancel = nullptr;
+  QTextEdit* redResult = nullptr;
+  TMenuVues* PopupShowDes = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+
+ private:
+  QFrame* CreerEdition();
+  void RemplirLectures(QListWidget* liste, const std::vector<ident::TResultat>& lectures);
+  void AfficherDetails(int lecture);
+  void Rafraichir();
+  void Hauteur(int hauteur);
+  void CentrerEtSuivre();
+
+  const TLexique& lexique_;
+  TOptionsProgramme& options_;
+  const TMoteurCnj& moteurProgramme_;
+  TFrmSelVb* selection_;
+  ident::TRechercheInfinitif recherche_;
+  ident::TReponseRecherche reponse_;
+  bool suivre_ = false;  // the main window follows this one
+};
+
+}  // namespace rorur

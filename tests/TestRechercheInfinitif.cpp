@@ -1,0 +1,600 @@
+// The infinitive search window on the offscreen platform: a form typed (with
+// or without its pronouns) and what is found, the details and their colours,
+// the messages, what the box refuses, the conjugation of the verb found, the
+// view menu, the special characters and the main window that follows.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "consultation/BarreCaracteres.h"
+#include "consultation/EditVerbe.h"
+#include "consultation/FrmFlechir.h"
+#include "consultation/FrmSelVb.h"
+#include "consultation/Lancement.h"
+#include "consultation/MenuVues.h"
+#include "consultation/VueConjugaison.h"
+#include "core/Cp1252.h"
+#include "core/Options.h"
+#include "engine/FlechirVb.h"
+#include "identification/FrmDesToInf.h"
+#include "shell/FrmRorur.h"
+#include "shell/Placement.h"
+#include "shell/Texte.h"
+
+using namespace rorur;
+
+namespace {
+
+class TBoiteTest : public TBoiteMessages {
+ public:
+  TBouton Afficher(std::string_view texte, TBoutons, int aide) override {
+    messages << QString::fromStdString(VersUtf8(texte));
+    aides << aide;
+    return TBouton::Ok;
+  }
+  QStringList messages;
+  QList<int> aides;
+};
+
+// Types a text key by key, accented letters included (QTest::keyClicks takes
+// only ASCII).
+void Taper(QWidget* w, const QString& texte) {
+  for (QChar c : texte) {
+    if (c.unicode() < 0x80)
+      QTest::keyClick(w, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  }
+}
+
+// The pending waits of the test running; cleanup() drops them.
+QObject* attentes = nullptr;
+
+// Runs `action` on the modal window that `trouver` recognises as soon as it
+// is up (the caller then enters the modal loop); gives up after a few seconds.
+void QuandModale(std::function<bool(QWidget*)> trouver, std::function<void(QWidget*)> action) {
+  auto* minuterie = new QTimer(attentes);
+  auto essais = std::make_shared<int>(0);
+  minuterie->setInterval(10);
+  QObject::connect(minuterie, &QTimer::timeout, [minuterie, trouver, action, essais] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w && !trouver(w)) w = nullptr;
+    if (!w && ++*essais < 500) return;
+    minuterie->stop();
+    minuterie->deleteLater();
+    if (w) action(w);
+  });
+  minuterie->start();
+}
+
+template <class T>
+void QuandModale(std::function<void(T*)> action) {
+  QuandModale([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
+              [action](QWidget* w) { action(qobject_cast<T*>(w)); });
+}
+
+// A conjugation view that notes the verb the launch gave it.
+class TVueTemoin : public TVueConjugaison {
+ public:
+  TVueTemoin(int numero, TOptionsProgramme& options, QWidget* parent) : TVueConjugaison(numero, options, parent) {}
+  int ouvertures = 0;
+  QString verbe;
+  TVoix voix = vActive;
+  QWidget* retour = nullptr;
+
+ protected:
+  void Activer() override {
+    ++ouvertures;
+    verbe = Q(Moteur().VerbeCourant.VbNom.Vue());
+    voix = Moteur().Voix;
+    retour = FrmCaller;
+    QTimer::singleShot(0, this, &QDialog::reject);
+  }
+};
+
+// The main window on the test lexicon, its settings in a fresh folder, the
+// program's engine back to its defaults.
+struct TBanc {
+  QTemporaryDir dossier;
+  TBoiteTest boite;
+  int largeurEcran = 1280;
+  TOptionsProgramme options{&boite, Systeme(&largeurEcran)};
+  std::unique_ptr<TFrmRorur> frm;
+
+  TBanc() {
+    InstallerBoiteMessages(&boite);
+    TMoteurCnj& m = Moteur();
+    m.GenrePronom = 0;
+    m.NouvOrtho = 0;
+    m.Voix = vActive;
+    m.OrdrePronom = 1;
+  }
+  ~TBanc() {
+    frm.reset();
+    InstallerBoiteMessages(nullptr);
+  }
+
+  static TSysteme Systeme(const int* largeur) {
+    TSysteme s;
+    s.TypeLecteur = [](const std::string&) { return TTypeLecteur::Fixe; };
+    s.TailleEcran = [largeur] { return TTailleEcran{*largeur, 768}; };
+    return s;
+  }
+
+  bool Creer() {
+    TConfigDemarrage c;
+    c.CheminProgramme = dossier.path() + QStringLiteral("/rorur");
+    c.DossierDonnees = QStringLiteral(RORUR_FIXTURE_DIR "/");
+    c.FichierAide = dossier.path() + QStringLiteral("/rorur.qhc");
+    c.CodeLangue = [] { return 0; };
+    frm = std::make_unique<TFrmRorur>(c, options, boite);
+    frm->Aide().SignalerErreur = [](const QString&) {};
+    return frm->Creer();
+  }
+  TFrmDesToInf* Rech() const { return frm->FrmDesToInf; }
+
+  // The search window shown as the menu shows it, but not modally, so that
+  // the test goes on.
+  void Montrer() {
+    frm->move(200, 150);
+    frm->show();
+    Rech()->FrmCaller = frm.get();
+    Rech()->show();
+    Rech()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Rech()));
+  }
+  void Chercher(const QString& forme) {
+    Rech()->EdDesToSearch->clear();
+    Taper(Rech()->EdDesToSearch, forme);
+    QTest::keyClick(Rech()->EdDesToSearch, Qt::Key_Return);
+  }
+  QStringList Liste() const {
+    QStringList l;
+    for (int i = 0; i < Rech()->LstBInf->count(); ++i) l << Rech()->LstBInf->item(i)->text();
+    return l;
+  }
+};
+
+const QColor kVert(0, 128, 0), kBleu(0, 0, 255), kRouge(255, 0, 0);
+const QString kInfructueuse = QStringLiteral(
+    "Recherche infructueuse. Vérifiez ces points:\r  - rectifications de l'orthographe de 1990\r"
+    "  - accent grave, aigu ou circonflexe\r  - tréma\r  - lettre double\r"
+    "  - confusion c/ç/qu  ou  g/ge/j\r  - accord ou non du participe passé\r  - auxiliaire être ou avoir.");
+
+}  // namespace
+
+class TestRechercheInfinitif : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void init() { attentes = new QObject; }
+  void cleanup() {
+    delete attentes;
+    attentes = nullptr;
+  }
+
+  void rechercherOuvreLaFenetre() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    QVERIFY(b.frm->mmiRechercher->isEnabled());
+    b.frm->show();
+    bool vue = false;
+    QString titre, detail;
+    int hauteur = 0;
+    bool conjugue = true, details = true, focus = false;
+    QWidget* appelant = nullptr;
+    QuandModale<TFrmDesToInf>([&](TFrmDesToInf* r) {
+      vue = true;
+      titre = r->windowTitle();
+      hauteur = r->height();
+      detail = r->btnDetail->text();
+      conjugue = r->btnConjugue->isVisible();
+      details = r->DetailsVisibles();
+      focus = r->focusWidget() == r->EdDesToSearch;
+      appelant = r->FrmCaller;
+      // F1 opens the window's topic.
+      QTest::keyClick(r->EdDesToSearch, Qt::Key_F1);
+      r->reject();
+    });
+    b.frm->mmiRechercher->trigger();
+    QVERIFY(vue);
+    QCOMPARE(titre, QStringLiteral("Recherche infinitif"));
+    QCOMPARE(hauteur, b.Rech()->SummarySize);
+    QVERIFY(b.Rech()->SummarySize < b.Rech()->DetailSize);
+    QCOMPARE(detail, QStringLiteral("&Détails >>"));
+    QVERIFY(!conjugue);
+    QVERIFY(!details);
+    QVERIFY(focus);
+    QCOMPARE(appelant, b.frm.get());
+    QCOMPARE(b.frm->Aide().DernierContexte(), 45);
+  }
+
+  void eumesPuisConjuguer() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    TFrmDesToInf* r = b.Rech();
+    b.Chercher(QStringLiteral("eûmes"));
+    QVERIFY(b.boite.messages.isEmpty());
+    QCOMPARE(b.Liste(), QStringList{"avoir"});
+    QCOMPARE(r->LstBInf->currentRow(), 0);
+    QCOMPARE(r->LignesDetails(), QStringList{"Actif : Indicatif Passé simple à la 1° personne du pluriel"});
+    QCOMPARE(r->CouleursDetails(), QList<QColor>{kVert});
+    QVERIFY(r->btnConjugue->isVisible() && r->btnConjugue->isEnabled());
+
+    // The details are there, under the summary: "Détails >>" shows them.
+    QVERIFY(!r->DetailsVisibles());
+    r->btnDetail->click();
+    QVERIFY(r->redResult->isVisible());
+    QCOMPARE(r->height(), r->DetailSize);
+    QCOMPARE(r->btnDetail->text(), QStringLiteral("<< Sans &détails"));
+    r->btnDetail->click();
+    QVERIFY(!r->redResult->isVisible());
+    QCOMPARE(r->height(), r->SummarySize);
+    QCOMPARE(r->btnDetail->text(), QStringLiteral("&Détails >>"));
+
+    // "&Conjuguer" opens the view by tense of avoir, which returns to the
+    // main window.
+    QString verbe;
+    QWidget* retour = nullptr;
+    QuandModale<TFrmFlechir>([&](TFrmFlechir* v) {
+      verbe = v->gbInfoVerbe->title();
+      retour = v->FrmCaller;
+      v->reject();
+    });
+    QTest::keyClick(r, Qt::Key_C, Qt::AltModifier);  // the button clicks a moment later
+    QTRY_COMPARE(verbe, QStringLiteral("avoir"));
+    QCOMPARE(retour, b.frm.get());
+    QCOMPARE(b.frm->FrmSelVb->Tag, 0);
+    QCOMPARE(b.frm->FrmSelVb->EdSelVerb->text(), QString());
+    // Back in the search, the verb found is still there.
+    QCOMPARE(b.Liste(), QStringList{"avoir"});
+    QVERIFY(b.boite.messages.isEmpty());
+  }
+
+  // "&Conjuguer" opens the preferred view, the reflexive mark in front.
+  void conjuguerOuvreLaVueChoisie_data() {
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<int>("vue");
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<int>("voix");
+    QTest::addRow("par_temps") << "eûmes" << 0 << "avoir" << int(vActive);
+    QTest::addRow("par_mode") << "eûmes" << 1 << "avoir" << int(vActive);
+    QTest::addRow("globale") << "eûmes" << 2 << "avoir" << int(vActive);
+    QTest::addRow("se_mefier") << "méfiions" << 1 << "méfier" << int(vPronominale);
+    QTest::addRow("s_absenter") << "absentes" << 0 << "absenter" << int(vPronominale);
+    // The pronouns typed chose the pronominal voice of a verb that has it
+    // only in use.
+    QTest::addRow("je_me_lave") << "je me lave" << 2 << "laver" << int(vPronominale);
+    QTest::addRow("passif") << "ont été prises" << 0 << "prendre" << int(vActive);
+  }
+
+  void conjuguerOuvreLaVueChoisie() {
+    QFETCH(QString, forme);
+    QFETCH(int, vue);
+    TBanc b;
+    QVERIFY(b.Creer());
+    std::array<TVueTemoin*, 3> temoins{};
+    for (int v = 0; v < 3; ++v) {
+      temoins[static_cast<std::size_t>(v)] = new TVueTemoin(v, b.options, b.frm.get());
+      b.frm->FrmSelVb->DefinirVue(v, temoins[static_cast<std::size_t>(v)]);
+    }
+    b.options.Preferences.PrAffichage = static_cast<std::uint8_t>(vue);
+    b.Montrer();
+    b.Chercher(forme);
+    QCOMPARE(b.Liste().size(), 1);
+    b.Rech()->btnConjugue->click();
+    // The view the launch opens for the preference, and no other.
+    TVueTemoin* ouverte = temoins[static_cast<std::size_t>(VueOuverte(vue))];
+    int ouvertures = 0;
+    for (TVueTemoin* t : temoins) ouvertures += t->ouvertures;
+    QCOMPARE(ouvertures, 1);
+    QCOMPARE(ouverte->ouvertures, 1);
+    QTEST(ouverte->verbe, "verbe");
+    QTEST(int(ouverte->voix), "voix");
+    QCOMPARE(ouverte->retour, b.frm.get());
+    QVERIFY(b.boite.messages.isEmpty());
+  }
+
+  void messages_data() {
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("resteDansLaBoite");
+    QTest::addRow("vide") << "" << "Vous devez entrer au moins un mot." << "";
+    QTest::addRow("blancs") << "     " << "Vous devez entrer au moins un mot." << "";
+    QTest::addRow("quatre_mots") << "a b c d" << "Il y a trop de mots. Vous devez entrer un, deux ou trois mots."
+                                 << "a b c d";
+    QTest::addRow("auxiliaire_inconnu") << "xyz abc" << "Auxiliaire inconnu ou confusion sur le temps."
+                                        << "xyz abc";
+    QTest::addRow("introuvable") << "chantames" << kInfructueuse << "chantames";
+    QTest::addRow("apostrophe_seule") << "'" << kInfructueuse << "'";
+    QTest::addRow("passif_avec_avoir")
+        << "ai venu" << "Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé."
+        << "ai venu";
+    QTest::addRow("premier_mot")
+        << "suis été aimé"
+        << "A la voix passive et aux temps composés le 1° mot est le verbe avoir conjugué aux temps simples."
+        << "suis été aimé";
+    QTest::addRow("second_mot")
+        << "avons eu aimés"
+        << "A la voix passive et aux temps composés le 2° mot est le participe passé du verbe être."
+        << "avons eu aimés";
+  }
+
+  void messages() {
+    QFETCH(QString, forme);
+    QFETCH(QString, message);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    TFrmDesToInf* r = b.Rech();
+    // A verb found before: the failed search clears it.
+    b.Chercher(QStringLiteral("eûmes"));
+    QCOMPARE(b.Liste().size(), 1);
+    b.Chercher(forme);
+    QCOMPARE(b.boite.messages, QStringList{message});
+    QCOMPARE(b.boite.aides, QList<int>{45});
+    QTEST(r->EdDesToSearch->text(), "resteDansLaBoite");
+    QVERIFY(r->EdDesToSearch->hasFocus());
+    QCOMPARE(r->LstBInf->count(), 0);
+    QVERIFY(r->LignesDetails().isEmpty());
+    QVERIFY(!r->btnConjugue->isVisible());
+    QVERIFY(!r->btnConjugue->isEnabled());
+    // "&Conjuguer" has nothing to give: nothing opens.
+    r->FrmConjugueClick();
+    QCOMPARE(b.frm->FrmSelVb->EdSelVerb->text(), QString());
+  }
+
+  // Whatever reaches the box, it ends as a message or a result.
+  void saisieRefusee_data() {
+    QTest::addColumn<bool>("colle");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("boite");
+    const QString a200(200, QLatin1Char('a'));
+    const QString a45(45, QLatin1Char('a'));
+    QTest::addRow("capitales_chiffres") << false << "AbC1é-'x ;ÿ" << "bé-'x ÿ";
+    QTest::addRow("deux_cents_tapes") << false << a200 << a45;
+    QTest::addRow("deux_cents_colles") << true << a200 << a45;
+    QTest::addRow("colle_refuses") << true << "Nous Eûmes 2 fois !" << "ous ûmes  fois ";
+    QTest::addRow("colle_apostrophe_typographique") << true << "qu’il eût" << "qu'il eût";
+    QTest::addRow("colle_hors_windows_1252") << true << "eûmes ☃ ∑" << "eûmes  ";
+    QTest::addRow("colle_blancs") << true << "\t  \n " << "   ";
+    QTest::addRow("colle_trois_mots_et_pronoms") << true
+                                                 << "qu'elles eussent été prises et encore d'autres mots"
+                                                 << "qu'elles eussent été prises et encore d'autre";
+  }
+
+  void saisieRefusee() {
+    QFETCH(bool, colle);
+    QFETCH(QString, texte);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    TFrmDesToInf* r = b.Rech();
+    if (colle) {
+      QApplication::clipboard()->setText(texte);
+      QTest::keyClick(r->EdDesToSearch, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      Taper(r->EdDesToSearch, texte);
+    }
+    QTEST(r->EdDesToSearch->text(), "boite");
+    QVERIFY(r->EdDesToSearch->text().size() <= TFrmDesToInf::LongueurMaxForme);
+    r->btnSearch->click();
+    QVERIFY(b.boite.messages.size() + r->LstBInf->count() > 0);
+    QCOMPARE(b.boite.messages.isEmpty(), r->LstBInf->count() > 0);
+  }
+
+  void lesPronomsChoisissent_data() {
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<QStringList>("details");
+    QTest::addRow("sans_pronom") << "finis"
+                                 << QStringList{"Actif : Impératif Présent à la 2° personne du singulier",
+                                                "Actif : Indicatif Présent à la 1° personne du singulier",
+                                                "Actif : Indicatif Présent à la 2° personne du singulier",
+                                                "Actif : Indicatif Passé simple à la 1° personne du singulier",
+                                                "Actif : Indicatif Passé simple à la 2° personne du singulier",
+                                                "Actif : Participe Passé au masculin-pluriel"};
+    QTest::addRow("je") << "je finis"
+                        << QStringList{"Actif : Indicatif Présent à la 1° personne du singulier",
+                                       "Actif : Indicatif Passé simple à la 1° personne du singulier"};
+    QTest::addRow("que") << "que tu finisses"
+                         << QStringList{"Actif : Subjonctif Présent à la 2° personne du singulier",
+                                        "Actif : Subjonctif Imparfait à la 2° personne du singulier"};
+    QTest::addRow("sans_accord") << "je chantons"
+                                 << QStringList{"Actif : Impératif Présent à la 1° personne du pluriel",
+                                                "Actif : Indicatif Présent à la 1° personne du pluriel",
+                                                "Aucune de ces formes ne s'accorde avec les pronoms tapés."};
+  }
+
+  void lesPronomsChoisissent() {
+    QFETCH(QString, forme);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    b.Chercher(forme);
+    QVERIFY(b.boite.messages.isEmpty());
+    QTEST(b.Rech()->LignesDetails(), "details");
+  }
+
+  void detailsColoresParVoix_data() {
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<QColor>("couleur");
+    QTest::addRow("actif") << "eûmes" << "Actif : Indicatif Passé simple à la 1° personne du pluriel" << kVert;
+    QTest::addRow("passif") << "ont été prises" << "Passif : Indicatif Passé composé à la 3° personne du pluriel"
+                            << kBleu;
+    QTest::addRow("pronominal") << "méfiions" << "Pronominal : Indicatif Imparfait à la 1° personne du pluriel"
+                                << kRouge;
+    QTest::addRow("participe_feminin_pluriel") << "chantées" << "Actif : Participe Passé au féminin-pluriel"
+                                               << kVert;
+  }
+
+  void detailsColoresParVoix() {
+    QFETCH(QString, forme);
+    QFETCH(QString, ligne);
+    QFETCH(QColor, couleur);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    b.Chercher(forme);
+    const QStringList lignes = b.Rech()->LignesDetails();
+    const int i = static_cast<int>(lignes.indexOf(ligne));
+    QVERIFY2(i >= 0, qPrintable(lignes.join(QLatin1Char('|'))));
+    QCOMPARE(b.Rech()->CouleursDetails().value(i), couleur);
+  }
+
+  void deuxVerbesTrouves() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    TFrmDesToInf* r = b.Rech();
+    b.Chercher(QStringLiteral("suis"));
+    QCOMPARE(b.Liste(), (QStringList{"suivre", "être"}));
+    QCOMPARE(r->LstBInf->currentRow(), 0);
+    QCOMPARE(r->LignesDetails().value(0), QStringLiteral("Actif : Impératif Présent à la 2° personne du singulier"));
+    // A click on the other verb shows its own details.
+    QListWidgetItem* etre = r->LstBInf->item(1);
+    QTest::mouseClick(r->LstBInf->viewport(), Qt::LeftButton, {}, r->LstBInf->visualItemRect(etre).center());
+    QCOMPARE(r->LignesDetails(), QStringList{"Actif : Indicatif Présent à la 1° personne du singulier"});
+    // The keyboard too.
+    r->LstBInf->setFocus();
+    QTest::keyClick(r->LstBInf, Qt::Key_Up);
+    QCOMPARE(r->LignesDetails().size(), 3);
+  }
+
+  void plusDeQuinzeCorrespondances() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    ident::TReponseRecherche reponse;
+    reponse.Code = ident::RechTrouve;
+    ident::TResultat lecture;
+    lecture.Infinitif = "fiche";
+    for (int t = 0; t < ident::MaxDesinences; ++t)
+      lecture.Desinences.Ajouter({static_cast<TTemps>(t), pIl, vActive});
+    lecture.Desinences.NbNonRetenues = 3;
+    reponse.Lectures.push_back(lecture);
+    b.Rech()->Afficher(reponse);
+    const QStringList lignes = b.Rech()->LignesDetails();
+    QCOMPARE(lignes.size(), 16);
+    QCOMPARE(lignes.last(), QStringLiteral("… et 3 autres correspondances"));
+  }
+
+  void fermerVideLaFenetre() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    TFrmDesToInf* r = b.Rech();
+    b.Chercher(QStringLiteral("eûmes"));
+    r->btnDetail->click();
+    QTest::keyClick(r->EdDesToSearch, Qt::Key_Escape);
+    QVERIFY(!r->isVisible());
+    QCOMPARE(r->EdDesToSearch->text(), QString());
+    QCOMPARE(r->LstBInf->count(), 0);
+    QVERIFY(r->LignesDetails().isEmpty());
+    QVERIFY(r->Reponse().Lectures.empty());
+    // Opened again: the summary, nothing to conjugate.
+    b.Montrer();
+    QCOMPARE(r->height(), r->SummarySize);
+    QVERIFY(!r->btnConjugue->isVisible());
+  }
+
+  void menuDesVues_data() {
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<bool>("mode");
+    QTest::addColumn<bool>("global");
+    QTest::addRow("640") << 640 << false << false;
+    QTest::addRow("800") << 800 << true << false;
+    QTest::addRow("1024") << 1024 << true << true;
+  }
+
+  void menuDesVues() {
+    QFETCH(int, largeur);
+    TBanc b;
+    b.largeurEcran = largeur;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    TFrmDesToInf* r = b.Rech();
+    TMenuVues* menu = r->PopupShowDes;
+    // Alt+F2, at the top-left corner of the editing panel.
+    QTest::keyClick(r->EdDesToSearch, Qt::Key_F2, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), r->pnlEdition->mapToGlobal(QPoint(0, 0)));
+    QTEST(menu->mniMode->isEnabled(), "mode");
+    QTEST(menu->mniGlobal->isEnabled(), "global");
+    QVERIFY(menu->mniTemps->isChecked());
+    menu->close();
+    // The right button on the panel.
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(300, 120), r->pnlEdition->mapToGlobal(QPoint(300, 120)));
+    QApplication::sendEvent(r->pnlEdition, &clic);
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+    if (menu->mniMode->isEnabled()) menu->mniMode->trigger();
+    QCOMPARE(b.options.Preferences.PrAffichage, largeur >= 800 ? 1 : 0);
+  }
+
+  void barreDesCaracteresSpeciaux() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    TFrmDesToInf* r = b.Rech();
+    QCOMPARE(r->clbSpecialChars->isVisible(), b.options.CarSpeciauxVisibles != 0);
+    if (!r->clbSpecialChars->isVisible()) r->tlbbtnSpecialChars->click();
+    QVERIFY(r->clbSpecialChars->isVisible());
+    Taper(r->EdDesToSearch, QStringLiteral("emes"));
+    r->EdDesToSearch->setCursorPosition(1);
+    r->clbSpecialChars->findChild<QToolButton*>(QStringLiteral("sbCar9"))->click();  // û
+    QCOMPARE(r->EdDesToSearch->text(), QStringLiteral("eûmes"));
+    QCOMPARE(r->EdDesToSearch->cursorPosition(), 2);
+    QVERIFY(r->EdDesToSearch->hasFocus());
+    QTest::keyClick(r->EdDesToSearch, Qt::Key_Return);
+    QCOMPARE(b.Liste(), QStringList{"avoir"});
+    r->tlbbtnSpecialChars->click();
+    QVERIFY(!r->clbSpecialChars->isVisible());
+  }
+
+  void laFenetrePrincipaleSuit() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    TFrmDesToInf* r = b.Rech();
+    // Opened centred over the main window.
+    const QRect p = b.frm->frameGeometry();
+    const QSize t = r->frameGeometry().size();
+    QCOMPARE(r->pos(), QPoint(std::max(0, Centre(p.left(), p.width(), t.width())),
+                              std::max(0, Centre(p.top(), p.height(), t.height()))));
+    const QPoint ecart = b.frm->pos() - r->pos();
+    r->move(r->pos() + QPoint(30, 20));
+    QCOMPARE(b.frm->pos() - r->pos(), ecart);
+    // Never beyond the screen's top-left corner.
+    r->move(-ecart.x() - 50, -ecart.y() - 40);
+    QCOMPARE(b.frm->pos(), QPoint(0, 0));
+    // The details come and go over a main window that stays put.
+    const QPoint principale = b.frm->pos();
+    r->btnDetail->click();
+    QCOMPARE(b.frm->pos(), principale);
+    r->move(r->pos() + QPoint(5, 5));
+    QCOMPARE(b.frm->pos(), principale + QPoint(5, 5));
+    // Closed, it no longer drags the main window.
+    r->reject();
+    r->move(r->pos() + QPoint(40, 40));
+    QCOMPARE(b.frm->pos(), principale + QPoint(5, 5));
+  }
+};
+
+QTEST_MAIN(TestRechercheInfinitif)
+#include "TestRechercheInfinitif.moc"
