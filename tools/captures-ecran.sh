@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program's windows on a virtual X server and saves pictures of
 # them (PNG) for review.  Usage: tools/captures-ecran.sh [build folder] [output folder]
+# The screen is 1280x800 unless RORUR_ECRAN gives another size (RORUR_ECRAN=1024x768).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 . "$racine/tools/lib/commun.sh"

@@ -177,6 +177,7 @@ QFrame* TFrmDesToInf::CreerEdition() {
 void TFrmDesToInf::FrmSearchClick() {
   LstBInf->clear();
   redResult->clear();
+  Rafraichir();
   // The search follows the spelling the program conjugates with.
   recherche_.Moteur().NouvOrtho = moteurProgramme_.NouvOrtho;
   Afficher(ident::ChercherSaisie(recherche_, W(EdDesToSearch->text())));
@@ -217,19 +218,20 @@ void TFrmDesToInf::AfficherDetails(int lecture) {
   const ident::TDesinence& d = reponse_.Lectures[static_cast<std::size_t>(lecture)].Desinences;
   QTextCursor c(redResult->document());
   bool premiere = true;
-  auto ligne = [&](const QString& texte, const QColor& couleur) {
+  auto ligne = [&](const QString& texte, const QColor& couleur, bool note) {
     if (!premiere) c.insertBlock();
     premiere = false;
     QTextCharFormat f;
     f.setForeground(couleur);
+    f.setFontItalic(note);
     c.insertText(texte, f);
   };
-  for (int i = 0; i < d.Nombre(); ++i) ligne(Q(ident::LibelleDesinence(d[i])), CouleurVoix(d[i].Vox));
+  for (int i = 0; i < d.Nombre(); ++i) ligne(Q(ident::LibelleDesinence(d[i])), CouleurVoix(d[i].Vox), false);
+  // What the lines do not say, in the text's colour.
   const QColor texte = redResult->palette().color(QPalette::Text);
   const std::string reste = ident::LibelleNonRetenues(d);
-  if (!reste.empty()) ligne(Q(reste), texte);
-  if (reponse_.PronomsSansAccord)
-    ligne(QStringLiteral("Aucune de ces formes ne s'accorde avec les pronoms tapés."), texte);
+  if (!reste.empty()) ligne(Q(reste), texte, true);
+  if (reponse_.PronomsSansAccord) ligne(NotePronomsSansAccord, texte, true);
   redResult->moveCursor(QTextCursor::Start);
 }
 

@@ -36,6 +36,8 @@ class TFrmDesToInf : public QDialog {
   static inline const QString Hint = QStringLiteral("F1: Aide. Sélectionnez une commande. ");
   static inline const QString TexteDetails = QStringLiteral("&Détails >>");
   static inline const QString TexteSansDetails = QStringLiteral("<< Sans &détails");
+  static inline const QString NotePronomsSansAccord =
+      QStringLiteral("Aucune de ces formes ne s'accorde avec les pronoms tapés.");
   // A form of three words with its pronouns fits.
   static constexpr int LongueurMaxForme = 45;
   static constexpr int ContexteAide = 45;

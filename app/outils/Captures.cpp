@@ -1,7 +1,7 @@
 // Takes pictures of the program's windows for review: the splash window, the
 // main window with each menu open, "A propos", the help window, the verb
 // selection with its preview, the two-forms choice, the view by tense with a
-// sentence-form popup, and the preferences.  Run under
+// sentence-form popup, the preferences and the infinitive search.  Run under
 // a virtual X server by tools/captures-ecran.sh; never installed.
 #include <QApplication>
 #include <QDir>
@@ -18,6 +18,10 @@
 #include "consultation/FrmSelMorph.h"
 #include "consultation/FrmSelVb.h"
 #include "consultation/FrmTrans.h"
+#include "consultation/MenuVues.h"
+#include "identification/FrmDesToInf.h"
+#include <QListWidget>
+#include <QPushButton>
 #include <QComboBox>
 #include <QToolButton>
 #include <QHelpEvent>
@@ -82,6 +86,11 @@ int main(int argc, char** argv) {
   TFrmAPropos* apropos = nullptr;
   TFrmSelVb* selection = nullptr;
   TFrmPref* preferences = nullptr;
+  TFrmDesToInf* recherche = nullptr;
+  auto chercher = [&](const QString& forme) {
+    recherche->EdDesToSearch->setText(forme);
+    recherche->FrmSearchClick();
+  };
   std::vector<std::function<void()>> etapes = {
       [&] { Enregistrer(QStringLiteral("02-principale"), Autour({&principale})); },
       [&] {
@@ -205,6 +214,39 @@ int main(int argc, char** argv) {
       [&] { Enregistrer(QStringLiteral("16-preferences"), Autour({preferences})); },
       [&] {
         preferences->reject();
+        recherche = principale.FrmDesToInf;
+        recherche->FrmCaller = &principale;
+        recherche->clbSpecialChars->hide();
+        recherche->show();
+        recherche->activateWindow();
+        chercher(QStringLiteral("eûmes"));
+      },
+      [&] { Enregistrer(QStringLiteral("17-recherche-resume"), Autour({&principale, recherche})); },
+      [&] { recherche->btnDetail->click(); },
+      [&] { Enregistrer(QStringLiteral("18-recherche-details"), Autour({&principale, recherche})); },
+      [&] {
+        recherche->clbSpecialChars->show();
+        chercher(QStringLiteral("suis"));
+        recherche->LstBInf->setCurrentRow(1);
+      },
+      [&] { Enregistrer(QStringLiteral("19-recherche-deux-verbes"), Autour({recherche})); },
+      [&] { chercher(QStringLiteral("je chantons")); },
+      [&] { Enregistrer(QStringLiteral("20-recherche-pronoms"), Autour({recherche})); },
+      [&] { chercher(QStringLiteral("ils auraient été aimés")); },
+      [&] { Enregistrer(QStringLiteral("21-recherche-passif"), Autour({recherche})); },
+      [&] {
+        recherche->EdDesToSearch->setText(QStringLiteral("chantames"));
+        QTimer::singleShot(0, recherche, [&] { recherche->FrmSearchClick(); });
+      },
+      [&] { Enregistrer(QStringLiteral("22-recherche-message"), Autour({recherche, QApplication::activeModalWidget()})); },
+      [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != recherche) m->close();
+      },
+      [&] { recherche->PopupShowDes->OuvrirSur(recherche->pnlEdition); },
+      [&] { Enregistrer(QStringLiteral("23-recherche-menu"), Autour({recherche, recherche->PopupShowDes})); },
+      [&] {
+        recherche->PopupShowDes->close();
+        recherche->reject();
         application.quit();
       },
   };
