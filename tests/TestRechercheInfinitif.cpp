@@ -10,14 +10,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <array>
-#include <functional>
-#include <memory>
 
 #include "consultation/BarreCaracteres.h"
 #include "consultation/EditVerbe.h"
@@ -26,65 +22,18 @@
 #include "consultation/Lancement.h"
 #include "consultation/MenuVues.h"
 #include "consultation/VueConjugaison.h"
-#include "core/Cp1252.h"
-#include "core/Options.h"
 #include "engine/FlechirVb.h"
 #include "identification/FrmDesToInf.h"
 #include "shell/FrmRorur.h"
 #include "shell/Placement.h"
 #include "shell/Texte.h"
 
+#include "BancFenetres.h"
+
 using namespace rorur;
+using namespace rorur::test;
 
 namespace {
-
-class TBoiteTest : public TBoiteMessages {
- public:
-  TBouton Afficher(std::string_view texte, TBoutons, int aide) override {
-    messages << QString::fromStdString(VersUtf8(texte));
-    aides << aide;
-    return TBouton::Ok;
-  }
-  QStringList messages;
-  QList<int> aides;
-};
-
-// Types a text key by key, accented letters included (QTest::keyClicks takes
-// only ASCII).
-void Taper(QWidget* w, const QString& texte) {
-  for (QChar c : texte) {
-    if (c.unicode() < 0x80)
-      QTest::keyClick(w, c.toLatin1());
-    else
-      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-  }
-}
-
-// The pending waits of the test running; cleanup() drops them.
-QObject* attentes = nullptr;
-
-// Runs `action` on the modal window that `trouver` recognises as soon as it
-// is up (the caller then enters the modal loop); gives up after a few seconds.
-void QuandModale(std::function<bool(QWidget*)> trouver, std::function<void(QWidget*)> action) {
-  auto* minuterie = new QTimer(attentes);
-  auto essais = std::make_shared<int>(0);
-  minuterie->setInterval(10);
-  QObject::connect(minuterie, &QTimer::timeout, [minuterie, trouver, action, essais] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (w && !trouver(w)) w = nullptr;
-    if (!w && ++*essais < 500) return;
-    minuterie->stop();
-    minuterie->deleteLater();
-    if (w) action(w);
-  });
-  minuterie->start();
-}
-
-template <class T>
-void QuandModale(std::function<void(T*)> action) {
-  QuandModale([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
-              [action](QWidget* w) { action(qobject_cast<T*>(w)); });
-}
 
 // A conjugation view that notes the verb the launch gave it.
 class TVueTemoin : public TVueConjugaison {
@@ -105,45 +54,8 @@ class TVueTemoin : public TVueConjugaison {
   }
 };
 
-// The main window on the test lexicon, its settings in a fresh folder, the
-// program's engine back to its defaults.
-struct TBanc {
-  QTemporaryDir dossier;
-  TBoiteTest boite;
-  int largeurEcran = 1280;
-  TOptionsProgramme options{&boite, Systeme(&largeurEcran)};
-  std::unique_ptr<TFrmRorur> frm;
-
-  TBanc() {
-    InstallerBoiteMessages(&boite);
-    TMoteurCnj& m = Moteur();
-    m.GenrePronom = 0;
-    m.NouvOrtho = 0;
-    m.Voix = vActive;
-    m.OrdrePronom = 1;
-  }
-  ~TBanc() {
-    frm.reset();
-    InstallerBoiteMessages(nullptr);
-  }
-
-  static TSysteme Systeme(const int* largeur) {
-    TSysteme s;
-    s.TypeLecteur = [](const std::string&) { return TTypeLecteur::Fixe; };
-    s.TailleEcran = [largeur] { return TTailleEcran{*largeur, 768}; };
-    return s;
-  }
-
-  bool Creer() {
-    TConfigDemarrage c;
-    c.CheminProgramme = dossier.path() + QStringLiteral("/rorur");
-    c.DossierDonnees = QStringLiteral(RORUR_FIXTURE_DIR "/");
-    c.FichierAide = dossier.path() + QStringLiteral("/rorur.qhc");
-    c.CodeLangue = [] { return 0; };
-    frm = std::make_unique<TFrmRorur>(c, options, boite);
-    frm->Aide().SignalerErreur = [](const QString&) {};
-    return frm->Creer();
-  }
+// The search window over the main window.
+struct TBanc : TBancPrincipal {
   TFrmDesToInf* Rech() const { return frm->FrmDesToInf; }
 
   // The search window shown as the menu shows it, but not modally, so that
@@ -474,6 +386,16 @@ class TestRechercheInfinitif : public QObject {
     r->LstBInf->setFocus();
     QTest::keyClick(r->LstBInf, Qt::Key_Up);
     QCOMPARE(r->LignesDetails().size(), 3);
+    // A double click conjugates the verb clicked.
+    QString verbe;
+    QuandModale<TFrmFlechir>([&](TFrmFlechir* v) {
+      verbe = v->gbInfoVerbe->title();
+      v->reject();
+    });
+    const QPoint point = r->LstBInf->visualItemRect(etre).center();
+    QTest::mouseClick(r->LstBInf->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(r->LstBInf->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(verbe, QStringLiteral("être"));
   }
 
   void plusDeQuinzeCorrespondances() {

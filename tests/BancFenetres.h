@@ -1,0 +1,113 @@
+// What the window tests share: the main window on the test lexicon with its
+// settings in a fresh folder, a message box that records what it would show,
+// typing into a box, and acting on a modal window once it is up.
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "core/Cp1252.h"
+#include "core/Messages.h"
+#include "core/Options.h"
+#include "engine/FlechirVb.h"
+#include "shell/FrmRorur.h"
+
+namespace rorur::test {
+
+class TBoiteTest : public TBoiteMessages {
+ public:
+  TBouton Afficher(std::string_view texte, TBoutons, int aide) override {
+    messages << QString::fromStdString(VersUtf8(texte));
+    aides << aide;
+    return TBouton::Ok;
+  }
+  QStringList messages;
+  QList<int> aides;
+};
+
+// Types a text key by key, accented letters included (QTest::keyClicks takes
+// only ASCII).
+inline void Taper(QWidget* w, const QString& texte) {
+  for (QChar c : texte) {
+    if (c.unicode() < 0x80)
+      QTest::keyClick(w, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  }
+}
+
+// The pending waits of the test running: init() creates it, cleanup()
+// deletes it and the waits with it.
+inline QObject* attentes = nullptr;
+
+// Runs `action` on the modal window that `trouver` recognises as soon as it
+// is up (the caller then enters the modal loop); gives up after a few seconds.
+inline void QuandModale(std::function<bool(QWidget*)> trouver, std::function<void(QWidget*)> action) {
+  auto* minuterie = new QTimer(attentes);
+  auto essais = std::make_shared<int>(0);
+  minuterie->setInterval(10);
+  QObject::connect(minuterie, &QTimer::timeout, [minuterie, trouver, action, essais] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w && !trouver(w)) w = nullptr;
+    if (!w && ++*essais < 500) return;
+    minuterie->stop();
+    minuterie->deleteLater();
+    if (w) action(w);
+  });
+  minuterie->start();
+}
+
+template <class T>
+void QuandModale(std::function<void(T*)> action) {
+  QuandModale([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
+              [action](QWidget* w) { action(qobject_cast<T*>(w)); });
+}
+
+// The main window on the test lexicon (RORUR_FIXTURE_DIR), its settings in a
+// fresh folder, no help, the program's engine back to its defaults.
+struct TBancPrincipal {
+  QTemporaryDir dossier;
+  TBoiteTest boite;
+  int largeurEcran = 1280;
+  TOptionsProgramme options{&boite, Systeme(&largeurEcran)};
+  std::unique_ptr<TFrmRorur> frm;
+
+  TBancPrincipal() {
+    InstallerBoiteMessages(&boite);
+    TMoteurCnj& m = Moteur();
+    m.GenrePronom = 0;
+    m.NouvOrtho = 0;
+    m.Voix = vActive;
+    m.OrdrePronom = 1;
+  }
+  ~TBancPrincipal() {
+    frm.reset();
+    InstallerBoiteMessages(nullptr);
+  }
+  TBancPrincipal(const TBancPrincipal&) = delete;
+  TBancPrincipal& operator=(const TBancPrincipal&) = delete;
+
+  static TSysteme Systeme(const int* largeur) {
+    TSysteme s;
+    s.TypeLecteur = [](const std::string&) { return TTypeLecteur::Fixe; };
+    s.TailleEcran = [largeur] { return TTailleEcran{*largeur, 768}; };
+    return s;
+  }
+
+  bool Creer() {
+    TConfigDemarrage c;
+    c.CheminProgramme = dossier.path() + QStringLiteral("/rorur");
+    c.DossierDonnees = QStringLiteral(RORUR_FIXTURE_DIR "/");
+    c.FichierAide = dossier.path() + QStringLiteral("/rorur.qhc");
+    c.CodeLangue = [] { return 0; };
+    frm = std::make_unique<TFrmRorur>(c, options, boite);
+    frm->Aide().SignalerErreur = [](const QString&) {};
+    return frm->Creer();
+  }
+};
+
+}  // namespace rorur::test
