@@ -109,7 +109,7 @@ TFrmDesToInf::TFrmDesToInf(const TLexique& lexique, TOptionsProgramme& options, 
 
   PopupShowDes = new TMenuVues(options_, this);
   PopupShowDes->setObjectName(QStringLiteral("PopupShowDes"));
-  for (QWidget* w : {static_cast<QWidget*>(pnlScreen), static_cast<QWidget*>(pnlEdition)}) {
+  for (QFrame* w : {pnlScreen, pnlEdition}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,
             [this, w](const QPoint& p) { PopupShowDes->Ouvrir(w->mapToGlobal(p)); });
@@ -121,7 +121,8 @@ TFrmDesToInf::TFrmDesToInf(const TLexique& lexique, TOptionsProgramme& options, 
   connect(btnConjugue, &QPushButton::clicked, this, &TFrmDesToInf::FrmConjugueClick);
   connect(btnDetail, &QPushButton::clicked, this, &TFrmDesToInf::FrmDetailClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(LstBInf, &QListWidget::currentRowChanged, this, &TFrmDesToInf::AfficherDetails);
+  connect(LstBInf, &QListWidget::currentRowChanged, this,
+          [this](int ligne) { AfficherDetails(reponse_.Lectures, ligne); });
   connect(LstBInf, &QListWidget::itemDoubleClicked, this, &TFrmDesToInf::FrmConjugueClick);
 
   // The heights: the whole window, and the part above the details.
@@ -207,15 +208,15 @@ void TFrmDesToInf::Rafraichir() {
   btnConjugue->setEnabled(!vide);
   if (vide) return;
   if (LstBInf->currentRow() == 0)
-    AfficherDetails(0);
+    AfficherDetails(reponse_.Lectures, 0);
   else
     LstBInf->setCurrentRow(0);
 }
 
-void TFrmDesToInf::AfficherDetails(int lecture) {
+void TFrmDesToInf::AfficherDetails(const std::vector<ident::TResultat>& lectures, int lecture) {
   redResult->clear();
-  if (lecture < 0 || lecture >= static_cast<int>(reponse_.Lectures.size())) return;
-  const ident::TDesinence& d = reponse_.Lectures[static_cast<std::size_t>(lecture)].Desinences;
+  if (lecture < 0 || lecture >= static_cast<int>(lectures.size())) return;
+  const ident::TDesinence& d = lectures[static_cast<std::size_t>(lecture)].Desinences;
   QTextCursor c(redResult->document());
   bool premiere = true;
   auto ligne = [&](const QString& texte, const QColor& couleur, bool note) {
@@ -270,11 +271,7 @@ void TFrmDesToInf::FrmConjugueClick() {
 bool TFrmDesToInf::DetailsVisibles() const { return !redResult->isHidden(); }
 
 void TFrmDesToInf::FrmDetailClick() {
-  if (DetailsVisibles()) {
-    Hauteur(SummarySize);
-  } else {
-    Hauteur(DetailSize);
-  }
+  Hauteur(DetailsVisibles() ? SummarySize : DetailSize);
   CentrerEtSuivre();
 }
 

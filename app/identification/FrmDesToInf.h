@@ -93,8 +93,10 @@ class TFrmDesToInf : public QDialog {
 
  private:
   QFrame* CreerEdition();
+  // Both take any list of readings (a verb and its matches): the verbs
+  // found, or another list of readings shown beside them.
   void RemplirLectures(QListWidget* liste, const std::vector<ident::TResultat>& lectures);
-  void AfficherDetails(int lecture);
+  void AfficherDetails(const std::vector<ident::TResultat>& lectures, int lecture);
   void Rafraichir();
   void Hauteur(int hauteur);
   void CentrerEtSuivre();
