@@ -206,8 +206,6 @@ class TestConsultation : public QObject {
     QCOMPARE(statut, QStringLiteral("Sélectionnez un verbe."));
     QCOMPARE(nombre, b.frm->ListeVerbes().Nombre());
     QCOMPARE(b.Sel()->lbNbVerbe->text(), QString::number(nombre));
-    QVERIFY(!b.Sel()->ToolBtSelection->isEnabled());
-    QVERIFY(!b.Sel()->ToolBtListe->isEnabled());
   }
 
   void filtreDeLaSaisie() {
@@ -307,9 +305,17 @@ class TestConsultation : public QObject {
     QCOMPARE(s->findChild<QLabel*>(QStringLiteral("lbCritere0"))->text(), QStringLiteral("Groupe :  1, 2, 3."));
     QTest::keyClick(s->EdSelVerb, Qt::Key_S, Qt::AltModifier);
     QVERIFY(!s->pnlGrep->isVisible());
-    // No criteria yet: the whole list stays, Alt+L and Alt+R change nothing.
+    // No criteria yet: the whole list stays after Alt+L, and Alt+R opens
+    // the criteria dialog.
     QTest::keyClick(s->EdSelVerb, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(s->lstbVerbe->model()->rowCount(), b.frm->ListeVerbes().Nombre());
+    bool dialogue = false;
+    QuandModale<QDialog>([&](QDialog* d) {
+      dialogue = d->objectName() == QStringLiteral("FrmGrep");
+      d->reject();
+    });
     QTest::keyClick(s->EdSelVerb, Qt::Key_R, Qt::AltModifier);
+    QVERIFY(dialogue);
     QCOMPARE(s->lstbVerbe->model()->rowCount(), b.frm->ListeVerbes().Nombre());
     QCOMPARE(s->EdSelVerb->text(), QString());
     QTest::keyClick(s->EdSelVerb, Qt::Key_F2, Qt::AltModifier);
