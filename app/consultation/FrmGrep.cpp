@@ -236,7 +236,13 @@ void TFrmGrep::MettreEnMinuscules(const QString& texte) {
 
 void TFrmGrep::btnValidateClick() {
   const TControleCriteres r = ControlerChoix(Choix());
-  if (r.Champ == TChampCritere::Forme || r.Ok) edPatternGrep->setText(Q(r.Forme));
+  if (r.Champ == TChampCritere::Forme || r.Ok) {
+    // The pattern trimmed of its blanks, as it was checked.
+    QString t = edPatternGrep->text();
+    while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    edPatternGrep->setText(t);
+  }
   if (!r.Ok) {
     BoiteMessages().Afficher(r.Message, TBoutons::Ok, r.Champ == TChampCritere::Forme ? AideModele : AideCriteres);
     switch (r.Champ) {
