@@ -11,29 +11,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string_view>
 
 #include "consultation/Criteres.h"
 #include "consultation/Match.h"
-#include "lexicon/LstVerbe.h"
+#include "LexiqueFuzz.h"
+
+using rorur::fuzz::Lexique;
+using rorur::fuzz::Verifier;
 
 namespace {
-
-const rorur::TLexique& Lexique() {
-  static const rorur::TLexique lexique = [] {
-    rorur::TLexique l;
-    const char* env = std::getenv("RORUR_FUZZ_LEXIQUE");
-    l.Charger(env && *env ? env : RORUR_FUZZ_LEXIQUE);
-    return l;
-  }();
-  return lexique;
-}
-
-void Verifier(bool condition) {
-  if (!condition) __builtin_trap();
-}
 
 // A copy in a buffer of its exact size: a read past its end is caught.
 struct TCopie {

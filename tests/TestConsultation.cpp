@@ -39,21 +39,14 @@
 #include "engine/FlechirVb.h"
 #include "shell/FrmRorur.h"
 #include "shell/Placement.h"
+#include "FenetresModales.h"
 
 using namespace rorur;
+using rorur::test::attentes;
+using rorur::test::QuandModale;
+using rorur::test::TBoiteTest;
 
 namespace {
-
-class TBoiteTest : public TBoiteMessages {
- public:
-  TBouton Afficher(std::string_view texte, TBoutons, int aide) override {
-    messages << QString::fromStdString(VersUtf8(texte));
-    aides << aide;
-    return TBouton::Ok;
-  }
-  QStringList messages;
-  QList<int> aides;
-};
 
 // Types a text key by key, accented letters included (QTest::keyClicks takes
 // only ASCII).
@@ -64,26 +57,6 @@ void Taper(QWidget* w, const QString& texte) {
     else
       QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
   }
-}
-
-// Runs `action` on the modal window of type T as soon as it is up (the
-// caller then enters the modal loop); gives up after a few seconds.
-// The pending waits of the test running; cleanup() drops them.
-QObject* attentes = nullptr;
-
-template <class T>
-void QuandModale(std::function<void(T*)> action) {
-  auto* minuterie = new QTimer(attentes);
-  auto essais = std::make_shared<int>(0);
-  minuterie->setInterval(10);
-  QObject::connect(minuterie, &QTimer::timeout, [minuterie, action, essais] {
-    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!w && ++*essais < 500) return;
-    minuterie->stop();
-    minuterie->deleteLater();
-    if (w) action(w);
-  });
-  minuterie->start();
 }
 
 // The main window on the test lexicon, its settings in a fresh folder, the

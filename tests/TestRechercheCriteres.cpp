@@ -25,40 +25,14 @@
 #include "core/Options.h"
 #include "shell/Aide.h"
 #include "shell/FrmRorur.h"
+#include "FenetresModales.h"
 
 using namespace rorur;
+using rorur::test::attentes;
+using rorur::test::QuandModale;
+using rorur::test::TBoiteTest;
 
 namespace {
-
-class TBoiteTest : public TBoiteMessages {
- public:
-  TBouton Afficher(std::string_view texte, TBoutons, int aide) override {
-    messages << QString::fromStdString(VersUtf8(texte));
-    aides << aide;
-    return TBouton::Ok;
-  }
-  QStringList messages;
-  QList<int> aides;
-};
-
-// Runs `action` on the modal window of type T as soon as it is up; gives up
-// after a few seconds.
-QObject* attentes = nullptr;
-
-template <class T>
-void QuandModale(std::function<void(T*)> action) {
-  auto* minuterie = new QTimer(attentes);
-  auto essais = std::make_shared<int>(0);
-  minuterie->setInterval(10);
-  QObject::connect(minuterie, &QTimer::timeout, [minuterie, action, essais] {
-    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!w && ++*essais < 500) return;
-    minuterie->stop();
-    minuterie->deleteLater();
-    if (w) action(w);
-  });
-  minuterie->start();
-}
 
 TSysteme SystemeDeTest() {
   TSysteme s;
@@ -67,7 +41,8 @@ TSysteme SystemeDeTest() {
   return s;
 }
 
-// The main window on the test lexicon, its settings in a folder of the test.
+// The main window on the test lexicon, its settings in a folder of the test
+// (a second one on the same folder is the program started again).
 struct TProgramme {
   TBoiteTest& boite;
   TOptionsProgramme options;
@@ -89,6 +64,25 @@ struct TProgramme {
     Sel()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Sel()));
   }
+};
+
+// The selection window shown, over a program of its own.
+struct TSelection {
+  QTemporaryDir dossier;
+  TBoiteTest boite;
+  std::unique_ptr<TProgramme> p;
+
+  TSelection() {
+    InstallerBoiteMessages(&boite);
+    p = std::make_unique<TProgramme>(boite, dossier.path());
+    QVERIFY(p->frm->Creer());
+    p->MontrerSelection();
+  }
+  ~TSelection() {
+    p.reset();
+    InstallerBoiteMessages(nullptr);
+  }
+  TFrmSelVb* Sel() const { return p->Sel(); }
 };
 
 // A dialog shown and active over criteria of the test's own.
@@ -320,13 +314,9 @@ class TestRechercheCriteres : public QObject {
   // The selection window
 
   void rechercheDepuisLaSelection() {
-    QTemporaryDir dossier;
-    TBoiteTest boite;
-    InstallerBoiteMessages(&boite);
-    TProgramme p(boite, dossier.path());
-    QVERIFY(p.frm->Creer());
-    p.MontrerSelection();
-    TFrmSelVb* s = p.Sel();
+    TSelection t;
+    TFrmSelVb* s = t.Sel();
+    const TProgramme& p = *t.p;
     const int tout = p.frm->ListeVerbes().Nombre();
     QVERIFY(s->ToolBtSelection->isEnabled() && s->ToolBtListe->isEnabled());
     QString statutPendant;
@@ -382,18 +372,12 @@ class TestRechercheCriteres : public QObject {
     QCOMPARE(Critere(s, 10), QStringLiteral("Forme des verbes à rechercher : aucune"));
     QVERIFY(p.options.CritereDemande == CritereDefaut());
     QVERIFY(s->CritereApplique() == CritereDefaut());
-    QVERIFY(boite.messages.isEmpty());
-    InstallerBoiteMessages(nullptr);
+    QVERIFY(t.boite.messages.isEmpty());
   }
 
   void criteresQuiNeGardentRien() {
-    QTemporaryDir dossier;
-    TBoiteTest boite;
-    InstallerBoiteMessages(&boite);
-    TProgramme p(boite, dossier.path());
-    QVERIFY(p.frm->Creer());
-    p.MontrerSelection();
-    TFrmSelVb* s = p.Sel();
+    TSelection t;
+    TFrmSelVb* s = t.Sel();
     QuandModale<TFrmGrep>([](TFrmGrep* g) {
       g->edPatternGrep->setText(QStringLiteral("zz*"));
       g->btnValidate->click();
@@ -404,18 +388,12 @@ class TestRechercheCriteres : public QObject {
     // Typing into an empty list finds nothing and says nothing.
     s->EdSelVerb->setText(QStringLiteral("a"));
     QVERIFY(!s->lstbVerbe->currentIndex().isValid());
-    QVERIFY(boite.messages.isEmpty());
-    InstallerBoiteMessages(nullptr);
+    QVERIFY(t.boite.messages.isEmpty());
   }
 
   void laSelectionSuitLeDialogue() {
-    QTemporaryDir dossier;
-    TBoiteTest boite;
-    InstallerBoiteMessages(&boite);
-    TProgramme p(boite, dossier.path());
-    QVERIFY(p.frm->Creer());
-    p.MontrerSelection();
-    TFrmSelVb* s = p.Sel();
+    TSelection t;
+    TFrmSelVb* s = t.Sel();
     const QPoint depart = s->pos();
     QPoint deplacement;
     bool suivi = false;
@@ -432,7 +410,6 @@ class TestRechercheCriteres : public QObject {
     QCOMPARE(deplacement, QPoint());
     QVERIFY(suivi);
     QCOMPARE(s->pos(), depart + QPoint(30, 20));
-    InstallerBoiteMessages(nullptr);
   }
 
   void criteresApresRedemarrage_data() {
