@@ -3,6 +3,7 @@
 #include "Statistiques.h"
 
 #include "Identifier.h"
+#include "Lister.h"
 #include "Sortie.h"
 
 #include <array>
@@ -31,7 +32,8 @@ Utilisation :
   rorur-cli conjuguer [options] VERBE…   conjugue chaque verbe (« - » lit un verbe par ligne sur l'entrée standard)
   rorur-cli identifier [options] FORME…  retrouve l'infinitif, le mode, le temps, la personne et la
                                          voix de chaque forme conjuguée (« - » lit une forme par ligne)
-  rorur-cli lister [--lexique CHEMIN]    liste les entrées du lexique dans l'ordre alphabétique
+  rorur-cli lister [critères]            liste les entrées du lexique, toutes ou celles qui répondent
+                                         aux critères (« rorur-cli lister --help » pour les critères)
   rorur-cli statistiques [--lexique CHEMIN]  compte les entrées par groupe, modèle, auxiliaire, emploi
   rorur-cli grille -                     conjugue des lignes de lexique en clair (outil du lexique)
   rorur-cli --help                       affiche cette aide
@@ -307,21 +309,6 @@ class TConjugueur {
   bool premierJson_ = true;
 };
 
-int Lister(const TOptions& o, std::ostream& sortie, std::ostream& err) {
-  TLexique lexique;
-  if (!ChargerLexique(lexique, o.lexique, err)) return 3;
-  TSortie out(sortie);
-  out.Utf8("#infinitif\tmodele\ttypeaux\taux\taccordpp\tstatut\tpersonnes\ttpsimples\ttpcomposes\tfrequence\trection\n");
-  for (int i = 0; i < lexique.Nombre(); ++i) {
-    const auto& p = lexique.ParamVerbe(i);
-    out.W(lexique.Infinitif(i)).Car('\t').Entier(p.VbType).Car('\t').Entier(p.VbTypeAux).Car('\t')
-        .Entier(p.VbAux).Car('\t').Entier(p.VbAccordPp).Car('\t').Entier(static_cast<int>(p.VbStatut))
-        .Car('\t').Entier(p.VbPersonne).Car('\t').Entier(p.VbTpSimple).Car('\t').Entier(p.VbTpCompose)
-        .Car('\t').Entier(p.VbFrequence).Car('\t').Entier(p.VbRection).Car('\n');
-  }
-  return 0;
-}
-
 int Conjuguer(const TOptions& o, std::istream& entree, std::ostream& sortie, std::ostream& err) {
   if (o.verbes.empty()) return ErreurUsage(err, "indiquez au moins un verbe à conjuguer.");
   TLexique lexique;
@@ -363,7 +350,8 @@ int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostre
   if (commande == "grille") return Grille(a, entree, sortie, erreurs);
   if (commande == "statistiques") return Statistiques(a, sortie, erreurs);
   if (commande == "identifier") return Identifier({a.begin() + 1, a.end()}, entree, sortie, erreurs);
-  if (commande != "conjuguer" && commande != "lister")
+  if (commande == "lister") return Lister(a, sortie, erreurs);
+  if (commande != "conjuguer")
     return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
 
   TOptions o;
@@ -380,8 +368,6 @@ int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostre
       return 0;
     } else if (x == "--lexique") {
       if (!valeur(i, o.lexique)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
-    } else if (commande == "lister") {
-      return ErreurUsage(erreurs, "option inconnue pour « lister » : « " + x + " ».");
     } else if (x == "--voix") {
       if (!valeur(i, v)) return ErreurUsage(erreurs, "--voix demande active, passive ou pronominale.");
       if (v == "active") o.voix = vActive;
@@ -418,7 +404,6 @@ int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostre
       o.verbes.push_back(x);
     }
   }
-  if (commande == "lister") return Lister(o, sortie, erreurs);
   return Conjuguer(o, entree, sortie, erreurs);
 }
 

@@ -39,21 +39,14 @@
 #include "engine/FlechirVb.h"
 #include "shell/FrmRorur.h"
 #include "shell/Placement.h"
+#include "FenetresModales.h"
 
 using namespace rorur;
+using rorur::test::attentes;
+using rorur::test::QuandModale;
+using rorur::test::TBoiteTest;
 
 namespace {
-
-class TBoiteTest : public TBoiteMessages {
- public:
-  TBouton Afficher(std::string_view texte, TBoutons, int aide) override {
-    messages << QString::fromStdString(VersUtf8(texte));
-    aides << aide;
-    return TBouton::Ok;
-  }
-  QStringList messages;
-  QList<int> aides;
-};
 
 // Types a text key by key, accented letters included (QTest::keyClicks takes
 // only ASCII).
@@ -64,26 +57,6 @@ void Taper(QWidget* w, const QString& texte) {
     else
       QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
   }
-}
-
-// Runs `action` on the modal window of type T as soon as it is up (the
-// caller then enters the modal loop); gives up after a few seconds.
-// The pending waits of the test running; cleanup() drops them.
-QObject* attentes = nullptr;
-
-template <class T>
-void QuandModale(std::function<void(T*)> action) {
-  auto* minuterie = new QTimer(attentes);
-  auto essais = std::make_shared<int>(0);
-  minuterie->setInterval(10);
-  QObject::connect(minuterie, &QTimer::timeout, [minuterie, action, essais] {
-    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!w && ++*essais < 500) return;
-    minuterie->stop();
-    minuterie->deleteLater();
-    if (w) action(w);
-  });
-  minuterie->start();
 }
 
 // The main window on the test lexicon, its settings in a fresh folder, the
@@ -206,8 +179,6 @@ class TestConsultation : public QObject {
     QCOMPARE(statut, QStringLiteral("Sélectionnez un verbe."));
     QCOMPARE(nombre, b.frm->ListeVerbes().Nombre());
     QCOMPARE(b.Sel()->lbNbVerbe->text(), QString::number(nombre));
-    QVERIFY(!b.Sel()->ToolBtSelection->isEnabled());
-    QVERIFY(!b.Sel()->ToolBtListe->isEnabled());
   }
 
   void filtreDeLaSaisie() {
@@ -307,9 +278,17 @@ class TestConsultation : public QObject {
     QCOMPARE(s->findChild<QLabel*>(QStringLiteral("lbCritere0"))->text(), QStringLiteral("Groupe :  1, 2, 3."));
     QTest::keyClick(s->EdSelVerb, Qt::Key_S, Qt::AltModifier);
     QVERIFY(!s->pnlGrep->isVisible());
-    // No criteria yet: the whole list stays, Alt+L and Alt+R change nothing.
+    // No criteria yet: the whole list stays after Alt+L, and Alt+R opens
+    // the criteria dialog.
     QTest::keyClick(s->EdSelVerb, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(s->lstbVerbe->model()->rowCount(), b.frm->ListeVerbes().Nombre());
+    bool dialogue = false;
+    QuandModale<QDialog>([&](QDialog* d) {
+      dialogue = d->objectName() == QStringLiteral("FrmGrep");
+      d->reject();
+    });
     QTest::keyClick(s->EdSelVerb, Qt::Key_R, Qt::AltModifier);
+    QVERIFY(dialogue);
     QCOMPARE(s->lstbVerbe->model()->rowCount(), b.frm->ListeVerbes().Nombre());
     QCOMPARE(s->EdSelVerb->text(), QString());
     QTest::keyClick(s->EdSelVerb, Qt::Key_F2, Qt::AltModifier);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <dirent.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -477,8 +478,8 @@ TEST(AppliquerOptions, VueLimiteeParLEcran) {
 TEST(AppliquerOptions, BlocsGardesSelonLesPreferences) {
   TBanc b;
   auto& o = b.options;
-  TCritereRecherche critere;
-  critere.Octets[0] = 3;
+  TCritereRecherche critere = CritereDefaut();
+  critere.DefinirForme("*cer");
   TParamTest cl = ParamTestClDefaut(), id = ParamTestIdDefaut(), cn = ParamTestCnDefaut();
   cl.DefinirOctet(TParamTest::OfsFreqExigees, 1);
   id.DefinirOctet(TParamTest::OfsFreqExigees, 2);
@@ -505,6 +506,97 @@ TEST(AppliquerOptions, BlocsGardesSelonLesPreferences) {
   EXPECT_EQ(o.NouvOrtho, 0);
   EXPECT_EQ(o.CarSpeciauxVisibles, 0);
 }
+
+// The search criteria through the file: kept when the preference says so,
+// and a record no dialog could have written brought back field by field.
+TEST(CriteresEnregistres, AllerRetour) {
+  TCritereRecherche critere = CritereDefaut();
+  critere.DefinirForme("[!a-c]*er");
+  critere.DefinirGroupe(2, false);
+  critere.DefinirStatutExige(StTransitifDirect | StDefectif);
+  critere.DefinirStatutExclu(StIntransitif);
+  critere.Octets[TCritereRecherche::OfsPpInvariable] = 1;
+  critere.Octets[TCritereRecherche::OfsAuxiliaire] = 0;
+  critere.Octets[TCritereRecherche::OfsFreqExigees] = 4;
+  critere.Octets[TCritereRecherche::OfsFreqExclues] = 1;
+  for (std::uint8_t garder : {1, 0}) {
+    TBanc b;
+    b.options.OptionsParDefaut();
+    b.options.Preferences.PrSauveRecherche = garder;
+    b.options.CritereDemande = critere;
+    ASSERT_TRUE(b.options.SauverOptions());
+    TBanc relu;
+    relu.options.FichierOptions = b.options.FichierOptions;
+    ASSERT_TRUE(relu.options.ChargerOptions());
+    relu.options.AppliquerOptions();
+    EXPECT_EQ(relu.options.CritereDemande, garder ? critere : CritereDefaut()) << int(garder);
+  }
+}
+
+struct TCasCritereAbime {
+  const char* nom;
+  std::function<void(TCritereRecherche&)> abimer;
+  std::function<void(TCritereRecherche&)> attendu;  // applied to the record before it was damaged
+};
+
+void PrintTo(const TCasCritereAbime& c, std::ostream* o) { *o << c.nom; }
+
+class CritereAbime : public ::testing::TestWithParam<TCasCritereAbime> {};
+
+TEST_P(CritereAbime, ChampRamene) {
+  TCritereRecherche critere = CritereDefaut();
+  critere.DefinirForme("*ger");
+  critere.DefinirStatutExige(StTransitifDirect);
+  TBanc b;
+  b.options.OptionsParDefaut();
+  b.options.Preferences.PrSauveRecherche = 1;
+  b.options.CritereDemande = critere;
+  ASSERT_TRUE(b.options.SauverOptions());
+  auto f = LireFichier(b.options.FichierOptions);
+  TCritereRecherche abime;
+  std::copy_n(f.begin() + 19, 300, abime.Octets.begin());
+  GetParam().abimer(abime);
+  std::copy(abime.Octets.begin(), abime.Octets.end(), f.begin() + 19);
+  RefaireCrc(f);
+  EcrireFichier(b.options.FichierOptions, f);
+
+  TBanc relu;
+  relu.options.FichierOptions = b.options.FichierOptions;
+  ASSERT_TRUE(relu.options.ChargerOptions());
+  relu.options.AppliquerOptions();
+  TCritereRecherche attendu = critere;
+  GetParam().attendu(attendu);
+  EXPECT_EQ(relu.options.CritereDemande, attendu);
+  EXPECT_EQ(relu.options.Preferences.PrSauveRecherche, 1);  // the rest of the file is kept
+  EXPECT_TRUE(relu.boite.textes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CritereAbime,
+    ::testing::ValuesIn(std::vector<TCasCritereAbime>{
+        {"auxiliaire_inconnu", [](TCritereRecherche& c) { c.Octets[297] = 9; }, [](TCritereRecherche&) {}},
+        {"auxiliaire_connu_garde", [](TCritereRecherche& c) { c.Octets[297] = 2; },
+         [](TCritereRecherche& c) { c.Octets[297] = 2; }},
+        {"participe_inconnu", [](TCritereRecherche& c) { c.Octets[296] = 200; }, [](TCritereRecherche&) {}},
+        {"aucun_groupe", [](TCritereRecherche& c) { c.Octets[256] = 0; }, [](TCritereRecherche&) {}},
+        {"bits_hors_groupes", [](TCritereRecherche& c) { c.Octets[256] = 0x05, c.Octets[270] = 0xFF; },
+         [](TCritereRecherche& c) { c.Octets[256] = 0x04; }},
+        {"emplois_sans_case", [](TCritereRecherche& c) { c.DefinirStatutExclu(StHAspire | StIntransitif | 0x80000000u); },
+         [](TCritereRecherche& c) { c.DefinirStatutExclu(StIntransitif); }},
+        {"exige_et_exclu", [](TCritereRecherche& c) { c.DefinirStatutExclu(StTransitifDirect | StDefectif); },
+         [](TCritereRecherche& c) { c.DefinirStatutExclu(StDefectif); }},
+        {"frequences_inconnues", [](TCritereRecherche& c) { c.Octets[298] = 0xFC, c.Octets[299] = 0x0C; },
+         [](TCritereRecherche& c) { c.Octets[298] = 4; }},
+        {"modele_trop_long", [](TCritereRecherche& c) { c.DefinirForme(std::string(36, 'a')); },
+         [](TCritereRecherche& c) { c.DefinirForme(""); }},
+        {"modele_de_255_octets", [](TCritereRecherche& c) { c.Octets[0] = 255; },
+         [](TCritereRecherche& c) { c.DefinirForme(""); }},
+        {"modele_illisible", [](TCritereRecherche& c) { c.DefinirForme("A1 \x01"); },
+         [](TCritereRecherche& c) { c.DefinirForme(""); }},
+        {"modele_de_35_lettres", [](TCritereRecherche& c) { c.DefinirForme(std::string(35, 'a')); },
+         [](TCritereRecherche& c) { c.DefinirForme(std::string(35, 'a')); }},
+    }),
+    [](const ::testing::TestParamInfo<TCasCritereAbime>& i) { return std::string(i.param.nom); });
 
 TEST(CheminOptions, BesideTheProgramOrInTheUserFolder) {
   std::string d = DossierTemporaire();

@@ -21,6 +21,7 @@
 
 #include "consultation/BarreCaracteres.h"
 #include "consultation/EditVerbe.h"
+#include "consultation/FrmGrep.h"
 #include "consultation/FrmSelMorph.h"
 #include "consultation/MenuVues.h"
 #include "consultation/Validation.h"
@@ -90,7 +91,7 @@ class TModeleVerbes : public QAbstractListModel {
 };
 
 TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent)
-    : QDialog(parent), lexique_(lexique), options_(options), moteur_(moteur) {
+    : QDialog(parent), lexique_(lexique), options_(options), moteur_(moteur), filtre_(lexique) {
   setObjectName(QStringLiteral("FrmSelVb"));
   setWindowTitle(Titre);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -200,11 +201,10 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteu
 
   PopUpShowDes = new TMenuVues(options_, this);
 
-  // The list of the whole lexicon.
-  liste_.Remplir(lexique_);
+  // The list: the whole lexicon, or what the criteria kept from the last run keep.
   modele_ = new TModeleVerbes(liste_, this);
   lstbVerbe->setModel(modele_);
-  lbNbVerbe->setText(QLocale().toString(liste_.Nombre()));
+  FiltrerListe();
 
   connect(EdSelVerb, &QLineEdit::textChanged, this, &TFrmSelVb::EdOnChange);
   connect(lstbVerbe, &QListView::clicked, this, &TFrmSelVb::LstBVerbeClick);
@@ -223,6 +223,7 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteu
   connect(ToolBtInfoVerbe, &QToolButton::clicked, this, &TFrmSelVb::ClickToolBtInfoVerbe);
   connect(ToolBtGrep, &QToolButton::clicked, this, &TFrmSelVb::BasculerCriteres);
   connect(ToolBtListe, &QToolButton::clicked, this, &TFrmSelVb::ListeComplete);
+  connect(ToolBtSelection, &QToolButton::clicked, this, &TFrmSelVb::SbtSearchClick);
 
   setFixedSize(632, 448);
   AppliquerEtatNormal(this);
@@ -262,12 +263,8 @@ QHBoxLayout* TFrmSelVb::CreerHaut() {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  // The search by criteria comes with its own dialog; until then its
-  // buttons are there but do nothing.
   ToolBtSelection = outil(QStringLiteral("Rechercher"), QStringLiteral("Recherche et sélection"), "ToolBtSelection");
   ToolBtListe = outil(QStringLiteral("Liste"), QStringLiteral("Liste complète"), "ToolBtListe");
-  ToolBtSelection->setEnabled(false);
-  ToolBtListe->setEnabled(false);
   ToolBtInfoVerbe = outil(QStringLiteral("Aperçu"), QStringLiteral("Aperçu verbe"), "ToolBtInfoVerbe");
   ToolBtGrep = outil(QStringLiteral("Critères"), QStringLiteral("Voir les critères de recherche"), "ToolBtGrep");
   ToolBtSpecialChars = outil(QStringLiteral("â ç"), TBarreCaracteres::Hint, "ToolBtSpecialChars");
@@ -301,12 +298,10 @@ void TFrmSelVb::CreerCriteres() {
     l->addWidget(lbCriteres_[i]);
   }
   pnlGrep->hide();
-  AfficherCriteres();
 }
 
 void TFrmSelVb::AfficherCriteres() {
-  // The list holds the whole lexicon: no criterion is applied to it.
-  const TResumeCriteres r = ResumerCriteres(CritereDefaut());
+  const TResumeCriteres r = ResumerCriteres(options_.CritereDemande);
   std::array<QString, 11> lignes;
   lignes[0] = Q(r.Groupe);
   lignes[1] = Q(r.Auxiliaire);
@@ -357,13 +352,49 @@ void TFrmSelVb::LstBVerbeClick() {
   EdSelVerb->setText(Q(AvecPronomEnTete(entree)));
 }
 
+// ---------------------------------------------------------------------------
+// The search by criteria
+
+void TFrmSelVb::SbtSearchClick() {
+  pnlVerbe->hide();
+  pnlVerbeRection->hide();
+  pnlGrep->setVisible(criteresVisibles_);
+  LigneStatut->clear();
+  {
+    TFrmGrep grep(options_, clbSpecialChars->isVisible(), this);
+    grep.FrmCaller = this;
+    if (grep.exec() == QDialog::Accepted) FiltrerListe();
+  }
+  LigneStatut->setText(StatutSelection);
+}
+
+void TFrmSelVb::FiltrerListe() {
+  if (options_.CritereDemande == critereApplique_ && liste_.Nombre() == lexique_.Nombre()) return;
+  critereApplique_ = options_.CritereDemande;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  lstbVerbe->setUpdatesEnabled(false);
+  liste_.Remplir(lexique_, filtre_.Filtrer(critereApplique_));
+  modele_->Recharger();
+  lstbVerbe->setUpdatesEnabled(true);
+  QApplication::restoreOverrideCursor();
+  lbNbVerbe->setText(QLocale().toString(liste_.Nombre()));
+  AfficherCriteres();
+}
+
+void TFrmSelVb::ChargerListeComplete() {
+  lstbVerbe->setUpdatesEnabled(false);
+  liste_.Remplir(lexique_);
+  modele_->Recharger();
+  critereApplique_ = options_.CritereDemande = CritereDefaut();
+  AfficherCriteres();
+  lbNbVerbe->setText(QLocale().toString(liste_.Nombre()));
+  lstbVerbe->setUpdatesEnabled(true);
+}
+
 void TFrmSelVb::ListeComplete() {
   if (liste_.Nombre() == lexique_.Nombre()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  liste_.Remplir(lexique_);
-  modele_->Recharger();
-  lbNbVerbe->setText(QLocale().toString(liste_.Nombre()));
-  AfficherCriteres();
+  ChargerListeComplete();
   QApplication::restoreOverrideCursor();
 }
 
@@ -483,7 +514,7 @@ bool TFrmSelVb::ToucheAlt(int touche) {
     case Qt::Key_A: ClickToolBtInfoVerbe(); return true;
     case Qt::Key_D: clbSpecialChars->Basculer(); return true;
     case Qt::Key_L: ListeComplete(); return true;
-    case Qt::Key_R: return true;  // the search by criteria: not yet
+    case Qt::Key_R: SbtSearchClick(); return true;
     case Qt::Key_S: BasculerCriteres(); return true;
     case Qt::Key_F2: PopUpShowDes->OuvrirSur(this); return true;
     default: return false;

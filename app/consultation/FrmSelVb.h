@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "consultation/Criteres.h"
 #include "consultation/Lancement.h"
 #include "consultation/Selection.h"
 #include "core/Options.h"
@@ -54,7 +55,15 @@ class TFrmSelVb : public QDialog {
   void MasquerApercu();
   void ClickToolBtInfoVerbe();
   void BasculerCriteres();
+  // "Recherche et sélection" (Alt+R): the criteria dialog, then the list
+  // they keep.
+  void SbtSearchClick();
+  // The list rebuilt from the criteria asked for (nothing to do when they
+  // are those applied and the list is whole); the count and the summary.
+  void FiltrerListe();
+  // "Liste complète" (Alt+L): every verb, the criteria back to none.
   void ListeComplete();
+  void ChargerListeComplete();
   // Told that the screen changed: the preferred view is capped by the screen.
   void PlafonnerVue();
 
@@ -84,6 +93,8 @@ class TFrmSelVb : public QDialog {
   TMenuVues* PopUpShowDes = nullptr;
 
   const TListeSelection& Liste() const { return liste_; }
+  // The criteria the list was last built with.
+  const TCritereRecherche& CritereApplique() const { return critereApplique_; }
   // The last verb checked by ControlerVerbe.
   const TVerbeChoisi& VerbeChoisi() const { return choix_; }
 
@@ -107,6 +118,8 @@ class TFrmSelVb : public QDialog {
   TMoteurCnj& moteur_;
   TMoteurCnj brouillon_;  // finds the alternation of a first-group verb for the preview
   TListeSelection liste_;
+  TFiltreCriteres filtre_;
+  TCritereRecherche critereApplique_{};
   TModeleVerbes* modele_ = nullptr;
   TVerbeChoisi choix_;
   std::array<TVueConjugaison*, 3> vues_{};

@@ -4,8 +4,11 @@
 // sentence-form popup, the preferences and the infinitive search.  Run under
 // a virtual X server by tools/captures-ecran.sh; never installed.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -14,6 +17,7 @@
 
 #include "consultation/EditVerbe.h"
 #include "consultation/FrmFlechir.h"
+#include "consultation/FrmGrep.h"
 #include "consultation/FrmPref.h"
 #include "consultation/FrmSelMorph.h"
 #include "consultation/FrmSelVb.h"
@@ -153,6 +157,23 @@ int main(int argc, char** argv) {
         selection->EdSelVerb->setText(QStringLiteral("se méfier"));
       },
       [&] { Enregistrer(QStringLiteral("10-selection-criteres"), Autour({selection})); },
+      [&] { QTimer::singleShot(0, selection, [&] { selection->SbtSearchClick(); }); },
+      [&] {
+        if (auto* g = qobject_cast<TFrmGrep*>(QApplication::activeModalWidget())) {
+          g->ChkGrp1->setChecked(false);
+          g->ChkGrp2->setChecked(false);
+          g->RdAuxEtre->setChecked(true);
+          g->ChkIntransitif->setCheckState(Qt::Checked);
+          g->ChkPronominal->setCheckState(Qt::Unchecked);
+          g->edPatternGrep->setText(QStringLiteral("*ir"));
+        }
+      },
+      [&] { Enregistrer(QStringLiteral("10b-options-recherche"), Autour({QApplication::activeModalWidget()})); },
+      [&] {
+        if (auto* g = qobject_cast<TFrmGrep*>(QApplication::activeModalWidget())) g->btnValidateClick();
+      },
+      [&] { Enregistrer(QStringLiteral("10c-selection-filtree"), Autour({selection})); },
+      [&] { selection->ListeComplete(); },
       [&] {
         selection->BasculerCriteres();
         selection->EdSelVerb->setText(QStringLiteral("payer"));

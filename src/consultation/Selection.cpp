@@ -16,21 +16,25 @@ bool CaractereSaisiAccepte(unsigned char c) {
 // ---------------------------------------------------------------------------
 // The list
 
-void TListeSelection::Vider() {
-  positions_.clear();
-  minuscules_.clear();
-  debuts_.clear();
-}
+void TListeSelection::Vider() { positions_.clear(); }
 
 void TListeSelection::Remplir(const TLexique& lexique) {
-  Vider();
+  std::vector<int> tout(static_cast<std::size_t>(lexique.Nombre()));
+  for (std::size_t i = 0; i < tout.size(); ++i) tout[i] = static_cast<int>(i);
+  Remplir(lexique, std::move(tout));
+}
+
+void TListeSelection::Remplir(const TLexique& lexique, std::vector<int> positions) {
+  positions_ = std::move(positions);
+  if (lexique_ == &lexique && debuts_.size() == static_cast<std::size_t>(lexique.Nombre()) + 1) return;
+  // The lower-case texts of the lexicon, once.
   lexique_ = &lexique;
   const int n = lexique.Nombre();
-  positions_.reserve(static_cast<std::size_t>(n));
+  minuscules_.clear();
+  debuts_.clear();
   debuts_.reserve(static_cast<std::size_t>(n) + 1);
   minuscules_.reserve(static_cast<std::size_t>(n) * 12);
   for (int i = 0; i < n; ++i) {
-    positions_.push_back(i);
     debuts_.push_back(static_cast<std::uint32_t>(minuscules_.size()));
     for (char c : lexique.Infinitif(i)) minuscules_.push_back(static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(c))));
   }
@@ -43,8 +47,9 @@ int TListeSelection::Chercher(std::string_view texte) const {
   const std::string cle = MinusculesCp1252(texte);
   const std::size_t n = cle.size();
   for (std::size_t i = 0; i < positions_.size(); ++i) {
-    const std::size_t debut = debuts_[i];
-    if (debuts_[i + 1] - debut >= n && std::memcmp(minuscules_.data() + debut, cle.data(), n) == 0)
+    const auto p = static_cast<std::size_t>(positions_[i]);
+    const std::size_t debut = debuts_[p];
+    if (debuts_[p + 1] - debut >= n && std::memcmp(minuscules_.data() + debut, cle.data(), n) == 0)
       return static_cast<int>(i);
   }
   return -1;

@@ -32,6 +32,8 @@ bool CaractereSaisiAccepte(unsigned char c);
 class TListeSelection {
  public:
   void Remplir(const TLexique& lexique);
+  // Only the entries at these positions of the lexicon, in their order.
+  void Remplir(const TLexique& lexique, std::vector<int> positions);
   void Vider();
 
   int Nombre() const { return static_cast<int>(positions_.size()); }
@@ -47,8 +49,10 @@ class TListeSelection {
  private:
   const TLexique* lexique_ = nullptr;
   std::vector<int> positions_;
-  std::string minuscules_;               // every entry in lower case, one after the other
-  std::vector<std::uint32_t> debuts_;    // where entry i starts in minuscules_ (and one past the last)
+  // Every entry of the lexicon in lower case, one after the other, and where
+  // the entry at each position starts (and one past the last).
+  std::string minuscules_;
+  std::vector<std::uint32_t> debuts_;
 };
 
 // The constructions of a verb, one a line, from its list of construction

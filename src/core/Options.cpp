@@ -234,7 +234,10 @@ std::optional<TPosition> TOptionsProgramme::AppliquerOptions() {
   if (Preferences.PrSauvePosition != 0 && p.Gauche >= 0 && p.Gauche < ecran.Largeur && p.Haut >= 0 &&
       p.Haut < ecran.Hauteur)
     position = TPosition{p.Gauche, p.Haut};
-  if (Preferences.PrSauveRecherche == 0) CritereDemande = CritereDefaut();
+  if (Preferences.PrSauveRecherche == 0)
+    CritereDemande = CritereDefaut();
+  else
+    CorrigerCritere(CritereDemande);  // values no box gives, from a hand-made file
   if (Preferences.PrSauveClasser == 0) ParamTestCl = ParamTestClDefaut();
   if (Preferences.PrSauveIdentifier == 0) ParamTestId = ParamTestIdDefaut();
   if (Preferences.PrSauveConjuguer == 0) ParamTestCn = ParamTestCnDefaut();

@@ -1,0 +1,453 @@
+// The search by criteria on the offscreen platform: the criteria dialog (its
+// three-state boxes, messages and focus, Effacer and Annuler, the pattern
+// box), and the selection window's search, full list and summary, the
+// dialog's moves followed, and the criteria kept across a restart.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "consultation/BarreCaracteres.h"
+#include "consultation/EditVerbe.h"
+#include "consultation/FrmGrep.h"
+#include "consultation/FrmSelVb.h"
+#include "core/Cp1252.h"
+#include "core/Options.h"
+#include "shell/Aide.h"
+#include "shell/FrmRorur.h"
+#include "FenetresModales.h"
+
+using namespace rorur;
+using rorur::test::attentes;
+using rorur::test::QuandModale;
+using rorur::test::TBoiteTest;
+
+namespace {
+
+TSysteme SystemeDeTest() {
+  TSysteme s;
+  s.TypeLecteur = [](const std::string&) { return TTypeLecteur::Fixe; };
+  s.TailleEcran = [] { return TTailleEcran{1280, 768}; };
+  return s;
+}
+
+// The main window on the test lexicon, its settings in a folder of the test
+// (a second one on the same folder is the program started again).
+struct TProgramme {
+  TBoiteTest& boite;
+  TOptionsProgramme options;
+  std::unique_ptr<TFrmRorur> frm;
+
+  TProgramme(TBoiteTest& b, const QString& dossier) : boite(b), options(&b, SystemeDeTest()) {
+    TConfigDemarrage c;
+    c.CheminProgramme = dossier + QStringLiteral("/rorur");
+    c.DossierDonnees = QStringLiteral(RORUR_FIXTURE_DIR "/");
+    c.FichierAide = dossier + QStringLiteral("/rorur.qhc");
+    c.CodeLangue = [] { return 0; };
+    frm = std::make_unique<TFrmRorur>(c, options, boite);
+    frm->Aide().SignalerErreur = [](const QString&) {};
+  }
+  TFrmSelVb* Sel() const { return frm->FrmSelVb; }
+  void MontrerSelection() {
+    frm->show();
+    Sel()->show();
+    Sel()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Sel()));
+  }
+};
+
+// The selection window shown, over a program of its own.
+struct TSelection {
+  QTemporaryDir dossier;
+  TBoiteTest boite;
+  std::unique_ptr<TProgramme> p;
+
+  TSelection() {
+    InstallerBoiteMessages(&boite);
+    p = std::make_unique<TProgramme>(boite, dossier.path());
+    QVERIFY(p->frm->Creer());
+    p->MontrerSelection();
+  }
+  ~TSelection() {
+    p.reset();
+    InstallerBoiteMessages(nullptr);
+  }
+  TFrmSelVb* Sel() const { return p->Sel(); }
+};
+
+// A dialog shown and active over criteria of the test's own.
+struct TDialogue {
+  TBoiteTest boite;
+  TOptionsProgramme options{&boite, SystemeDeTest()};
+  std::unique_ptr<TFrmGrep> d;
+
+  explicit TDialogue(bool barre = false) {
+    InstallerBoiteMessages(&boite);
+    options.OptionsParDefaut();
+    Ouvrir(barre);
+  }
+  ~TDialogue() {
+    d.reset();
+    InstallerBoiteMessages(nullptr);
+  }
+  void Ouvrir(bool barre = false) {
+    d = std::make_unique<TFrmGrep>(options, barre);
+    d->show();
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+  }
+  QString Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+};
+
+QString Critere(TFrmSelVb* s, int ligne) {
+  return s->findChild<QLabel*>(QStringLiteral("lbCritere%1").arg(ligne))->text();
+}
+
+QStringList Entrees(TFrmSelVb* s) {
+  QStringList r;
+  for (int i = 0; i < s->lstbVerbe->model()->rowCount(); ++i) r << s->lstbVerbe->model()->index(i, 0).data().toString();
+  return r;
+}
+
+}  // namespace
+
+class TestRechercheCriteres : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void init() { attentes = new QObject; }
+  void cleanup() {
+    delete attentes;
+    attentes = nullptr;
+  }
+
+  // ---------------------------------------------------------------------
+  // The dialog
+
+  void ouverture() {
+    TDialogue t;
+    QCOMPARE(t.d->windowTitle(), QStringLiteral("Options de recherche"));
+    QCOMPARE(t.d->LigneStatut->text(), QStringLiteral("Sélectionnez les options de recherche"));
+    QCOMPARE(t.Focus(), QStringLiteral("ChkGrp1"));
+    QVERIFY(t.d->ChkGrp1->isChecked() && t.d->ChkGrp2->isChecked() && t.d->ChkGrp3->isChecked());
+    QVERIFY(!t.d->ChkGrp1->isTristate());
+    QVERIFY(t.d->RdAuxAvoirOuEtre->isChecked());
+    for (QCheckBox* c : {t.d->ChkTransitifD, t.d->ChkDefectif, t.d->ChkPPInv, t.d->chkFreqEDB})
+      QCOMPARE(c->checkState(), Qt::PartiallyChecked);
+    QVERIFY(!t.d->ChkReciproque->isVisible());
+    QVERIFY(!t.d->ChkReciproque->isEnabled());
+    QCOMPARE(t.d->ChkReciproque->checkState(), Qt::PartiallyChecked);
+    QVERIFY(t.d->btnValidate->isDefault());
+    QCOMPARE(TAide::ContexteDe(t.d.get()), 43);
+    QCOMPARE(TAide::ContexteDe(t.d->edPatternGrep), 42);
+  }
+
+  // Each click moves a box from indifferent to required, to excluded, and
+  // back to indifferent.
+  void troisEtats_data() {
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<int>("clics");
+    QTest::addColumn<int>("exige");   // status or frequency bits; the participle value
+    QTest::addColumn<int>("exclu");
+    QTest::newRow("transitif_direct_exige") << "ChkTransitifD" << 1 << 0x01 << 0;
+    QTest::newRow("transitif_direct_exclu") << "ChkTransitifD" << 2 << 0 << 0x01;
+    QTest::newRow("transitif_direct_indifferent") << "ChkTransitifD" << 3 << 0 << 0;
+    QTest::newRow("transitif_indirect_exige") << "ChkTransitifI" << 1 << 0x02 << 0;
+    QTest::newRow("intransitif_exclu") << "ChkIntransitif" << 2 << 0 << 0x04;
+    QTest::newRow("pronominal_exige") << "ChkPronominal" << 1 << 0x08 << 0;
+    QTest::newRow("defectif_exige") << "ChkDefectif" << 1 << 0x20 << 0;
+    QTest::newRow("impersonnel_exclu") << "ChkImpersonnel" << 2 << 0 << 0x40;
+    QTest::newRow("participe_exige") << "ChkPPInv" << 1 << 0 << -1;
+    QTest::newRow("participe_exclu") << "ChkPPInv" << 2 << 1 << -1;
+    QTest::newRow("participe_indifferent") << "ChkPPInv" << 3 << 2 << -1;
+    QTest::newRow("dictionnaire_fondamental_exclu") << "chkFreqDFG" << 2 << 0 << 0x01;
+    QTest::newRow("education_nationale_exige") << "chkFreqENF" << 1 << 0x02 << 0;
+    QTest::newRow("dubois_buyse_exige") << "chkFreqEDB" << 1 << 0x04 << 0;
+  }
+  void troisEtats() {
+    QFETCH(QString, boite);
+    QFETCH(int, clics);
+    QFETCH(int, exige);
+    QFETCH(int, exclu);
+    TDialogue t;
+    auto* c = t.d->findChild<QCheckBox*>(boite);
+    QVERIFY(c);
+    for (int i = 0; i < clics; ++i) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+    t.d->btnValidate->click();
+    QCOMPARE(t.d->result(), int(QDialog::Accepted));
+    const TCritereRecherche& r = t.options.CritereDemande;
+    if (exclu < 0) {
+      QCOMPARE(int(r.PpInvariable()), exige);
+    } else if (boite.startsWith(QStringLiteral("chkFreq"))) {
+      QCOMPARE(int(r.FreqExigees()), exige);
+      QCOMPARE(int(r.FreqExclues()), exclu);
+    } else {
+      QCOMPARE(int(r.StatutExige()), exige);
+      QCOMPARE(int(r.StatutExclu()), exclu);
+    }
+  }
+
+  void messages_data() {
+    QTest::addColumn<QStringList>("decocher");
+    QTest::addColumn<QString>("auxiliaire");
+    QTest::addColumn<bool>("pronominal");
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<QString>("message");  // "" when accepted
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("zone");     // the pattern box afterwards
+    const QStringList rien;
+    const QString pronominal = QStringLiteral("Un verbe pronominal ou réciproque se conjugue avec être.");
+    QTest::newRow("aucun_groupe") << QStringList{"ChkGrp1", "ChkGrp2", "ChkGrp3"} << "" << false << " [ab "
+                                  << "Vous devez choisir au moins un groupe." << "ChkGrp1" << " [ab ";
+    QTest::newRow("avoir_pronominal") << rien << "RdAuxAvoir" << true << "" << pronominal << "RdAuxAvoir" << "";
+    QTest::newRow("avoir_et_etre_pronominal")
+        << rien << "RdAuxAvoirEtEtre" << true << "" << pronominal << "RdAuxAvoirEtEtre" << "";
+    QTest::newRow("etre_pronominal") << rien << "RdAuxEtre" << true << "" << "" << "" << "";
+    QTest::newRow("avoir_ou_etre_pronominal") << rien << "RdAuxAvoirOuEtre" << true << "" << "" << "" << "";
+    QTest::newRow("bornes_inversees") << rien << "" << false << "[c-a]*"
+                                      << "La lettre de début de recherche est plus grande que celle de fin."
+                                      << "edPatternGrep" << "[c-a]*";
+    QTest::newRow("modele_rogne_puis_refuse") << rien << "" << false << "  a!b " << "Le caractère de négation doit suivre le crochet ouvrant( [! )."
+                                              << "edPatternGrep" << "a!b";
+    QTest::newRow("hors_windows_1252") << rien << "" << false << "*日"
+                                       << "Le modèle de recherche contient des caractères invalides."
+                                       << "edPatternGrep" << "*日";
+    QTest::newRow("modele_rogne") << rien << "" << false << "  *cer  " << "" << "" << "*cer";
+    QTest::newRow("trente_cinq_operateurs") << rien << "" << false << "*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*"
+                                            << "" << "" << "*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*";
+  }
+  void messages() {
+    QFETCH(QStringList, decocher);
+    QFETCH(QString, auxiliaire);
+    QFETCH(bool, pronominal);
+    QFETCH(QString, forme);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QString, zone);
+    TDialogue t;
+    for (const QString& g : decocher) t.d->findChild<QCheckBox*>(g)->setChecked(false);
+    if (!auxiliaire.isEmpty()) t.d->findChild<QRadioButton*>(auxiliaire)->setChecked(true);
+    if (pronominal) t.d->ChkPronominal->setCheckState(Qt::Checked);
+    t.d->edPatternGrep->setText(forme);
+    const TCritereRecherche avant = t.options.CritereDemande;
+    QTest::keyClick(t.d->ChkGrp2, Qt::Key_Return);  // Enter validates
+    QCOMPARE(t.d->edPatternGrep->text(), zone);
+    if (message.isEmpty()) {
+      QVERIFY(t.boite.messages.isEmpty());
+      QCOMPARE(t.d->result(), int(QDialog::Accepted));
+      QCOMPARE(QString::fromStdString(VersUtf8(t.options.CritereDemande.Forme())), zone);
+      return;
+    }
+    QCOMPARE(t.boite.messages, QStringList{message});
+    QVERIFY(t.d->isVisible());  // the dialog stays open
+    QCOMPARE(t.Focus(), focus);
+    QVERIFY(t.options.CritereDemande == avant);
+  }
+
+  void effacerPuisAnnuler() {
+    TDialogue t;
+    TCritereRecherche c = CritereDefaut();
+    c.DefinirForme("*ger");
+    c.DefinirStatutExige(StTransitifDirect);
+    c.DefinirGroupe(2, false);
+    c.Octets[TCritereRecherche::OfsAuxiliaire] = 0;
+    t.options.CritereDemande = c;
+    t.Ouvrir();
+    QCOMPARE(t.d->edPatternGrep->text(), QStringLiteral("*ger"));
+    QCOMPARE(t.d->ChkTransitifD->checkState(), Qt::Checked);
+    QVERIFY(!t.d->ChkGrp2->isChecked());
+    QVERIFY(t.d->RdAuxAvoir->isChecked());
+    t.d->ChkGrp3->setFocus();
+    t.d->btnEffacer->click();
+    QCOMPARE(t.d->edPatternGrep->text(), QString());
+    QCOMPARE(t.d->ChkTransitifD->checkState(), Qt::PartiallyChecked);
+    QVERIFY(t.d->ChkGrp2->isChecked());
+    QVERIFY(t.d->RdAuxAvoirOuEtre->isChecked());
+    QCOMPARE(t.Focus(), QStringLiteral("ChkGrp1"));
+    QTest::keyClick(t.d->ChkGrp1, Qt::Key_Escape);  // Annuler
+    QCOMPARE(t.d->result(), int(QDialog::Rejected));
+    QVERIFY(t.options.CritereDemande == c);
+
+    // Effacer then Valider: no criterion any more.
+    t.Ouvrir();
+    t.d->btnEffacer->click();
+    t.d->btnValidate->click();
+    QVERIFY(t.options.CritereDemande == CritereDefaut());
+  }
+
+  void zoneDuModele() {
+    TDialogue t;
+    QTest::keyClicks(t.d->edPatternGrep, QStringLiteral("*CER"));
+    QCOMPARE(t.d->edPatternGrep->text(), QStringLiteral("*cer"));
+    t.d->edPatternGrep->clear();
+    QTest::keyClicks(t.d->edPatternGrep, QString(40, QLatin1Char('?')));
+    QCOMPARE(t.d->edPatternGrep->text().size(), 35);
+  }
+
+  void barreCommeLAppelant() {
+    for (bool visible : {false, true}) {
+      TDialogue t(visible);
+      QCOMPARE(t.d->clbSpecialChars->isVisible(), visible);
+      t.d->tlbbtnShowSpecialChars->click();
+      QCOMPARE(t.d->clbSpecialChars->isVisible(), !visible);
+    }
+    TDialogue t(true);
+    t.d->edPatternGrep->setText(QStringLiteral("*c"));
+    t.d->edPatternGrep->setCursorPosition(1);
+    t.d->clbSpecialChars->Inserer(QChar(0x00E9));  // é
+    QCOMPARE(t.d->edPatternGrep->text(), QStringLiteral("*éc"));
+    QCOMPARE(t.d->edPatternGrep->cursorPosition(), 2);
+  }
+
+  // ---------------------------------------------------------------------
+  // The selection window
+
+  void rechercheDepuisLaSelection() {
+    TSelection t;
+    TFrmSelVb* s = t.Sel();
+    const TProgramme& p = *t.p;
+    const int tout = p.frm->ListeVerbes().Nombre();
+    QVERIFY(s->ToolBtSelection->isEnabled() && s->ToolBtListe->isEnabled());
+    QString statutPendant;
+    auto choisir = [&](TFrmGrep* g) {
+      statutPendant = s->LigneStatut->text();
+      g->ChkGrp1->setChecked(false);
+      g->ChkGrp2->setChecked(false);
+      g->edPatternGrep->setText(QStringLiteral("*ir"));
+      g->btnValidate->click();
+    };
+    QuandModale<TFrmGrep>(choisir);
+    QTest::keyClick(s->EdSelVerb, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(statutPendant, QString());
+    QCOMPARE(s->LigneStatut->text(), QStringLiteral("Sélectionnez un verbe."));
+    // Third-group verbs in -ir of the test lexicon, counted on their own.
+    QStringList attendues;
+    for (int i = 0; i < tout; ++i) {
+      const QString e = QString::fromStdString(VersUtf8(p.frm->ListeVerbes().Infinitif(i)));
+      const int m = p.frm->ListeVerbes().ParamVerbe(i).VbType;
+      const bool troisieme = m == 1 || m == 2 || (m >= 25 && m <= 110);
+      if (troisieme && e.section(QLatin1Char(' '), 0, 0).endsWith(QStringLiteral("ir"))) attendues << e;
+    }
+    QVERIFY(attendues.contains(QStringLiteral("venir")));
+    QCOMPARE(Entrees(s), attendues);
+    QCOMPARE(s->lbNbVerbe->text(), QString::number(attendues.size()));
+    QCOMPARE(Critere(s, 0), QStringLiteral("Groupe :  3."));
+    QCOMPARE(Critere(s, 1), QStringLiteral("Auxiliaire : avoir ou être"));
+    QCOMPARE(Critere(s, 9), QStringLiteral("Critère fréquence : non actif"));
+    QCOMPARE(Critere(s, 10), QStringLiteral("Forme des verbes à rechercher : *ir"));
+    // Typing searches the narrowed list.
+    s->EdSelVerb->setText(QStringLiteral("ve"));
+    QCOMPARE(s->lstbVerbe->currentIndex().data().toString(), QStringLiteral("venir"));
+
+    // The same search again leaves the list as it was.
+    QuandModale<TFrmGrep>([](TFrmGrep* g) { g->btnValidate->click(); });
+    s->SbtSearchClick();
+    QCOMPARE(Entrees(s), attendues);
+
+    // Effacer then Annuler: nothing changes.
+    QuandModale<TFrmGrep>([](TFrmGrep* g) {
+      g->btnEffacer->click();
+      g->btnCancel->click();
+    });
+    s->SbtSearchClick();
+    QCOMPARE(Entrees(s), attendues);
+    QCOMPARE(QString::fromStdString(VersUtf8(p.options.CritereDemande.Forme())), QStringLiteral("*ir"));
+
+    // Alt+L: every verb, no criterion.
+    QTest::keyClick(s->EdSelVerb, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(s->lstbVerbe->model()->rowCount(), tout);
+    QCOMPARE(s->lbNbVerbe->text(), QString::number(tout));
+    QCOMPARE(Critere(s, 0), QStringLiteral("Groupe :  1, 2, 3."));
+    QCOMPARE(Critere(s, 10), QStringLiteral("Forme des verbes à rechercher : aucune"));
+    QVERIFY(p.options.CritereDemande == CritereDefaut());
+    QVERIFY(s->CritereApplique() == CritereDefaut());
+    QVERIFY(t.boite.messages.isEmpty());
+  }
+
+  void criteresQuiNeGardentRien() {
+    TSelection t;
+    TFrmSelVb* s = t.Sel();
+    QuandModale<TFrmGrep>([](TFrmGrep* g) {
+      g->edPatternGrep->setText(QStringLiteral("zz*"));
+      g->btnValidate->click();
+    });
+    s->SbtSearchClick();
+    QCOMPARE(s->lstbVerbe->model()->rowCount(), 0);
+    QCOMPARE(s->lbNbVerbe->text(), QStringLiteral("0"));
+    // Typing into an empty list finds nothing and says nothing.
+    s->EdSelVerb->setText(QStringLiteral("a"));
+    QVERIFY(!s->lstbVerbe->currentIndex().isValid());
+    QVERIFY(t.boite.messages.isEmpty());
+  }
+
+  void laSelectionSuitLeDialogue() {
+    TSelection t;
+    TFrmSelVb* s = t.Sel();
+    const QPoint depart = s->pos();
+    QPoint deplacement;
+    bool suivi = false;
+    QuandModale<TFrmGrep>([&](TFrmGrep* g) {
+      // Opening does not move the selection window; dragging the dialog does.
+      QTest::qWait(50);
+      deplacement = s->pos() - depart;
+      const QPoint ecart = s->pos() - g->pos();
+      g->move(g->pos() + QPoint(30, 20));
+      suivi = QTest::qWaitFor([&] { return s->pos() - g->pos() == ecart; });
+      g->reject();
+    });
+    s->SbtSearchClick();
+    QCOMPARE(deplacement, QPoint());
+    QVERIFY(suivi);
+    QCOMPARE(s->pos(), depart + QPoint(30, 20));
+  }
+
+  void criteresApresRedemarrage_data() {
+    QTest::addColumn<int>("garder");
+    QTest::newRow("preference_cochee") << 1;
+    QTest::newRow("preference_decochee") << 0;
+  }
+  void criteresApresRedemarrage() {
+    QFETCH(int, garder);
+    QTemporaryDir dossier;
+    TBoiteTest boite;
+    InstallerBoiteMessages(&boite);
+    int filtrees = 0, tout = 0;
+    {
+      TProgramme p(boite, dossier.path());
+      QVERIFY(p.frm->Creer());
+      tout = p.frm->ListeVerbes().Nombre();
+      p.options.Preferences.PrSauveRecherche = static_cast<std::uint8_t>(garder);
+      p.MontrerSelection();
+      QuandModale<TFrmGrep>([](TFrmGrep* g) {
+        g->RdAuxEtre->setChecked(true);
+        g->btnValidate->click();
+      });
+      p.Sel()->SbtSearchClick();
+      filtrees = p.Sel()->Liste().Nombre();
+      p.Sel()->hide();
+      p.frm->close();  // saves the settings
+    }
+    QVERIFY(filtrees > 0 && filtrees < tout);
+    TProgramme relance(boite, dossier.path());
+    QVERIFY(relance.frm->Creer());
+    TFrmSelVb* s = relance.Sel();
+    QCOMPARE(s->Liste().Nombre(), garder ? filtrees : tout);
+    QCOMPARE(Critere(s, 1), garder ? QStringLiteral("Auxiliaire : être") : QStringLiteral("Auxiliaire : avoir ou être"));
+    QVERIFY(boite.messages.isEmpty());
+    InstallerBoiteMessages(nullptr);
+  }
+};
+
+QTEST_MAIN(TestRechercheCriteres)
+#include "TestRechercheCriteres.moc"
