@@ -39,7 +39,7 @@
 #include "engine/FlechirVb.h"
 #include "shell/FrmRorur.h"
 #include "shell/Placement.h"
-#include "FenetresModales.h"
+#include "BancFenetres.h"
 
 using namespace rorur;
 using rorur::test::attentes;

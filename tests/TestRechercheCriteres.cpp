@@ -25,7 +25,7 @@
 #include "core/Options.h"
 #include "shell/Aide.h"
 #include "shell/FrmRorur.h"
-#include "FenetresModales.h"
+#include "BancFenetres.h"
 
 using namespace rorur;
 using rorur::test::attentes;
