@@ -81,7 +81,8 @@ TEST(ConjuguerVerbeChoisi, GenreGarde) {
 }
 
 TEST(Lancement, SeuleLaVueParTempsExiste) {
-  for (int v : {0, 1, 2}) EXPECT_EQ(VueOuverte(v), 0);
+  for (int v : {0, 1, 2}) EXPECT_EQ(VueOuverte(v), v);
+  EXPECT_EQ(VueOuverte(7), 0);
 }
 
 // The switches of the view by tense.

@@ -1,5 +1,6 @@
 #include "consultation/VueConjugaison.h"
 
+#include <QLayout>
 #include <QShowEvent>
 
 #include "consultation/Lancement.h"
@@ -25,8 +26,15 @@ void TVueConjugaison::showEvent(QShowEvent* e) {
     setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0));
     PlacerSurPrincipale(this);
     Activer();
+    AjusterTaille(dessin_);
   }
   QDialog::showEvent(e);
+}
+
+void TVueConjugaison::AjusterTaille(const QSize& dessin) {
+  dessin_ = dessin;
+  if (layout()) layout()->activate();
+  setFixedSize(dessin_.expandedTo(minimumSizeHint()));
 }
 
 void TVueConjugaison::moveEvent(QMoveEvent* e) {

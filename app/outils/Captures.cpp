@@ -1,8 +1,9 @@
 // Takes pictures of the program's windows for review: the splash window, the
 // main window with each menu open, "A propos", the help window, the verb
 // selection with its preview, the two-forms choice, the view by tense with a
-// sentence-form popup, and the preferences.  Run under
-// a virtual X server by tools/captures-ecran.sh; never installed.
+// sentence-form popup, the views by mood and all tenses with the verb
+// information popup, and the preferences.  Run under a virtual X server by
+// tools/captures-ecran.sh; never installed.
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
@@ -13,7 +14,11 @@
 #include <vector>
 
 #include "consultation/EditVerbe.h"
+#include "consultation/BoiteTemps.h"
 #include "consultation/FrmFlechir.h"
+#include "consultation/FrmFlexGlobale1.h"
+#include "consultation/FrmFlexMode.h"
+#include "consultation/FrmInfoVb.h"
 #include "consultation/FrmPref.h"
 #include "consultation/FrmSelMorph.h"
 #include "consultation/FrmSelVb.h"
@@ -40,6 +45,8 @@ namespace {
 QString dossier;
 
 void Enregistrer(const QString& nom, const QRect& zone) {
+  if (QWidget* w = QApplication::activeWindow())
+    std::printf("%s : %d x %d\n", qPrintable(w->windowTitle()), w->width(), w->height());
   QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height());
   QString chemin = dossier + QLatin1Char('/') + nom + QStringLiteral(".png");
   image.save(chemin);
@@ -63,6 +70,11 @@ int main(int argc, char** argv) {
   TBoiteMessagesQt boite;
   InstallerBoiteMessages(&boite);
   TOptionsProgramme options(&boite);
+  // The screen decides which views the program offers.
+  options.Systeme.TailleEcran = [] {
+    const QRect r = QGuiApplication::primaryScreen()->geometry();
+    return TTailleEcran{r.width(), r.height()};
+  };
 
   auto* splash = new TFrmSplash;
   splash->Montrer();
@@ -82,6 +94,19 @@ int main(int argc, char** argv) {
   TFrmAPropos* apropos = nullptr;
   TFrmSelVb* selection = nullptr;
   TFrmPref* preferences = nullptr;
+  const bool global = ClasseEcran(QGuiApplication::primaryScreen()->geometry().width()) >= 2;
+  // Opens a verb in a view (0 by tense, 1 by mood, 2 all tenses).
+  auto ouvrir = [&](const char* verbe, int vue) {
+    options.Preferences.PrAffichage = static_cast<std::uint8_t>(vue);
+    selection->EdSelVerb->setText(QString::fromUtf8(verbe));
+    QTimer::singleShot(0, selection, [&] { selection->BtnValidateClick(); });
+  };
+  auto bulle = [](QWidget* w, QPoint point) {
+    QHelpEvent e(QEvent::ToolTip, point, w->mapToGlobal(point));
+    QApplication::sendEvent(w, &e);
+  };
+  TFrmFlexMode* mode = principale.FrmFlexMode;
+  TFrmFlexGlobale1* globale = principale.FrmFlexGlobale1;
   std::vector<std::function<void()>> etapes = {
       [&] { Enregistrer(QStringLiteral("02-principale"), Autour({&principale})); },
       [&] {
@@ -197,6 +222,75 @@ int main(int argc, char** argv) {
       [&] { principale.FrmFlechir->sbTemps[TpSubPqp]->click(); },
       [&] { Enregistrer(QStringLiteral("15-conjugaison-passive"), Autour({principale.FrmFlechir})); },
       [&] { principale.FrmFlechir->reject(); },
+      // A verb that takes either auxiliary: every group of switches shown.
+      [&] { ouvrir("monter", 0); },
+      [&] { principale.FrmFlechir->sbTemps[TpIndPco]->click(); },
+      [&] { Enregistrer(QStringLiteral("15b-conjugaison-deux-auxiliaires"), Autour({principale.FrmFlechir})); },
+      [&] { principale.FrmFlechir->reject(); },
+      [&] { ouvrir("finir", 0); },
+      [&] { QTimer::singleShot(0, principale.FrmFlechir, [&] { principale.FrmFlechir->OuvrirForme(3); }); },
+      [&] {
+        Enregistrer(QStringLiteral("15c-forme-est-ce-que"),
+                    Autour({principale.FrmFlechir, QApplication::activeModalWidget()}));
+      },
+      [&] {
+        if (auto* t = qobject_cast<TFrmTrans*>(QApplication::activeModalWidget())) t->reject();
+      },
+      [&] { principale.FrmFlechir->reject(); },
+      // The view by mood.
+      [&] { ouvrir("monter", 1); },
+      [&] { Enregistrer(QStringLiteral("17-conjugaison-mode"), Autour({mode})); },
+      [&] {
+        mode->ExChangerForme(FpInterroNegative);
+        mode->ExChangerMode(ModeCnd);
+      },
+      [&] { Enregistrer(QStringLiteral("18-mode-conditionnel-interronegatif"), Autour({mode})); },
+      [&] {
+        mode->ExChangerForme(FpAffirmative);
+        mode->ExChangerMode(ModeInd);
+        mode->ExInfoVb();
+      },
+      [&] { Enregistrer(QStringLiteral("19-mode-information"), Autour({mode, TFrmInfoVb::Instance()})); },
+      [&] { mode->reject(); },
+      [&] { ouvrir("se méfier", 1); },
+      [&] { mode->ExChangerMode(ModeSub); },
+      [&] { Enregistrer(QStringLiteral("20-mode-subjonctif-pronominal"), Autour({mode})); },
+      [&] { mode->reject(); },
+      // The view of all tenses, where the screen allows it.
+      [&] {
+        if (global) ouvrir("aimer", 2);
+      },
+      [&] {
+        if (global) Enregistrer(QStringLiteral("21-conjugaison-globale"), Autour({globale}));
+      },
+      [&] {
+        if (!global) return;
+        globale->ExChangerVoix(vPassive);
+        globale->ExChangerForme(FpNegative);
+      },
+      [&] {
+        if (global) Enregistrer(QStringLiteral("22-globale-passive-negative"), Autour({globale}));
+      },
+      [&] {
+        if (!global) return;
+        TBoiteTemps* b = globale->memTemps[TpSubPqp];
+        bulle(b->viewport(), QPoint(20, 10));
+      },
+      [&] {
+        if (global) Enregistrer(QStringLiteral("23-globale-bulle"), Autour({globale}));
+      },
+      [&] {
+        if (!global) return;
+        globale->ExChangerForme(FpInterrogative);
+        globale->ExInfoVb();
+      },
+      [&] {
+        if (global) Enregistrer(QStringLiteral("24-globale-interrogative-information"),
+                                Autour({globale, TFrmInfoVb::Instance()}));
+      },
+      [&] {
+        if (global) globale->reject();
+      },
       [&] { selection->reject(); },
       [&] {
         preferences = new TFrmPref(options, Moteur(), &principale);

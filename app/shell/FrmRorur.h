@@ -19,6 +19,8 @@ class QTimer;
 namespace rorur {
 
 class TFrmFlechir;
+class TFrmFlexGlobale1;
+class TFrmFlexMode;
 class TFrmSelVb;
 
 // Where the program finds its files; tests give their own.
@@ -77,6 +79,8 @@ class TFrmRorur : public QMainWindow {
   // The windows created with the main window, once the lexicon is there.
   TFrmSelVb* FrmSelVb = nullptr;
   TFrmFlechir* FrmFlechir = nullptr;
+  TFrmFlexMode* FrmFlexMode = nullptr;
+  TFrmFlexGlobale1* FrmFlexGlobale1 = nullptr;
 
  protected:
   bool event(QEvent* e) override;
