@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBlock>
@@ -625,6 +626,19 @@ class TestVues : public QObject {
     QCOMPARE(composeMode, QStringLiteral("je    suis     passé"));
     QCOMPARE(composeGlobal, QStringLiteral("je    suis     passé"));
     QCOMPARE(b.options.Preferences.PrAffichage, 2);
+  }
+
+  // Placed on the main window near the edge of the screen, the view moves
+  // back onto it.
+  void vueGardeeSurLEcran() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    const QRect dispo = QGuiApplication::primaryScreen()->availableGeometry();
+    b.frm->move(dispo.right() - 300, dispo.bottom() - 200);
+    b.MontrerVue("aimer", b.Mode());
+    const QRect r = b.Mode()->frameGeometry();
+    QVERIFY(dispo.contains(r) || (r.left() == dispo.left() && r.top() == dispo.top()));
+    QVERIFY(r.right() <= dispo.right());
   }
 
   void aideDeChaqueFenetre() {

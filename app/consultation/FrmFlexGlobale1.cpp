@@ -85,6 +85,7 @@ TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TMoteurCnj& moteu
     grille->setContentsMargins(6, 2, 6, 4);
     grille->setHorizontalSpacing(8);
     grille->setVerticalSpacing(2);
+    grille->setRowStretch(2, 1);  // the boxes at the top of a taller group
     gbModes[static_cast<std::size_t>(m)] = g;
   }
   for (const TBoiteGlobale& d : kBoites) {

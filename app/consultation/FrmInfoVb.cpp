@@ -65,15 +65,19 @@ class TBoutonTitre : public QAbstractButton {
 
 }  // namespace
 
-TFrmInfoVb::TFrmInfoVb(QWidget* proprietaire) : QWidget(proprietaire, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TFrmInfoVb::TFrmInfoVb(QWidget* proprietaire)
+    : QFrame(proprietaire, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("FrmInfoVb"));
   setWindowTitle(Titre);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_DeleteOnClose);
   TAide::DefinirContexte(this, 68);
+  // No frame from the window manager: a line of its own around it.
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
 
   auto* racine = new QVBoxLayout(this);
-  racine->setContentsMargins(1, 1, 1, 1);
+  racine->setContentsMargins(0, 0, 0, 0);
   racine->setSpacing(0);
   SubTitleFrm = new QLabel(Titre, this);
   SubTitleFrm->setObjectName(QStringLiteral("SubTitleFrm"));
@@ -159,13 +163,13 @@ void TFrmInfoVb::PlacerBoutons() {
 }
 
 void TFrmInfoVb::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
+  QFrame::showEvent(e);
   FullHeight = FirstFullHeight;
   PlacerBoutons();
 }
 
 void TFrmInfoVb::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  QFrame::resizeEvent(e);
   PlacerBoutons();
 }
 
@@ -178,7 +182,7 @@ void TFrmInfoVb::ColorerTitre(bool actif) {
 }
 
 void TFrmInfoVb::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
+  QFrame::changeEvent(e);
   if (e->type() == QEvent::ActivationChange) ColorerTitre(isActiveWindow());
 }
 
@@ -189,11 +193,11 @@ void TFrmInfoVb::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  QWidget::keyPressEvent(e);
+  QFrame::keyPressEvent(e);
 }
 
 bool TFrmInfoVb::eventFilter(QObject* objet, QEvent* e) {
-  if (objet != SubTitleFrm) return QWidget::eventFilter(objet, e);
+  if (objet != SubTitleFrm) return QFrame::eventFilter(objet, e);
   // The title drags the panel; its buttons do not.
   switch (e->type()) {
     case QEvent::MouseButtonPress: {
@@ -215,7 +219,7 @@ bool TFrmInfoVb::eventFilter(QObject* objet, QEvent* e) {
     default:
       break;
   }
-  return QWidget::eventFilter(objet, e);
+  return QFrame::eventFilter(objet, e);
 }
 
 }  // namespace rorur

@@ -6,9 +6,9 @@
 // destroys it when it closes.
 #pragma once
 
+#include <QFrame>
 #include <QPoint>
 #include <QPointer>
-#include <QWidget>
 
 #include "core/Globals.h"
 
@@ -19,7 +19,7 @@ namespace rorur {
 
 class TGroupeInfoVerbe;
 
-class TFrmInfoVb : public QWidget {
+class TFrmInfoVb : public QFrame {
   Q_OBJECT
 
  public:

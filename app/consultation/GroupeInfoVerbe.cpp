@@ -110,13 +110,12 @@ void TGroupeInfoVerbe::Afficher(const TInfoVerbe& verbe) {
   Colorer(ZnEmploi[0], inconnu ? QColor(0, 0, 255) : ZnEmploi[1]->palette().color(QPalette::WindowText));
   ZnParticularite1->setText(d.DvNotes[4].Vide() ? Aucune : Q(d.DvNotes[4].Vue()));
   ZnParticularite2->setText(Q(d.DvNotes[5].Vue()));
-  if (disposition_ != TDisposition::EnLigne) return;
-  // The notes that are there, and a separator before each but the first.
-  for (std::size_t i = 1; i < ZnEmploi.size(); ++i) {
-    ZnEmploi[i]->setVisible(!ZnEmploi[i]->text().isEmpty());
-    separateurs_[i - 1]->setVisible(ZnEmploi[i]->isVisibleTo(this));
-  }
+  // Only the notes that are there, in order: on one line, a separator
+  // before each but the first.
+  for (std::size_t i = 1; i < ZnEmploi.size(); ++i) ZnEmploi[i]->setVisible(!ZnEmploi[i]->text().isEmpty());
   ZnParticularite2->setVisible(!ZnParticularite2->text().isEmpty());
+  if (disposition_ != TDisposition::EnLigne) return;
+  for (std::size_t i = 1; i < ZnEmploi.size(); ++i) separateurs_[i - 1]->setVisible(ZnEmploi[i]->isVisibleTo(this));
   separateurs_[3]->setVisible(ZnParticularite2->isVisibleTo(this));
 }
 

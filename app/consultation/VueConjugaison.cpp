@@ -1,6 +1,8 @@
 #include "consultation/VueConjugaison.h"
 
 #include <QLayout>
+#include <QScreen>
+#include <algorithm>
 #include <QShowEvent>
 
 #include "consultation/Lancement.h"
@@ -27,8 +29,21 @@ void TVueConjugaison::showEvent(QShowEvent* e) {
     PlacerSurPrincipale(this);
     Activer();
     AjusterTaille(dessin_);
+    GarderSurLEcran();
   }
   QDialog::showEvent(e);
+}
+
+void TVueConjugaison::GarderSurLEcran() {
+  QScreen* ecran = screen();
+  if (!ecran) return;
+  // The frame, once the window manager has given one; the window alone before.
+  const QRect dispo = ecran->availableGeometry();
+  const QSize cadre = frameGeometry().size().expandedTo(size());
+  QPoint p = pos();
+  p.setX(std::max(dispo.left(), std::min(p.x(), dispo.left() + dispo.width() - cadre.width())));
+  p.setY(std::max(dispo.top(), std::min(p.y(), dispo.top() + dispo.height() - cadre.height())));
+  if (p != pos()) move(p);
 }
 
 void TVueConjugaison::AjusterTaille(const QSize& dessin) {

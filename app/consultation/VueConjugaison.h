@@ -34,6 +34,9 @@ class TVueConjugaison : public QDialog {
   // button, box or title is ever cut.  Called once the window is laid out
   // and again each time it shows a verb.
   void AjusterTaille(const QSize& dessin);
+  // A view placed on the main window near the screen's edge moves back
+  // onto the screen, as far as it can.
+  void GarderSurLEcran();
 
   TOptionsProgramme& options_;
 
