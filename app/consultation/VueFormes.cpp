@@ -63,9 +63,9 @@ void TVueFormes::hideEvent(QHideEvent* e) {
 }
 
 void TVueFormes::Redessiner() {
-  setUpdatesEnabled(false);
+  // Nothing is painted before the event loop comes back: the boxes change
+  // together, and only those that changed are painted again.
   Remplir();
-  setUpdatesEnabled(true);
 }
 
 void TVueFormes::ExChangerForme(int forme) {

@@ -55,8 +55,8 @@ class TVueFormes : public TVueConjugaison {
   void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
 
-  // Rewrites every box from the display grid (the window does not repaint
-  // meanwhile), then what else the view shows of the switches.
+  // Rewrites every box from the display grid, then what else the view
+  // shows of the switches.
   void Redessiner();
   virtual void Remplir() = 0;
   // After the common set-up of each showing.
