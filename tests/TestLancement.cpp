@@ -80,7 +80,7 @@ TEST(ConjuguerVerbeChoisi, GenreGarde) {
   EXPECT_EQ(Cel(m, TpIndPre, pIl), "elle  aime");
 }
 
-TEST(Lancement, SeuleLaVueParTempsExiste) {
+TEST(Lancement, VueSelonLaPreference) {
   for (int v : {0, 1, 2}) EXPECT_EQ(VueOuverte(v), v);
   EXPECT_EQ(VueOuverte(7), 0);
 }
