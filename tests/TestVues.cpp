@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -360,34 +361,39 @@ class TestVues : public QObject {
     QTEST(v->memTemps[TpInfPas]->toolTip(), "passe");
   }
 
+  // A box too narrow for its lines shows them all in a light yellow hint,
+  // read as sentences; a box whose lines fit has none; a box of one line
+  // wraps it rather than cut it.
   void bulleDesBoitesTropEtroites() {
-    TBanc b;
-    QVERIFY(b.Creer());
-    b.MontrerVue("laver", b.Globale());
-    TFrmFlexGlobale1* v = b.Globale();
-    v->ExChangerForme(FpInterroNegative);
-    // The subjunctive has no interro-negative form: its message is wider
-    // than the box.
-    TBoiteTemps* longue = v->memTemps[TpSubPqp];
-    QVERIFY(longue->Deborde());
-    QCOMPARE(longue->Bulle(), QStringLiteral("La forme n'existe pas pour ce mode et ce temps."));
-    auto bulle = [](TBoiteTemps* boite) {
-      QWidget* w = boite->viewport();
-      QHelpEvent e(QEvent::ToolTip, QPoint(10, 10), w->mapToGlobal(QPoint(10, 10)));
-      QApplication::sendEvent(w, &e);
-    };
-    bulle(longue);
+    QWidget fenetre;
+    auto* boite = new TBoiteTemps(6, TBoiteTemps::TApresTouche::RetourDebut, &fenetre);
+    boite->setFixedWidth(120);
+    boite->setToolTip(QStringLiteral("être lavé"));
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    boite->DefinirLignes(QStringList{"que nous  eussions  été lavés", "que vous  eussiez   été lavés", "", "", "", ""});
+    QVERIFY(boite->Deborde());
+    QCOMPARE(boite->Bulle(), QStringLiteral("être lavé\nque nous eussions été lavés\nque vous eussiez été lavés"));
+    QWidget* w = boite->viewport();
+    QHelpEvent e(QEvent::ToolTip, QPoint(10, 10), w->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(w, &e);
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), longue->Bulle());
+    QCOMPARE(QToolTip::text(), boite->Bulle());
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), TBoiteTemps::CouleurBulle);
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
-    // A box whose lines fit has no hint.
-    TBoiteTemps* courte = v->memTemps[TpIndPre];
-    QVERIFY(!courte->Deborde());
-    QCOMPARE(courte->Bulle(), QString());
-    bulle(courte);
+
+    boite->setToolTip(QString());
+    boite->DefinirLignes(QStringList{"je lave", "tu laves", "", "", "", ""});
+    QVERIFY(!boite->Deborde());
+    QCOMPARE(boite->Bulle(), QString());
+    QApplication::sendEvent(w, &e);
     QVERIFY(!QToolTip::isVisible());
+
+    boite->DefinirLignes(QStringList{"La forme n'existe pas pour ce mode et ce temps.", "", "", "", "", ""});
+    QCOMPARE(boite->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!boite->Deborde());
+    QTRY_VERIFY(boite->document()->firstBlock().layout()->lineCount() >= 2);
   }
 
   void touchesDesBoites() {

@@ -49,11 +49,16 @@ void TBoiteTemps::DefinirLignes(const QStringList& lignes) {
   // into nothing.
   qsizetype n = lignes_.size();
   while (n > 0 && lignes_[n - 1].isEmpty()) --n;
+  // A box of one line holds a message ("La forme n'existe pas pour ce mode
+  // et ce temps.") or a single form: it may take several lines to be read
+  // whole.  The lines of a conjugation keep one line each.
+  setLineWrapMode(n == 1 ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   setPlainText(lignes_.mid(0, n).join(QLatin1Char('\n')));
   moveCursor(QTextCursor::Start);
 }
 
 bool TBoiteTemps::Deborde() const {
+  if (lineWrapMode() != QPlainTextEdit::NoWrap) return false;
   const QFontMetrics m(font());
   int large = 0;
   for (const QString& l : lignes_) large = std::max(large, m.horizontalAdvance(l));

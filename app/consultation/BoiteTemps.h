@@ -2,7 +2,7 @@
 // read-only, without wrapping.  The keys that would leave the six lines
 // (Enter, Page Down, End, and Right or Down from the sixth line) do nothing;
 // a box too narrow for its longest line shows all its lines in a light
-// yellow hint.
+// yellow hint, and a box of a single line wraps it.
 #pragma once
 
 #include <QPlainTextEdit>

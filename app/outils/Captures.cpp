@@ -25,6 +25,7 @@
 #include "consultation/FrmTrans.h"
 #include <QComboBox>
 #include <QToolButton>
+#include <QToolTip>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -272,15 +273,21 @@ int main(int argc, char** argv) {
         if (global) Enregistrer(QStringLiteral("22-globale-passive-negative"), Autour({globale}));
       },
       [&] {
-        if (!global) return;
-        TBoiteTemps* b = globale->memTemps[TpSubPqp];
-        bulle(b->viewport(), QPoint(20, 10));
+        if (global) globale->reject();
+      },
+      [&] {
+        if (global) ouvrir("se désintéresser", 2);
+      },
+      [&] {
+        // A box too narrow for its lines: the hint shows them whole.
+        if (global) bulle(globale->memTemps[TpSubPqp]->viewport(), QPoint(40, 20));
       },
       [&] {
         if (global) Enregistrer(QStringLiteral("23-globale-bulle"), Autour({globale}));
       },
       [&] {
         if (!global) return;
+        QToolTip::hideText();
         globale->ExChangerForme(FpInterrogative);
         globale->ExInfoVb();
       },
