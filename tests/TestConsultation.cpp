@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+#include "BancConsultation.h"
 #include "consultation/BarreCaracteres.h"
 #include "consultation/EditVerbe.h"
 #include "consultation/FrmFlechir.h"
@@ -39,89 +40,11 @@
 #include "engine/FlechirVb.h"
 #include "shell/FrmRorur.h"
 #include "shell/Placement.h"
-#include "BancFenetres.h"
 
 using namespace rorur;
-using rorur::test::attentes;
-using rorur::test::QuandModale;
-using rorur::test::TBoiteTest;
+using namespace rorur::test;
 
 namespace {
-
-// Types a text key by key, accented letters included (QTest::keyClicks takes
-// only ASCII).
-void Taper(QWidget* w, const QString& texte) {
-  for (QChar c : texte) {
-    if (c.unicode() < 0x80)
-      QTest::keyClick(w, c.toLatin1());
-    else
-      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-  }
-}
-
-// The main window on the test lexicon, its settings in a fresh folder, the
-// program's engine back to its defaults.
-struct TBanc {
-  QTemporaryDir dossier;
-  TBoiteTest boite;
-  int largeurEcran = 1280;
-  TOptionsProgramme options{&boite, Systeme(&largeurEcran)};
-  std::unique_ptr<TFrmRorur> frm;
-
-  TBanc() {
-    InstallerBoiteMessages(&boite);
-    TMoteurCnj& m = Moteur();
-    m.GenrePronom = 0;
-    m.NouvOrtho = 0;
-    m.Voix = vActive;
-    m.OrdrePronom = 1;
-  }
-  ~TBanc() {
-    frm.reset();
-    InstallerBoiteMessages(nullptr);
-  }
-
-  static TSysteme Systeme(const int* largeur) {
-    TSysteme s;
-    s.TypeLecteur = [](const std::string&) { return TTypeLecteur::Fixe; };
-    s.TailleEcran = [largeur] { return TTailleEcran{*largeur, 768}; };
-    return s;
-  }
-  QString FichierOptions() const { return dossier.path() + QStringLiteral("/rorur.svg"); }
-
-  bool Creer() {
-    TConfigDemarrage c;
-    c.CheminProgramme = dossier.path() + QStringLiteral("/rorur");
-    c.DossierDonnees = QStringLiteral(RORUR_FIXTURE_DIR "/");
-    c.FichierAide = dossier.path() + QStringLiteral("/rorur.qhc");
-    c.CodeLangue = [] { return 0; };
-    frm = std::make_unique<TFrmRorur>(c, options, boite);
-    frm->Aide().SignalerErreur = [](const QString&) {};
-    return frm->Creer();
-  }
-  TFrmSelVb* Sel() const { return frm->FrmSelVb; }
-  TFrmFlechir* Vue() const { return frm->FrmFlechir; }
-
-  // The selection window shown (not modally, so that the test goes on).
-  void MontrerSelection() {
-    frm->show();
-    Sel()->show();
-    Sel()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Sel()));
-  }
-  // The view by tense on a verb, as the launch leaves the engine.
-  void MontrerVue(const char* verbe) {
-    TVerbeChoisi v = ControlerSaisie(W(QString::fromUtf8(verbe)), frm->ListeVerbes());
-    QVERIFY(v.Ok);
-    ConjuguerVerbeChoisi(Moteur(), v);
-    frm->show();
-    Vue()->FrmCaller = Sel();
-    Vue()->show();
-    Vue()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Vue()));
-  }
-  static std::string W(const QString& s) { return *DepuisUtf8(s.toStdString()); }
-};
 
 // What a view showed while it was open.
 struct TVu {
@@ -564,28 +487,6 @@ class TestConsultation : public QObject {
     QVERIFY(b.boite.messages.isEmpty());
   }
 
-  void lAutreVueRouvreLeVerbe() {
-    // Only the view by tense exists: a choice of another view in its menu
-    // is kept for later and the view stays open.
-    TBanc b;
-    QVERIFY(b.Creer());
-    b.MontrerSelection();
-    Taper(b.Sel()->EdSelVerb, QStringLiteral("aimer"));
-    int ouvertures = 0;
-    std::function<void(TFrmFlechir*)> action = [&](TFrmFlechir* v) {
-      ++ouvertures;
-      if (ouvertures == 1) {
-        v->PopUpShowDes->mniMode->trigger();
-        QVERIFY(v->isVisible());
-      }
-      v->reject();
-    };
-    QuandModale<TFrmFlechir>(action);
-    b.Sel()->btnValider->click();
-    QCOMPARE(ouvertures, 1);
-    QCOMPARE(b.options.Preferences.PrAffichage, 1);
-  }
-
   // ---------------------------------------------------------------------
   // View by tense
 
@@ -648,10 +549,10 @@ class TestConsultation : public QObject {
     QTest::keyClick(v, Qt::Key_F3);
     QCOMPARE(v->Lignes().value(0), QStringLiteral("je    suis     passé"));
     QVERIFY(v->sbEtre->isChecked());
-    QVERIFY(!v->AuxAvoirSel);
+    QVERIFY(!v->AuxAvoirSel());
     QTest::keyClick(v, Qt::Key_F2);
     QCOMPARE(v->Lignes().value(0), QStringLiteral("j'    ai       passé"));
-    QVERIFY(v->AuxAvoirSel);
+    QVERIFY(v->AuxAvoirSel());
     QTest::keyClick(v, Qt::Key_F3);
 
     QTest::keyClick(v, Qt::Key_F5);
@@ -796,8 +697,9 @@ class TestConsultation : public QObject {
     });
     QTest::keyClick(v, Qt::Key_F7, Qt::ControlModifier);
     QCOMPARE(titre, QStringLiteral("Forme négative"));
-    QCOMPARE(lignes.value(0), QStringLiteral("je    ne chante pas "));
-    QCOMPARE(lignes.value(5), QStringLiteral("ils   ne chantent pas "));
+    // Each line reads as a sentence.
+    QCOMPARE(lignes.value(0), QStringLiteral("je ne chante pas"));
+    QCOMPARE(lignes.value(5), QStringLiteral("ils ne chantent pas"));
     QCOMPARE(couleur, QColor(183, 201, 234));
     QVERIFY(!quitter);
     QVERIFY(!negation);
@@ -809,23 +711,31 @@ class TestConsultation : public QObject {
   }
 
   void formesInterrogatives_data() {
+    QTest::addColumn<QString>("verbe");
     QTest::addColumn<int>("touche");
     QTest::addColumn<int>("temps");
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("premiere");
-    QTest::addRow("interrogative") << int(Qt::Key_F8) << int(TpIndPre) << "Forme interrogative" << "chanté-je ?";
-    QTest::addRow("interronegative") << int(Qt::Key_F9) << int(TpIndPre) << "Forme interronégative"
+    QTest::addRow("interrogative") << "chanter" << int(Qt::Key_F8) << int(TpIndPre) << "Forme interrogative"
+                                   << "chanté-je ?";
+    QTest::addRow("interronegative") << "chanter" << int(Qt::Key_F9) << int(TpIndPre) << "Forme interronégative"
                                      << "ne chanté-je pas ?";
-    QTest::addRow("imperatif") << int(Qt::Key_F8) << int(TpImpPre) << "Forme interrogative"
+    QTest::addRow("imperatif") << "chanter" << int(Qt::Key_F8) << int(TpImpPre) << "Forme interrogative"
                                << "La forme n'existe pas pour ce mode et ce temps.";
+    // Single blanks, none after an elided word.
+    QTest::addRow("est_ce_que") << "finir" << int(Qt::Key_F9) << int(TpIndPre) << "Forme interronégative"
+                                << "Est-ce que je ne finis pas ?";
+    QTest::addRow("elision") << "aimer" << int(Qt::Key_F7) << int(TpIndPco) << "Forme négative"
+                             << "je n'ai pas aimé";
   }
 
   void formesInterrogatives() {
+    QFETCH(QString, verbe);
     QFETCH(int, touche);
     QFETCH(int, temps);
     TBanc b;
     QVERIFY(b.Creer());
-    b.MontrerVue("chanter");
+    b.MontrerVue(verbe.toUtf8().constData());
     TFrmFlechir* v = b.Vue();
     v->AfficherTemps(temps);
     QString titre, premiere;

@@ -80,8 +80,9 @@ TEST(ConjuguerVerbeChoisi, GenreGarde) {
   EXPECT_EQ(Cel(m, TpIndPre, pIl), "elle  aime");
 }
 
-TEST(Lancement, SeuleLaVueParTempsExiste) {
-  for (int v : {0, 1, 2}) EXPECT_EQ(VueOuverte(v), 0);
+TEST(Lancement, VueSelonLaPreference) {
+  for (int v : {0, 1, 2}) EXPECT_EQ(VueOuverte(v), v);
+  EXPECT_EQ(VueOuverte(7), 0);
 }
 
 // The switches of the view by tense.

@@ -18,8 +18,10 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "consultation/Description.h"
+#include "consultation/BarreCommandes.h"
+#include "consultation/Bulles.h"
 #include "consultation/FrmTrans.h"
+#include "consultation/GroupeInfoVerbe.h"
 #include "shell/Aide.h"
 #include "shell/Placement.h"
 #include "shell/Texte.h"
@@ -75,60 +77,34 @@ bool EstPresent(int t) {
   return false;
 }
 
-QToolButton* BoutonRapide(QWidget* parent, const QString& texte, const QString& hint, const char* nom) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(nom));
-  b->setText(texte);
-  b->setShortcut({});  // the letters act through the window's keys
-  b->setToolTip(hint);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setCheckable(true);
-  return b;
-}
-
 void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette p = w->palette();
   p.setColor(role, c);
   w->setPalette(p);
 }
 
-// A line as a hint reads it: one blank between words, none after an apostrophe.
-QString Lisible(const QString& ligne) {
-  QString r;
-  for (QChar c : ligne.trimmed()) {
-    if (c == QLatin1Char(' ') && (r.endsWith(QLatin1Char(' ')) || r.endsWith(QLatin1Char('\'')))) continue;
-    r.append(c);
-  }
-  return r;
-}
-
-QLabel* Valeur(QWidget* parent, const char* nom) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(nom));
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
-
 }  // namespace
 
 TFrmFlechir::TFrmFlechir(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent)
-    : TVueConjugaison(0, options, parent), moteur_(moteur) {
+    : TVueConjugaison(0, options, parent), moteur_(moteur), etat_(moteur) {
   setObjectName(QStringLiteral("FrmFlechir"));
   setWindowTitle(Titre);
   TAide::DefinirContexte(this, 66);
-  paletteBulles_ = QToolTip::palette();
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(8, 4, 8, 0);
   racine->setSpacing(4);
 
   auto* modes = new QHBoxLayout;
-  modes->setSpacing(4);
+  modes->setSpacing(1);
   CreerModes(this, modes);
   racine->addLayout(modes);
-  CreerInfo();
+  gbInfoVerbe = new TGroupeInfoVerbe(TGroupeInfoVerbe::TDisposition::EnLigne, this);
+  ZnGroup = gbInfoVerbe->ZnGroup;
+  ZnAux = gbInfoVerbe->ZnAux;
+  ZnEmploi = gbInfoVerbe->ZnEmploi;
+  ZnParticularite1 = gbInfoVerbe->ZnParticularite1;
+  ZnParticularite2 = gbInfoVerbe->ZnParticularite2;
   racine->addWidget(gbInfoVerbe);
 
   gbCnj = new QGroupBox(this);
@@ -158,13 +134,19 @@ TFrmFlechir::TFrmFlechir(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget
   CreerCommandes(bas);
   racine->addLayout(bas);
 
+  // The status line, and "&Quitter" at its end.
+  auto* statut = new QHBoxLayout;
   LigneStatut = new QLabel(this);
   LigneStatut->setObjectName(QStringLiteral("LigneStatut"));
   LigneStatut->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   LigneStatut->setFixedHeight(22);
-  racine->addWidget(LigneStatut);
+  statut->addWidget(LigneStatut, 1);
+  statut->addWidget(btnQuitter);
+  racine->addLayout(statut);
+  racine->setContentsMargins(3, 4, 3, 4);
 
-  setFixedSize(632, 448);
+  // The design size, larger when the fonts need it: nothing is ever cut.
+  AjusterTaille(QSize(632, 448));
   AppliquerEtatNormal(this);
 }
 
@@ -179,15 +161,15 @@ void TFrmFlechir::CreerModes(QWidget* parent, QHBoxLayout* ligne) {
     g->setFocusPolicy(Qt::StrongFocus);
     g->setAutoFillBackground(true);
     auto* l = new QGridLayout(g);
-    l->setContentsMargins(4, 2, 4, 4);
+    l->setContentsMargins(3, 2, 3, 4);
     l->setSpacing(2);
     gbModes[static_cast<std::size_t>(m)] = g;
   }
   for (const auto& d : kBoutons) {
     QGroupBox* g = gbModes[d.Mode];
-    auto* b = BoutonRapide(g, QString::fromUtf8(d.Texte), QString::fromUtf8(d.Hint),
-                           QStringLiteral("sbTemps%1").arg(static_cast<int>(d.Temps)).toLatin1().constData());
-    b->setFixedSize(40, 24);
+    QToolButton* b = NouveauBouton(g, QString::fromUtf8(d.Texte), QString::fromUtf8(d.Hint),
+                                   QStringLiteral("sbTemps%1").arg(static_cast<int>(d.Temps)).toLatin1().constData(),
+                                   true, QSize(34, 24));
     const QColor couleur = EstPresent(d.Temps)                                  ? kSarcelle
                            : (d.Temps == TpIndFsi || d.Temps == TpIndFan) ? QColor(Qt::red)
                                                                           : kMarine;
@@ -210,92 +192,28 @@ void TFrmFlechir::CreerModes(QWidget* parent, QHBoxLayout* ligne) {
   ligne->addStretch(1);
 }
 
-void TFrmFlechir::CreerInfo() {
-  gbInfoVerbe = new QGroupBox(this);
-  gbInfoVerbe->setObjectName(QStringLiteral("gbInfoVerbe"));
-  QFont titre = gbInfoVerbe->font();
-  titre.setBold(true);
-  gbInfoVerbe->setFont(titre);
-  auto* g = new QGridLayout(gbInfoVerbe);
-  g->setHorizontalSpacing(8);
-  g->setVerticalSpacing(2);
-  auto etiquette = [this](const QString& t) {
-    auto* l = new QLabel(t, gbInfoVerbe);
-    QFont f = l->font();
-    f.setBold(false);
-    l->setFont(f);
-    return l;
-  };
-  ZnGroup = Valeur(gbInfoVerbe, "ZnGroup");
-  ZnAux = Valeur(gbInfoVerbe, "ZnAux");
-  for (std::size_t i = 0; i < ZnEmploi.size(); ++i)
-    ZnEmploi[i] = Valeur(gbInfoVerbe, QStringLiteral("ZnEmploi%1").arg(i + 1).toLatin1().constData());
-  ZnParticularite1 = Valeur(gbInfoVerbe, "ZnParticularite1");
-  ZnParticularite2 = Valeur(gbInfoVerbe, "ZnParticularite2");
-  // Group and auxiliary, then the usage notes two by two, then the spelling notes.
-  g->addWidget(etiquette(QStringLiteral("Groupe :")), 0, 0);
-  g->addWidget(ZnGroup, 0, 1);
-  g->addWidget(etiquette(QStringLiteral("Auxiliaire :")), 0, 2);
-  g->addWidget(ZnAux, 0, 3);
-  g->addWidget(etiquette(QStringLiteral("Emploi :")), 1, 0);
-  g->addWidget(ZnEmploi[0], 1, 1);
-  g->addWidget(ZnEmploi[1], 1, 3);
-  g->addWidget(ZnEmploi[2], 2, 1);
-  g->addWidget(ZnEmploi[3], 2, 3);
-  g->addWidget(etiquette(QStringLiteral("Note(s) :")), 3, 0);
-  g->addWidget(ZnParticularite1, 3, 1);
-  g->addWidget(ZnParticularite2, 3, 3);
-  g->setColumnStretch(1, 1);
-  g->setColumnStretch(3, 1);
-}
-
 void TFrmFlechir::CreerCommandes(QHBoxLayout* ligne) {
-  auto groupe = [this](const QString& titre, const char* nom) {
-    auto* g = new QGroupBox(titre, this);
-    g->setObjectName(QString::fromLatin1(nom));
-    auto* l = new QHBoxLayout(g);
-    l->setContentsMargins(6, 2, 6, 6);
-    l->setSpacing(3);
-    return g;
-  };
-  auto ajouter = [](QGroupBox* g, QToolButton* b) {
-    b->setMinimumSize(36, 26);
-    g->layout()->addWidget(b);
-    return b;
-  };
-
-  gbFormes = groupe(QStringLiteral("Forme"), "gbFormes");
-  sbAffirmation = ajouter(gbFormes, BoutonRapide(gbFormes, QStringLiteral("affirm."), QStringLiteral("forme affirmative"), "sbAffirmation"));
-  sbNegation = ajouter(gbFormes, BoutonRapide(gbFormes, QStringLiteral("ne… pas"), QStringLiteral("forme négative (Ctrl+F7)"), "sbNegation"));
-  sbInterrogation = ajouter(gbFormes, BoutonRapide(gbFormes, QStringLiteral("?"), QStringLiteral("forme interrogative (Ctrl+F8)"), "sbInterrogation"));
-  SbInterroNegative = ajouter(gbFormes, BoutonRapide(gbFormes, QStringLiteral("ne… pas\u00a0?"), QStringLiteral("forme interronégative (Ctrl+F9)"), "SbInterroNegative"));
-  for (QToolButton* b : {sbAffirmation, sbNegation, sbInterrogation, SbInterroNegative}) b->setCheckable(false);
-  connect(sbNegation, &QToolButton::clicked, this, [this] { OuvrirForme(1); });
-  connect(sbInterrogation, &QToolButton::clicked, this, [this] { OuvrirForme(2); });
-  connect(SbInterroNegative, &QToolButton::clicked, this, [this] { OuvrirForme(3); });
-
-  gbPronoms = groupe(QStringLiteral("Pronoms"), "gbPronoms");
-  sbGenrePronom = ajouter(gbPronoms, BoutonRapide(gbPronoms, QStringLiteral("elle"), QStringLiteral("Changer le genre (F11)"), "sbGenrePronom"));
-  sbOrdrePronom = ajouter(gbPronoms, BoutonRapide(gbPronoms, QStringLiteral("il-ils"), QStringLiteral("Changer l'ordre des désinences (F12)"), "sbOrdrePronom"));
-  connect(sbGenrePronom, &QToolButton::clicked, this, &TFrmFlechir::ClickGenrePronom);
-  connect(sbOrdrePronom, &QToolButton::clicked, this, &TFrmFlechir::ClickOrdre);
-
-  gbVoix = groupe(QStringLiteral("Voix"), "gbVoix");
-  auto voix = [&](const char* texte, TVoix v, const char* touche, const char* nom) {
-    QString hint = Q(LibVoix[v]) + QStringLiteral(" (") + QLatin1String(touche) + QLatin1Char(')');
-    QToolButton* b = ajouter(gbVoix, BoutonRapide(gbVoix, QString::fromUtf8(texte), hint, nom));
-    connect(b, &QToolButton::clicked, this, [this, v] { ClickVoix(v); });
-    return b;
-  };
-  sbActif = voix("Ac.", vActive, "F4", "sbActif");
-  sbPassif = voix("Pa.", vPassive, "F5", "sbPassif");
-  sbPronominal = voix("Pr.", vPronominale, "F6", "sbPronominal");
-
-  gbAux = groupe(QStringLiteral("Auxiliaire"), "gbAux");
-  sbAvoir = ajouter(gbAux, BoutonRapide(gbAux, QStringLiteral("avoir"), QStringLiteral("avoir (F2)"), "sbAvoir"));
-  sbEtre = ajouter(gbAux, BoutonRapide(gbAux, QStringLiteral("être"), QStringLiteral("être (F3)"), "sbEtre"));
-  connect(sbAvoir, &QToolButton::clicked, this, [this] { ClickAux(auxAvoir); });
-  connect(sbEtre, &QToolButton::clicked, this, [this] { ClickAux(auxEtre); });
+  Barre = new TBarreCommandes(TBarreCommandes::TStyle::ParTemps, this);
+  gbFormes = Barre->gbFormes;
+  sbAffirmation = Barre->sbFormes[FpAffirmative];
+  sbNegation = Barre->sbFormes[FpNegative];
+  sbInterrogation = Barre->sbFormes[FpInterrogative];
+  SbInterroNegative = Barre->sbFormes[FpInterroNegative];
+  gbPronoms = Barre->gbPronoms;
+  sbGenrePronom = Barre->sbGenrePronom;
+  sbOrdrePronom = Barre->sbOrdrePronom;
+  gbVoix = Barre->gbVoix;
+  sbActif = Barre->sbVoix[vActive];
+  sbPassif = Barre->sbVoix[vPassive];
+  sbPronominal = Barre->sbVoix[vPronominale];
+  gbAux = Barre->gbAux;
+  sbAvoir = Barre->sbAvoir;
+  sbEtre = Barre->sbEtre;
+  connect(Barre, &TBarreCommandes::FormeDemandee, this, &TFrmFlechir::OuvrirForme);
+  connect(Barre, &TBarreCommandes::VoixDemandee, this, &TFrmFlechir::ClickVoix);
+  connect(Barre, &TBarreCommandes::AuxiliaireDemande, this, &TFrmFlechir::ClickAux);
+  connect(Barre, &TBarreCommandes::GenreDemande, this, &TFrmFlechir::ClickGenrePronom);
+  connect(Barre, &TBarreCommandes::OrdreDemande, this, &TFrmFlechir::ClickOrdre);
 
   btnQuitter = new QPushButton(QStringLiteral("&Quitter"), this);
   btnQuitter->setObjectName(QStringLiteral("btnQuitter"));
@@ -304,7 +222,6 @@ void TFrmFlechir::CreerCommandes(QHBoxLayout* ligne) {
 
   for (QGroupBox* g : {gbFormes, gbPronoms, gbVoix, gbAux}) ligne->addWidget(g);
   ligne->addStretch(1);
-  ligne->addWidget(btnQuitter, 0, Qt::AlignBottom);
 }
 
 // ---------------------------------------------------------------------------
@@ -312,28 +229,9 @@ void TFrmFlechir::CreerCommandes(QHBoxLayout* ligne) {
 
 void TFrmFlechir::Activer() {
   qApp->installEventFilter(this);
-  const TCommandesVue c = CommandesVue(moteur_);
-  OuvrirVue(moteur_);
-  gbAux->setVisible(c.Auxiliaire);
-  gbVoix->setVisible(c.Voix);
-  sbPassif->setVisible(c.Passif);
-  sbPassif->setEnabled(c.Passif);
-  sbGenrePronom->setVisible(c.Genre);
-  SynchroniserBoutons();
-  AuxAvoirSel = sbAvoir->isChecked();
-
-  const TInfoVerbe& v = moteur_.VerbeCourant;
-  bElision = VerbeElide(v.VbNom.Vue(), v.VbEmploi.VbStatut);
-  gbInfoVerbe->setTitle(Q(TitreVerbe(v)));
-  const TDescriptionVerbe d = DecrireVerbe(v);
-  ZnGroup->setText(QString(QLatin1Char(d.DvGroupe)));
-  ZnAux->setText(Q(d.DvAuxiliaire.Vue()));
-  for (std::size_t i = 0; i < ZnEmploi.size(); ++i) ZnEmploi[i]->setText(Q(d.DvNotes[i].Vue()));
-  const bool inconnu = d.DvNotes[0].Vide();
-  if (inconnu) ZnEmploi[0]->setText(Inconnu);
-  Colorer(ZnEmploi[0], QPalette::WindowText, inconnu ? QColor(0, 0, 255) : ZnAux->palette().color(QPalette::WindowText));
-  ZnParticularite1->setText(d.DvNotes[4].Vide() ? QStringLiteral("Aucune") : Q(d.DvNotes[4].Vue()));
-  ZnParticularite2->setText(Q(d.DvNotes[5].Vue()));
+  etat_.Ouvrir();
+  Barre->Regler(etat_);
+  gbInfoVerbe->Afficher(moteur_.VerbeCourant);
 
   AfficherTemps(TpIndPre);
   sbAffirmation->setEnabled(false);
@@ -342,19 +240,6 @@ void TFrmFlechir::Activer() {
   SbInterroNegative->setEnabled(true);
   btnQuitter->setEnabled(true);
   LigneStatut->setText(Statut);
-}
-
-void TFrmFlechir::SynchroniserBoutons() {
-  const bool actif = moteur_.Voix == vActive;
-  sbActif->setChecked(moteur_.Voix == vActive);
-  sbPassif->setChecked(moteur_.Voix == vPassive);
-  sbPronominal->setChecked(moteur_.Voix == vPronominale);
-  sbAvoir->setVisible(actif);
-  const bool avoir = actif && moteur_.VerbeCourant.VbEmploi.VbAux == auxAvoir;
-  sbAvoir->setChecked(avoir);
-  sbEtre->setChecked(!avoir);
-  sbGenrePronom->setChecked(moteur_.GenrePronom == 3);
-  sbOrdrePronom->setChecked(moteur_.OrdrePronom == 0);
 }
 
 void TFrmFlechir::EclairerMode(int mode) {
@@ -378,11 +263,11 @@ void TFrmFlechir::AfficherTemps(int t) {
   EclairerMode(m);
   sbTemps[static_cast<std::size_t>(t)]->setChecked(true);
   gbCnj->setTitle(Q(LegendeTemps(t, moteur_.Voix)));
-  const TSixLignes l = LignesTemps(moteur_, t);
+  const TSixLignes l = etat_.Lignes(t);
   QStringList lignes;
   for (const auto& x : l) lignes << Q(x);
   memDesinence->setPlainText(lignes.join(QLatin1Char('\n')));
-  bulles_ = BullesTemps(moteur_, t, bElision);
+  bulles_ = BullesTemps(moteur_, t, etat_.Elision());
 }
 
 QStringList TFrmFlechir::Lignes() const { return memDesinence->toPlainText().split(QLatin1Char('\n')); }
@@ -408,35 +293,24 @@ void TFrmFlechir::ModeEnter(int mode) {
 // Switches
 
 void TFrmFlechir::ClickAux(TAuxiliaire aux) {
-  if (moteur_.Voix != vActive) {
-    SynchroniserBoutons();
-    return;
-  }
-  if (ChangerAuxiliaire(moteur_, aux)) AfficherTemps(tempsCourant_);
-  SynchroniserBoutons();
-  AuxAvoirSel = sbAvoir->isChecked();
+  if (etat_.ChangerAuxiliaire(aux)) AfficherTemps(tempsCourant_);
+  Barre->Regler(etat_);
 }
 
 void TFrmFlechir::ClickVoix(TVoix voix) {
-  const TAuxiliaire auxActif = AuxAvoirSel ? auxAvoir : auxEtre;
-  if (ChangerVoix(moteur_, voix)) {
-    // Back in the active voice, the auxiliary last chosen there.
-    if (voix == vActive && CommandesVue(moteur_).Auxiliaire && moteur_.VerbeCourant.VbEmploi.VbAux != auxActif)
-      ChangerAuxiliaire(moteur_, auxActif);
-    AfficherTemps(tempsCourant_);
-  }
-  SynchroniserBoutons();
+  if (etat_.ChangerVoix(voix)) AfficherTemps(tempsCourant_);
+  Barre->Regler(etat_);
 }
 
 void TFrmFlechir::ClickGenrePronom() {
-  if (ChangerGenre(moteur_)) AfficherTemps(tempsCourant_);
-  SynchroniserBoutons();
+  if (etat_.ChangerGenre()) AfficherTemps(tempsCourant_);
+  Barre->Regler(etat_);
 }
 
 void TFrmFlechir::ClickOrdre() {
-  ChangerOrdre(moteur_);
+  etat_.ChangerOrdre();
   AfficherTemps(tempsCourant_);
-  SynchroniserBoutons();
+  Barre->Regler(etat_);
 }
 
 void TFrmFlechir::OuvrirForme(int forme) {
@@ -444,7 +318,7 @@ void TFrmFlechir::OuvrirForme(int forme) {
                                                  QStringLiteral("Forme interronégative")};
   static const std::array<QColor, 3> kCouleurs = {QColor(183, 201, 234), QColor(225, 225, 225), QColor(250, 230, 197)};
   static constexpr std::array<int, 3> kTouches = {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
-  if (forme < 1 || forme > 3) return;
+  if (forme < FpNegative || forme > FpInterroNegative) return;
   const std::size_t i = static_cast<std::size_t>(forme - 1);
   QToolButton* bouton = std::array<QToolButton*, 3>{sbNegation, sbInterrogation, SbInterroNegative}[i];
   if (!bouton->isEnabled()) return;
@@ -463,9 +337,11 @@ void TFrmFlechir::OuvrirForme(int forme) {
   bouton->setEnabled(false);
   sbAffirmation->setEnabled(true);
 
-  const TSixLignes l = LignesForme(moteur_, tempsCourant_, forme, bElision, CarEAccentDe(options_.NouvOrtho != 0));
+  // Each line read as a sentence: the popup has no columns to keep.
+  const TSixLignes l =
+      LignesForme(moteur_, tempsCourant_, forme, etat_.Elision(), CarEAccentDe(options_.NouvOrtho != 0));
   QStringList lignes;
-  for (const auto& x : l) lignes << Q(x);
+  for (const auto& x : l) lignes << Q(PhraseLisible(x));
   const QRect boite(memDesinence->mapToGlobal(QPoint(0, 0)), memDesinence->size());
   TFrmTrans trans(kTitres[i], kCouleurs[i], kTouches[i], boite, lignes, this);
   trans.exec();
@@ -476,43 +352,23 @@ void TFrmFlechir::OuvrirForme(int forme) {
 
 void TFrmFlechir::hideEvent(QHideEvent* e) {
   qApp->removeEventFilter(this);
-  QToolTip::setPalette(paletteBulles_);
+  CouleursBulleHabituelles();
   TVueConjugaison::hideEvent(e);
 }
 
 bool TFrmFlechir::Touche(QKeyEvent* k) {
   const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-  const TCommandesVue c = CommandesVue(moteur_);
-  switch (k->key()) {
-    case Qt::Key_F2:
-      if (mods == Qt::AltModifier) {
-        PopUpShowDes->OuvrirSur(this);
-        return true;
-      }
-      if (c.Auxiliaire) ClickAux(auxAvoir);
-      return true;
-    case Qt::Key_F3:
-      if (c.Auxiliaire) ClickAux(auxEtre);
-      return true;
-    case Qt::Key_F4:
-    case Qt::Key_F5:
-    case Qt::Key_F6:
-      if (c.Voix) ClickVoix(k->key() == Qt::Key_F4 ? vActive : k->key() == Qt::Key_F5 ? vPassive : vPronominale);
-      return true;
-    case Qt::Key_F7:
-    case Qt::Key_F8:
-    case Qt::Key_F9:
-      if (mods != Qt::ControlModifier) return false;
-      OuvrirForme(k->key() == Qt::Key_F7 ? 1 : k->key() == Qt::Key_F8 ? 2 : 3);
-      return true;
-    case Qt::Key_F11:
-      ClickGenrePronom();
-      return true;
-    case Qt::Key_F12:
-      ClickOrdre();
-      return true;
-    default:
+  switch (const TCommande c = CommandeDeTouche(k)) {
+    case TCommande::Aucune:
       break;
+    case TCommande::MenuVues:
+      PopUpShowDes->OuvrirSur(this);
+      return true;
+    case TCommande::Affirmative:
+      return true;  // the affirmative is the box itself
+    default:
+      Barre->Executer(c);
+      return true;
   }
   if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString texte = k->text().toUpper();
@@ -530,22 +386,16 @@ bool TFrmFlechir::Touche(QKeyEvent* k) {
 
 bool TFrmFlechir::Bulle(QHelpEvent* e, QObject* objet) {
   if (objet == memDesinence->viewport()) {
-    QToolTip::setPalette(paletteBulles_);
-    const QString bulle = BulleEn(e->pos());
-    if (bulle.trimmed().isEmpty()) {
-      QToolTip::hideText();
-    } else {
-      const QTextCursor curseur = memDesinence->cursorForPosition(e->pos());
-      QRect ligne = memDesinence->cursorRect(curseur);
-      ligne.setLeft(0);
-      ligne.setRight(memDesinence->viewport()->width());
-      QToolTip::showText(e->globalPos(), Lisible(bulle), memDesinence->viewport(), ligne);
-    }
+    const QTextCursor curseur = memDesinence->cursorForPosition(e->pos());
+    QRect ligne = memDesinence->cursorRect(curseur);
+    ligne.setLeft(0);
+    ligne.setRight(memDesinence->viewport()->width());
+    AfficherBulle(e, memDesinence->viewport(), Q(PhraseLisible(W(BulleEn(e->pos())))), {}, ligne);
     return true;
   }
   auto* bouton = qobject_cast<QToolButton*>(objet);
   if (!bouton) {
-    QToolTip::setPalette(paletteBulles_);
+    CouleursBulleHabituelles();
     return false;
   }
   QColor couleur(0, 255, 255);
@@ -554,11 +404,7 @@ bool TFrmFlechir::Bulle(QHelpEvent* e, QObject* objet) {
     if (d.Temps == TpIndFsi || d.Temps == TpIndFan) couleur = QColor(255, 255, 0);
     if (EstPresent(d.Temps)) couleur = QColor(0, 255, 0);
   }
-  QPalette p = paletteBulles_;
-  p.setColor(QPalette::ToolTipBase, couleur);
-  p.setColor(QPalette::ToolTipText, Qt::black);
-  QToolTip::setPalette(p);
-  QToolTip::showText(e->globalPos(), bouton->toolTip(), bouton);
+  AfficherBulle(e, bouton, bouton->toolTip(), couleur);
   return true;
 }
 

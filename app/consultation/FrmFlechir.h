@@ -5,14 +5,16 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 #include <array>
 
+#include "consultation/EtatVue.h"
+#include "consultation/GroupeInfoVerbe.h"
 #include "consultation/VueConjugaison.h"
 #include "consultation/VueTemps.h"
 #include "engine/FlechirVb.h"
 
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,13 +27,14 @@ class QKeyEvent;
 
 namespace rorur {
 
+class TBarreCommandes;
+
 class TFrmFlechir : public TVueConjugaison {
   Q_OBJECT
 
  public:
   static inline const QString Titre = QStringLiteral("Conjugaison par temps");
   static inline const QString Statut = QStringLiteral("Choisissez le temps en cliquant dessus.");
-  static inline const QString Inconnu = QStringLiteral("INCONNU (verbe non référencé)");
 
   TFrmFlechir(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent = nullptr);
   ~TFrmFlechir() override;
@@ -53,12 +56,13 @@ class TFrmFlechir : public TVueConjugaison {
   // The hint of the conjugation box at a point of it, empty outside the lines.
   QString BulleEn(const QPoint& position) const;
 
-  bool AuxAvoirSel = true;
-  bool bElision = false;
+  // "avoir" was down the last time an auxiliary was chosen in the active voice.
+  bool AuxAvoirSel() const { return etat_.AuxAvoirSel(); }
+  bool bElision() const { return etat_.Elision(); }
 
   std::array<QToolButton*, NbTemps> sbTemps{};
   std::array<QGroupBox*, 6> gbModes{};
-  QGroupBox* gbInfoVerbe = nullptr;
+  TGroupeInfoVerbe* gbInfoVerbe = nullptr;
   QLabel* ZnGroup = nullptr;
   QLabel* ZnAux = nullptr;
   std::array<QLabel*, 4> ZnEmploi{};
@@ -83,6 +87,7 @@ class TFrmFlechir : public TVueConjugaison {
   QToolButton* sbEtre = nullptr;
   QPushButton* btnQuitter = nullptr;
   QLabel* LigneStatut = nullptr;
+  TBarreCommandes* Barre = nullptr;
 
  protected:
   void Activer() override;
@@ -91,20 +96,18 @@ class TFrmFlechir : public TVueConjugaison {
 
  private:
   void CreerModes(QWidget* parent, QHBoxLayout* ligne);
-  void CreerInfo();
   void CreerCommandes(QHBoxLayout* ligne);
   void ModeEnter(int mode);
   void EclairerMode(int mode);
-  void SynchroniserBoutons();
   bool Touche(QKeyEvent* k);
   bool Bulle(QHelpEvent* e, QObject* objet);
 
   TMoteurCnj& moteur_;
+  TEtatVue etat_;
   int tempsCourant_ = TpIndPre;
   int modeEclaire_ = ModeInd;
   TSixLignes bulles_;
   bool focusInterne_ = false;
-  QPalette paletteBulles_;
 };
 
 }  // namespace rorur

@@ -467,9 +467,12 @@ void TFrmSelVb::BtnValidateClick() {
     QWidget* retour = (Tag == 1 && FrmCaller) ? FrmCaller : this;
     // The view menu of a view may ask for another view: the verb is then
     // shown again in that one.
+    // The conjugation is not computed again: the new view shows the grid
+    // the last one left.
     for (;;) {
       const int v = VueOuverte(options_.Preferences.PrAffichage);
       TVueConjugaison* vue = vues_[static_cast<std::size_t>(v)];
+      if (!vue) vue = vues_[0];
       if (!vue) break;
       vue->FrmCaller = retour;
       vue->exec();

@@ -1,5 +1,8 @@
 #include "consultation/VueConjugaison.h"
 
+#include <QLayout>
+#include <QScreen>
+#include <algorithm>
 #include <QShowEvent>
 
 #include "consultation/Lancement.h"
@@ -25,8 +28,28 @@ void TVueConjugaison::showEvent(QShowEvent* e) {
     setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0));
     PlacerSurPrincipale(this);
     Activer();
+    AjusterTaille(dessin_);
+    GarderSurLEcran();
   }
   QDialog::showEvent(e);
+}
+
+void TVueConjugaison::GarderSurLEcran() {
+  QScreen* ecran = screen();
+  if (!ecran) return;
+  // The frame, once the window manager has given one; the window alone before.
+  const QRect dispo = ecran->availableGeometry();
+  const QSize cadre = frameGeometry().size().expandedTo(size());
+  QPoint p = pos();
+  p.setX(std::max(dispo.left(), std::min(p.x(), dispo.left() + dispo.width() - cadre.width())));
+  p.setY(std::max(dispo.top(), std::min(p.y(), dispo.top() + dispo.height() - cadre.height())));
+  if (p != pos()) move(p);
+}
+
+void TVueConjugaison::AjusterTaille(const QSize& dessin) {
+  dessin_ = dessin;
+  if (layout()) layout()->activate();
+  setFixedSize(dessin_.expandedTo(minimumSizeHint()));
 }
 
 void TVueConjugaison::moveEvent(QMoveEvent* e) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 #include "consultation/MenuVues.h"
 #include "core/Options.h"
@@ -29,11 +30,19 @@ class TVueConjugaison : public QDialog {
   void moveEvent(QMoveEvent* e) override;
   // The view shows the verb that the engine holds.
   virtual void Activer() = 0;
+  // The window takes its design size, or more when its fonts need it: no
+  // button, box or title is ever cut.  Called once the window is laid out
+  // and again each time it shows a verb.
+  void AjusterTaille(const QSize& dessin);
+  // A view placed on the main window near the screen's edge moves back
+  // onto the screen, as far as it can.
+  void GarderSurLEcran();
 
   TOptionsProgramme& options_;
 
  private:
   int numero_;
+  QSize dessin_;
 };
 
 }  // namespace rorur

@@ -1,8 +1,10 @@
 // Takes pictures of the program's windows for review: the splash window, the
 // main window with each menu open, "A propos", the help window, the verb
 // selection with its preview, the two-forms choice, the view by tense with a
-// sentence-form popup, the preferences and the infinitive search.  Run under
-// a virtual X server by tools/captures-ecran.sh; never installed.
+// sentence-form popup, the views by mood and all tenses with the verb
+// information popup, the preferences, the criteria dialog and the infinitive
+// search.  Run under a virtual X server by tools/captures-ecran.sh; never
+// installed.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -16,8 +18,12 @@
 #include <vector>
 
 #include "consultation/EditVerbe.h"
+#include "consultation/BoiteTemps.h"
 #include "consultation/FrmFlechir.h"
 #include "consultation/FrmGrep.h"
+#include "consultation/FrmFlexGlobale1.h"
+#include "consultation/FrmFlexMode.h"
+#include "consultation/FrmInfoVb.h"
 #include "consultation/FrmPref.h"
 #include "consultation/FrmSelMorph.h"
 #include "consultation/FrmSelVb.h"
@@ -28,6 +34,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QToolButton>
+#include <QToolTip>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -48,6 +55,8 @@ namespace {
 QString dossier;
 
 void Enregistrer(const QString& nom, const QRect& zone) {
+  if (QWidget* w = QApplication::activeWindow())
+    std::printf("%s : %d x %d\n", qPrintable(w->windowTitle()), w->width(), w->height());
   QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height());
   QString chemin = dossier + QLatin1Char('/') + nom + QStringLiteral(".png");
   image.save(chemin);
@@ -71,6 +80,11 @@ int main(int argc, char** argv) {
   TBoiteMessagesQt boite;
   InstallerBoiteMessages(&boite);
   TOptionsProgramme options(&boite);
+  // The screen decides which views the program offers.
+  options.Systeme.TailleEcran = [] {
+    const QRect r = QGuiApplication::primaryScreen()->geometry();
+    return TTailleEcran{r.width(), r.height()};
+  };
 
   auto* splash = new TFrmSplash;
   splash->Montrer();
@@ -95,6 +109,19 @@ int main(int argc, char** argv) {
     recherche->EdDesToSearch->setText(forme);
     recherche->FrmSearchClick();
   };
+  const bool global = ClasseEcran(QGuiApplication::primaryScreen()->geometry().width()) >= 2;
+  // Opens a verb in a view (0 by tense, 1 by mood, 2 all tenses).
+  auto ouvrir = [&](const char* verbe, int vue) {
+    options.Preferences.PrAffichage = static_cast<std::uint8_t>(vue);
+    selection->EdSelVerb->setText(QString::fromUtf8(verbe));
+    QTimer::singleShot(0, selection, [&] { selection->BtnValidateClick(); });
+  };
+  auto bulle = [](QWidget* w, QPoint point) {
+    QHelpEvent e(QEvent::ToolTip, point, w->mapToGlobal(point));
+    QApplication::sendEvent(w, &e);
+  };
+  TFrmFlexMode* mode = principale.FrmFlexMode;
+  TFrmFlexGlobale1* globale = principale.FrmFlexGlobale1;
   std::vector<std::function<void()>> etapes = {
       [&] { Enregistrer(QStringLiteral("02-principale"), Autour({&principale})); },
       [&] {
@@ -227,6 +254,81 @@ int main(int argc, char** argv) {
       [&] { principale.FrmFlechir->sbTemps[TpSubPqp]->click(); },
       [&] { Enregistrer(QStringLiteral("15-conjugaison-passive"), Autour({principale.FrmFlechir})); },
       [&] { principale.FrmFlechir->reject(); },
+      // A verb that takes either auxiliary: every group of switches shown.
+      [&] { ouvrir("monter", 0); },
+      [&] { principale.FrmFlechir->sbTemps[TpIndPco]->click(); },
+      [&] { Enregistrer(QStringLiteral("15b-conjugaison-deux-auxiliaires"), Autour({principale.FrmFlechir})); },
+      [&] { principale.FrmFlechir->reject(); },
+      [&] { ouvrir("finir", 0); },
+      [&] { QTimer::singleShot(0, principale.FrmFlechir, [&] { principale.FrmFlechir->OuvrirForme(3); }); },
+      [&] {
+        Enregistrer(QStringLiteral("15c-forme-est-ce-que"),
+                    Autour({principale.FrmFlechir, QApplication::activeModalWidget()}));
+      },
+      [&] {
+        if (auto* t = qobject_cast<TFrmTrans*>(QApplication::activeModalWidget())) t->reject();
+      },
+      [&] { principale.FrmFlechir->reject(); },
+      // The view by mood.
+      [&] { ouvrir("monter", 1); },
+      [&] { Enregistrer(QStringLiteral("17-conjugaison-mode"), Autour({mode})); },
+      [&] {
+        mode->ExChangerForme(FpInterroNegative);
+        mode->ExChangerMode(ModeCnd);
+      },
+      [&] { Enregistrer(QStringLiteral("18-mode-conditionnel-interronegatif"), Autour({mode})); },
+      [&] {
+        mode->ExChangerForme(FpAffirmative);
+        mode->ExChangerMode(ModeInd);
+        mode->ExInfoVb();
+      },
+      [&] { Enregistrer(QStringLiteral("19-mode-information"), Autour({mode, TFrmInfoVb::Instance()})); },
+      [&] { mode->reject(); },
+      [&] { ouvrir("se méfier", 1); },
+      [&] { mode->ExChangerMode(ModeSub); },
+      [&] { Enregistrer(QStringLiteral("20-mode-subjonctif-pronominal"), Autour({mode})); },
+      [&] { mode->reject(); },
+      // The view of all tenses, where the screen allows it.
+      [&] {
+        if (global) ouvrir("aimer", 2);
+      },
+      [&] {
+        if (global) Enregistrer(QStringLiteral("21-conjugaison-globale"), Autour({globale}));
+      },
+      [&] {
+        if (!global) return;
+        globale->ExChangerVoix(vPassive);
+        globale->ExChangerForme(FpNegative);
+      },
+      [&] {
+        if (global) Enregistrer(QStringLiteral("22-globale-passive-negative"), Autour({globale}));
+      },
+      [&] {
+        if (global) globale->reject();
+      },
+      [&] {
+        if (global) ouvrir("se désintéresser", 2);
+      },
+      [&] {
+        // A box too narrow for its lines: the hint shows them whole.
+        if (global) bulle(globale->memTemps[TpSubPqp]->viewport(), QPoint(40, 20));
+      },
+      [&] {
+        if (global) Enregistrer(QStringLiteral("23-globale-bulle"), Autour({globale}));
+      },
+      [&] {
+        if (!global) return;
+        QToolTip::hideText();
+        globale->ExChangerForme(FpInterrogative);
+        globale->ExInfoVb();
+      },
+      [&] {
+        if (global) Enregistrer(QStringLiteral("24-globale-interrogative-information"),
+                                Autour({globale, TFrmInfoVb::Instance()}));
+      },
+      [&] {
+        if (global) globale->reject();
+      },
       [&] { selection->reject(); },
       [&] {
         preferences = new TFrmPref(options, Moteur(), &principale);
@@ -242,29 +344,29 @@ int main(int argc, char** argv) {
         recherche->activateWindow();
         chercher(QStringLiteral("eûmes"));
       },
-      [&] { Enregistrer(QStringLiteral("17-recherche-resume"), Autour({&principale, recherche})); },
+      [&] { Enregistrer(QStringLiteral("30-recherche-resume"), Autour({&principale, recherche})); },
       [&] { recherche->btnDetail->click(); },
-      [&] { Enregistrer(QStringLiteral("18-recherche-details"), Autour({&principale, recherche})); },
+      [&] { Enregistrer(QStringLiteral("31-recherche-details"), Autour({&principale, recherche})); },
       [&] {
         recherche->clbSpecialChars->show();
         chercher(QStringLiteral("suis"));
         recherche->LstBInf->setCurrentRow(1);
       },
-      [&] { Enregistrer(QStringLiteral("19-recherche-deux-verbes"), Autour({recherche})); },
+      [&] { Enregistrer(QStringLiteral("32-recherche-deux-verbes"), Autour({recherche})); },
       [&] { chercher(QStringLiteral("je chantons")); },
-      [&] { Enregistrer(QStringLiteral("20-recherche-pronoms"), Autour({recherche})); },
+      [&] { Enregistrer(QStringLiteral("33-recherche-pronoms"), Autour({recherche})); },
       [&] { chercher(QStringLiteral("ils auraient été aimés")); },
-      [&] { Enregistrer(QStringLiteral("21-recherche-passif"), Autour({recherche})); },
+      [&] { Enregistrer(QStringLiteral("34-recherche-passif"), Autour({recherche})); },
       [&] {
         recherche->EdDesToSearch->setText(QStringLiteral("chantames"));
         QTimer::singleShot(0, recherche, [&] { recherche->FrmSearchClick(); });
       },
-      [&] { Enregistrer(QStringLiteral("22-recherche-message"), Autour({recherche, QApplication::activeModalWidget()})); },
+      [&] { Enregistrer(QStringLiteral("35-recherche-message"), Autour({recherche, QApplication::activeModalWidget()})); },
       [&] {
         if (QWidget* m = QApplication::activeModalWidget(); m && m != recherche) m->close();
       },
       [&] { recherche->PopupShowDes->OuvrirSur(recherche->pnlEdition); },
-      [&] { Enregistrer(QStringLiteral("23-recherche-menu"), Autour({recherche, recherche->PopupShowDes})); },
+      [&] { Enregistrer(QStringLiteral("36-recherche-menu"), Autour({recherche, recherche->PopupShowDes})); },
       [&] {
         recherche->PopupShowDes->close();
         recherche->reject();

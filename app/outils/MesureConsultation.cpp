@@ -3,7 +3,11 @@
 //   - the list's response to a typed letter: from the key to the list
 //     repainted on its new entry;
 //   - "&Valider" to the view by tense shown: from the click to the view's
-//     window exposed.
+//     window exposed;
+//   - in the view of all tenses, each switch (voice, gender, order, sentence
+//     form) with its 21 boxes rewritten and the window repainted;
+//   - "&Valider" to the view of all tenses shown, and a change of view in
+//     the view menu to the other view shown.
 // Usage: rorur-mesure-consultation DATA_FOLDER [verbs]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,12 +17,17 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <ctime>
+#include <string>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "consultation/EditVerbe.h"
 #include "consultation/FrmFlechir.h"
+#include "consultation/FrmFlexGlobale1.h"
+#include "consultation/FrmFlexMode.h"
+#include "consultation/MenuVues.h"
 #include "consultation/FrmSelVb.h"
 #include "consultation/Lancement.h"
 #include "core/Alea.h"
@@ -55,6 +64,64 @@ class TFinVue : public QObject {
       QTimer::singleShot(0, vue, [this] { vue->reject(); });
     }
     return false;
+  }
+};
+
+// Runs an action once a window is exposed, with the time since `chrono`
+// started.
+class TExposition : public QObject {
+ public:
+  QElapsedTimer chrono;
+  void Attendre(QWidget* fenetre, std::function<void(double)> action) {
+    fenetre->winId();
+    fenetre_ = fenetre->windowHandle();
+    fenetre_->installEventFilter(this);
+    action_ = std::move(action);
+  }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (objet == fenetre_ && e->type() == QEvent::Expose && fenetre_->isExposed() && action_) {
+      const double ms = static_cast<double>(chrono.nsecsElapsed()) / 1e6;
+      auto action = std::move(action_);
+      action_ = nullptr;
+      fenetre_->removeEventFilter(this);
+      QTimer::singleShot(0, this, [action, ms] { action(ms); });
+    }
+    return false;
+  }
+
+ private:
+  QWindow* fenetre_ = nullptr;
+  std::function<void(double)> action_;
+};
+
+// The processor time of this thread, in ms: what the work costs, whatever
+// else the machine is doing.
+double TempsProcesseur() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A switch of the view timed: the boxes rewritten, then what changed painted
+// (the paint the event loop would do next, done at once).
+struct TMesureBascule {
+  std::vector<double> total, processeur, remplissage;
+  void Chronometrer(QWidget* vue, const std::function<void()>& action) {
+    QElapsedTimer chrono;
+    chrono.start();
+    const double cpu = TempsProcesseur();
+    action();
+    remplissage.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+    QCoreApplication::sendPostedEvents(vue, QEvent::UpdateRequest);
+    total.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+    processeur.push_back(TempsProcesseur() - cpu);
+  }
+  void Resumer(const std::string& quoi) const {
+    Resume((quoi + ", écoulé").c_str(), total);
+    Resume((quoi + ", processeur").c_str(), processeur);
+    Resume((quoi + ", cadres remplis sans dessin").c_str(), remplissage);
   }
 };
 
@@ -116,12 +183,63 @@ int main(int argc, char** argv) {
   fin.vue = principale.FrmFlechir;
   fin.vue->winId();
   fin.vue->windowHandle()->installEventFilter(&fin);
+
+  // The view of all tenses: each verb opened in it, every switch timed, then
+  // the view menu to the view by mood and back.
+  TFrmFlexGlobale1* globale = principale.FrmFlexGlobale1;
+  TFrmFlexMode* mode = principale.FrmFlexMode;
+  TExposition exposition;
+  std::vector<double> validerGlobale, versMode, versGlobale;
+  TMesureBascule voix, genre, ordre, formes;
+  std::size_t suivantGlobal = 0;
+  std::function<void()> etapeGlobale = [&] {
+    if (suivantGlobal >= verbes.size()) {
+      Resume("Lettre tapée -> liste redessinée", lettres);
+      Resume("Valider -> vue par temps affichée", fin.mesures);
+      Resume("Valider -> vue globale affichée", validerGlobale);
+      voix.Resumer("Vue globale : voix changée (21 cadres redessinés)");
+      genre.Resumer("Vue globale : genre changé");
+      ordre.Resumer("Vue globale : ordre changé");
+      formes.Resumer("Vue globale : forme de phrase changée");
+      Resume("Menu des vues : globale -> par mode affichée", versMode);
+      Resume("Menu des vues : par mode -> globale affichée", versGlobale);
+      application.quit();
+      return;
+    }
+    options.Preferences.PrAffichage = 2;
+    sel->EdSelVerb->setText(verbes[suivantGlobal++]);
+    exposition.chrono.start();
+    exposition.Attendre(globale, [&](double ms) {
+      validerGlobale.push_back(ms);
+      for (TVoix v : {vPassive, vPronominale, vActive})
+        if (globale->Etat().Commandes().Voix && (v != vPassive || globale->Etat().Commandes().Passif))
+          voix.Chronometrer(globale, [&] { globale->ExChangerVoix(v); });
+      for (int i = 0; i < 2; ++i) {
+        genre.Chronometrer(globale, [&] { globale->ExChangerGenre(); });
+        ordre.Chronometrer(globale, [&] { globale->ExChangerOrdre(); });
+      }
+      for (int f : {FpNegative, FpInterrogative, FpInterroNegative, FpAffirmative})
+        formes.Chronometrer(globale, [&] { globale->ExChangerForme(f); });
+      exposition.chrono.start();
+      exposition.Attendre(mode, [&](double versM) {
+        versMode.push_back(versM);
+        exposition.chrono.start();
+        exposition.Attendre(globale, [&](double versG) {
+          versGlobale.push_back(versG);
+          globale->reject();
+        });
+        mode->PopUpShowDes->mniGlobal->trigger();
+      });
+      globale->PopUpShowDes->mniMode->trigger();
+    });
+    sel->BtnValidateClick();  // returns once the views have been shown and closed
+    QTimer::singleShot(20, etapeGlobale);
+  };
+
   std::size_t suivant = 0;
   std::function<void()> etape = [&] {
     if (suivant >= verbes.size()) {
-      Resume("Lettre tapée -> liste redessinée", lettres);
-      Resume("Valider -> vue par temps affichée", fin.mesures);
-      application.quit();
+      QTimer::singleShot(20, etapeGlobale);
       return;
     }
     const QString verbe = verbes[suivant++];

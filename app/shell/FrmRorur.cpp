@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include "consultation/FrmFlechir.h"
+#include "consultation/FrmFlexGlobale1.h"
+#include "consultation/FrmFlexMode.h"
 #include "consultation/FrmPref.h"
 #include "consultation/FrmSelVb.h"
 #include "identification/FrmDesToInf.h"
@@ -191,8 +193,12 @@ void TFrmRorur::CreerFenetres() {
   if (FrmSelVb) return;
   FrmSelVb = new TFrmSelVb(listeVerbes_, options_, Moteur(), this);
   FrmFlechir = new TFrmFlechir(options_, Moteur(), this);
+  FrmFlexMode = new TFrmFlexMode(options_, Moteur(), this);
+  FrmFlexGlobale1 = new TFrmFlexGlobale1(options_, Moteur(), this);
   FrmSelVb->DefinirVue(0, FrmFlechir);
   FrmDesToInf = new TFrmDesToInf(listeVerbes_, options_, Moteur(), FrmSelVb, this);
+  FrmSelVb->DefinirVue(1, FrmFlexMode);
+  FrmSelVb->DefinirVue(2, FrmFlexGlobale1);
   mmiConsulter->setEnabled(true);
   mmiRechercher->setEnabled(true);
 }

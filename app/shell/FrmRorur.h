@@ -20,6 +20,8 @@ namespace rorur {
 
 class TFrmDesToInf;
 class TFrmFlechir;
+class TFrmFlexGlobale1;
+class TFrmFlexMode;
 class TFrmSelVb;
 
 // Where the program finds its files; tests give their own.
@@ -79,6 +81,8 @@ class TFrmRorur : public QMainWindow {
   TFrmSelVb* FrmSelVb = nullptr;
   TFrmFlechir* FrmFlechir = nullptr;
   TFrmDesToInf* FrmDesToInf = nullptr;
+  TFrmFlexMode* FrmFlexMode = nullptr;
+  TFrmFlexGlobale1* FrmFlexGlobale1 = nullptr;
 
  protected:
   bool event(QEvent* e) override;

@@ -29,6 +29,6 @@ void ConjuguerVerbeChoisi(TMoteurCnj& m, const TVerbeChoisi& v) {
   m.OrdrePronom = 1;
 }
 
-int VueOuverte(int /*prAffichage*/) { return 0; }
+int VueOuverte(int prAffichage) { return prAffichage == 1 || prAffichage == 2 ? prAffichage : 0; }
 
 }  // namespace rorur

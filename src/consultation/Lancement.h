@@ -31,8 +31,8 @@ TVerbeChoisi ControlerSaisie(std::string_view texte, const TLexique& lexique, st
 // their usual order.  GenrePronom and NouvOrtho stay as they are.
 void ConjuguerVerbeChoisi(TMoteurCnj& m, const TVerbeChoisi& v);
 
-// The view the launch opens for a preference (0 by tense, 1 by mode, 2
-// global).  Only the view by tense exists yet: every preference opens it.
+// The view the launch opens for a preference: 0 by tense, 1 by mode, 2
+// global; any other value opens the view by tense.
 int VueOuverte(int prAffichage);
 
 }  // namespace rorur

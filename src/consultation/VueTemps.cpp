@@ -117,9 +117,10 @@ void Reconjuguer(TMoteurCnj& m) {
   m.ConjuguerVerbe(m.VerbeCourant);
 }
 
-bool ChangerVoix(TMoteurCnj& m, TVoix voix) {
+bool ChangerVoix(TMoteurCnj& m, TVoix voix, std::optional<TAuxiliaire> auxActif) {
   const TCommandesVue c = CommandesVue(m);
   if (!c.Voix || voix == m.Voix || (voix == vPassive && !c.Passif)) return false;
+  if (c.Auxiliaire && auxActif) m.VerbeCourant.VbEmploi.VbAux = voix == vActive ? *auxActif : auxEtre;
   m.Voix = voix;
   Reconjuguer(m);
   return true;
@@ -143,5 +144,16 @@ bool ChangerGenre(TMoteurCnj& m) {
 void ChangerOrdre(TMoteurCnj& m) { m.OrdrePronom = static_cast<std::uint8_t>(1 - m.OrdrePronom); }
 
 char CarEAccentDe(bool nouvOrtho) { return nouvOrtho ? Car1252<"è">() : Car1252<"é">(); }
+
+std::string PhraseLisible(std::string_view ligne) {
+  std::string r;
+  r.reserve(ligne.size());
+  for (char c : ligne) {
+    if (c == ' ' && (r.empty() || r.back() == ' ' || r.back() == '\'')) continue;
+    r += c;
+  }
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  return r;
+}
 
 }  // namespace rorur

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,7 +63,10 @@ void Reconjuguer(TMoteurCnj& m);
 // The switches of the view.  Each answers whether it changed something (the
 // grid is then recomputed); a switch the view does not offer for the verb is
 // refused, and so is a change of auxiliary outside the active voice.
-bool ChangerVoix(TMoteurCnj& m, TVoix voix);
+// For a verb that takes either auxiliary, `auxActif` is the auxiliary to
+// take back in the active voice; être is taken in the other voices.
+// Without it the auxiliary stays as it is.
+bool ChangerVoix(TMoteurCnj& m, TVoix voix, std::optional<TAuxiliaire> auxActif = std::nullopt);
 bool ChangerAuxiliaire(TMoteurCnj& m, TAuxiliaire aux);
 bool ChangerGenre(TMoteurCnj& m);
 // Only the order of the lines changes: nothing is recomputed.
@@ -70,5 +74,9 @@ void ChangerOrdre(TMoteurCnj& m);
 
 // The vowel before an inverted "je": "é", or "è" in the 1990 spelling.
 char CarEAccentDe(bool nouvOrtho);
+
+// A line as a sentence reads it, in a hint or a popup: one blank between
+// words, none after an elided word ("je n'aime pas", not "je    n' aime pas ").
+std::string PhraseLisible(std::string_view ligne);
 
 }  // namespace rorur

@@ -37,12 +37,12 @@ PY
   echo "Lexique synthétique : $(wc -l < "$travail/lexique.tsv") verbes"
 }
 
-# Starts a virtual X server of the size $RORUR_ECRAN (1280x800 by default);
-# sets $ecran (the display) and $serveur (its pid).
+# Starts a virtual X server of the size $1 ($RORUR_ECRAN, or 1280x800, when not given) and
+# the dots per inch $2 (96); sets $ecran (the display) and $serveur (its pid).
 demarrer_xvfb() {
   command -v Xvfb >/dev/null || { echo "Xvfb est nécessaire (paquet xvfb)" >&2; exit 1; }
   ecran=:$(( 90 + RANDOM % 500 ))
-  Xvfb "$ecran" -screen 0 "${RORUR_ECRAN:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$ecran" -screen 0 "${1:-${RORUR_ECRAN:-1280x800}}x24" -dpi "${2:-96}" -nolisten tcp >/dev/null 2>&1 &
   serveur=$!
   for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X${ecran#:}" ] && break
