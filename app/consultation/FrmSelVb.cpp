@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -204,7 +203,7 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteu
   liste_.Remplir(lexique_);
   modele_ = new TModeleVerbes(liste_, this);
   lstbVerbe->setModel(modele_);
-  lbNbVerbe->setText(QLocale().toString(liste_.Nombre()));
+  lbNbVerbe->setText(Nombre(liste_.Nombre()));
 
   connect(EdSelVerb, &QLineEdit::textChanged, this, &TFrmSelVb::EdOnChange);
   connect(lstbVerbe, &QListView::clicked, this, &TFrmSelVb::LstBVerbeClick);
@@ -340,8 +339,13 @@ void TFrmSelVb::EdOnChange() {
   const bool tape = VerbeDeListe.isEmpty();
   const QString cherche = tape ? EdSelVerb->text() : VerbeDeListe;
   VerbeDeListe.clear();
-  const int ligne = liste_.Chercher(W(cherche));
+  const int ligne = cherche.isEmpty() ? -1 : liste_.Chercher(W(cherche));
   if (ligne < 0) {
+    // Nothing typed, or nothing the list begins with: no entry stands out,
+    // as "&Valider" would take none.
+    selectionInterne_ = true;
+    lstbVerbe->selectionModel()->clear();
+    selectionInterne_ = false;
     MasquerApercu();
     return;
   }
@@ -362,7 +366,7 @@ void TFrmSelVb::ListeComplete() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   liste_.Remplir(lexique_);
   modele_->Recharger();
-  lbNbVerbe->setText(QLocale().toString(liste_.Nombre()));
+  lbNbVerbe->setText(Nombre(liste_.Nombre()));
   AfficherCriteres();
   QApplication::restoreOverrideCursor();
 }
@@ -453,10 +457,15 @@ void TFrmSelVb::BtnValidateClick() {
 // ---------------------------------------------------------------------------
 // Window events
 
+void TFrmSelVb::setVisible(bool visible) {
+  // Placed before it is shown, so that its frame lands on the main window's.
+  if (visible && !isVisible()) PlacerSurPrincipale(this);
+  QDialog::setVisible(visible);
+}
+
 void TFrmSelVb::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) {
     setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0));
-    PlacerSurPrincipale(this);
     VerbeDeListe.clear();
     EdSelVerb->clear();
     EdSelVerb->setFocus();
@@ -475,7 +484,10 @@ void TFrmSelVb::moveEvent(QMoveEvent* e) {
   QDialog::moveEvent(e);
   // The main window stays under this one.
   QWidget* principale = FenetrePrincipale();
-  if (isVisible() && principale && principale != this) principale->move(pos());
+  if (isVisible() && principale && principale != this) {
+    const QPoint coin = CoinCadre(this);
+    PlacerCadre(principale, coin.x(), coin.y());
+  }
 }
 
 bool TFrmSelVb::ToucheAlt(int touche) {
