@@ -6,30 +6,14 @@
 // The lexicon is RORUR_FUZZ_LEXIQUE when set, else the data file of the
 // source tree.
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "Commun.h"
 #include "identification/LibellesRecherche.h"
 #include "identification/SearchVbInf.h"
-#include "lexicon/LstVerbe.h"
 
-namespace {
-
-const rorur::TLexique& Lexique() {
-  static const rorur::TLexique lexique = [] {
-    rorur::TLexique l;
-    const char* env = std::getenv("RORUR_FUZZ_LEXIQUE");
-    l.Charger(env && *env ? env : RORUR_FUZZ_LEXIQUE);
-    return l;
-  }();
-  return lexique;
-}
-
-void Verifier(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-}  // namespace
+using rorur::fuzz::Lexique;
+using rorur::fuzz::Verifier;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t taille) {
   using namespace rorur;

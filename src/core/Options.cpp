@@ -271,6 +271,7 @@ TBouton TOptionsProgramme::Message(std::string_view texte, TBoutons boutons) con
 std::array<std::uint8_t, TailleFichierOptions> TOptionsProgramme::Image() const {
   TImage b{};
   Ecrire32(b, OfsEtiquette, EtiquetteFormat);
+  Ecrire32(b, OfsReserve, 0);
   TPreferences pref = Preferences;
   auto champsPref = Champs(pref);
   for (std::size_t i = 0; i < champsPref.size(); ++i) b[OfsPreferences + i] = *champsPref[i];
