@@ -5,6 +5,8 @@
 // a virtual X server by tools/captures-ecran.sh; never installed.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QTabWidget>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -29,6 +31,7 @@
 #include "lexicon/Chiffre.h"
 #include "shell/FrmAPropos.h"
 #include "shell/FrmAide.h"
+#include "shell/Francais.h"
 #include "shell/FrmRorur.h"
 #include "shell/FrmSplash.h"
 #include "shell/MessageCentre.h"
@@ -57,6 +60,7 @@ QRect Autour(const QList<QWidget*>& fenetres) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  InstallerFrancais(application);
   dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("captures");
   QDir().mkpath(dossier);
   Generateur().Initialiser(GraineChiffre);
@@ -132,6 +136,19 @@ int main(int argc, char** argv) {
         selection->show();
         selection->activateWindow();
       },
+      [&] { Enregistrer(QStringLiteral("09a-selection-ouverture"), Autour({selection})); },
+      [&] { selection->EdSelVerb->setText(QStringLiteral("achex")); },
+      [&] { Enregistrer(QStringLiteral("09b-selection-sans-correspondance"), Autour({selection})); },
+      [&] {
+        auto* menu = selection->EdSelVerb->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(selection->EdSelVerb->mapToGlobal(QPoint(20, 10)));
+        QTimer::singleShot(300, menu, [&, menu] {
+          Enregistrer(QStringLiteral("09c-menu-contextuel"), Autour({selection, menu}));
+          menu->close();
+        });
+      },
+      [&] {},
       [&] {
         selection->EdSelVerb->setText(QStringLiteral("appeler"));
         selection->ClickToolBtInfoVerbe();
@@ -203,6 +220,8 @@ int main(int argc, char** argv) {
         preferences->show();
       },
       [&] { Enregistrer(QStringLiteral("16-preferences"), Autour({preferences})); },
+      [&] { preferences->pgcPreference->setCurrentIndex(2); },
+      [&] { Enregistrer(QStringLiteral("16b-preferences-divers"), Autour({preferences})); },
       [&] {
         preferences->reject();
         application.quit();
