@@ -456,12 +456,16 @@ int Executer(const std::vector<std::string>& arguments, std::istream& entree, st
              std::ostream& erreurs) {
   // Every command's output, its help included, is checked here: what could
   // not be written is said, and the status tells it.
+  TTamponVerifie tampon(sortie.rdbuf());
+  std::ostream verifiee(&tampon);
   int code = 0;
   try {
-    code = Commande(arguments, entree, sortie, erreurs);
-    VerifierEcriture(sortie);
+    code = Commande(arguments, entree, verifiee, erreurs);
+    VerifierEcriture(verifiee);
   } catch (const ErreurEcriture& e) {
-    erreurs << "rorur-cli : écriture impossible sur la sortie standard (" << RaisonEcriture(e.erreur) << ").\n";
+    sortie.setstate(std::ios::badbit);
+    const int erreur = tampon.Erreur() != 0 ? tampon.Erreur() : e.erreur;
+    erreurs << "rorur-cli : écriture impossible sur la sortie standard (" << RaisonEcriture(erreur) << ").\n";
     erreurs.flush();
     return CodeEntreeSortie;
   }

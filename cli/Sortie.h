@@ -34,6 +34,42 @@ struct ErreurEcriture {
 // Flushes `o` and throws ErreurEcriture when anything written to it was lost.
 void VerifierEcriture(std::ostream& o);
 
+// The buffer of an output stream, passed through: it notes the system's code
+// of the first write that failed, which the stream itself forgets.
+class TTamponVerifie : public std::streambuf {
+ public:
+  explicit TTamponVerifie(std::streambuf* destination) : destination_(destination) {}
+  int Erreur() const { return erreur_; }
+
+ protected:
+  int overflow(int c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    errno = 0;
+    const int r = destination_ ? destination_->sputc(traits_type::to_char_type(c)) : traits_type::eof();
+    if (traits_type::eq_int_type(r, traits_type::eof())) Noter();
+    return r;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    errno = 0;
+    const std::streamsize r = destination_ ? destination_->sputn(s, n) : 0;
+    if (r != n) Noter();
+    return r;
+  }
+  int sync() override {
+    errno = 0;
+    const int r = destination_ ? destination_->pubsync() : -1;
+    if (r != 0) Noter();
+    return r;
+  }
+
+ private:
+  void Noter() {
+    if (erreur_ == 0) erreur_ = errno;
+  }
+  std::streambuf* destination_;
+  int erreur_ = 0;
+};
+
 // Windows-1252 -> UTF-8 by table into one large buffer, for the output of
 // many forms.  A failed write throws ErreurEcriture, so that a long run
 // stops at once.
