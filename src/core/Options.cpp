@@ -112,7 +112,20 @@ std::string CibleSauvegarde(const std::string& chemin) {
 
 // The temporary files of a save are named ".rorur.svg.XXXXXX" beside the
 // file, and locked while a save uses them.
-std::string PrefixeTemporaire(const std::string& cible) { return "." + NomDe(cible) + "."; }
+std::string PrefixeTemporaire(const std::string& cible) {
+  std::string r(1, '.');
+  r.append(NomDe(cible));
+  r.push_back('.');
+  return r;
+}
+
+// A name in a folder ("/" has its separator already).
+std::string Dans(const std::string& dossier, std::string_view nom) {
+  std::string r = dossier;
+  if (r != "/") r.push_back('/');
+  r.append(nom);
+  return r;
+}
 constexpr std::size_t kLongueurSuffixe = 6;
 
 // Removes what saves killed on the way left behind: the temporary files of
@@ -124,7 +137,7 @@ void NettoyerTemporaires(const std::string& dossier, const std::string& cible) {
   while (dirent* e = readdir(d)) {
     std::string_view nom(e->d_name);
     if (nom.size() != prefixe.size() + kLongueurSuffixe || nom.substr(0, prefixe.size()) != prefixe) continue;
-    const std::string chemin = dossier + (dossier == "/" ? "" : "/") + std::string(nom);
+    const std::string chemin = Dans(dossier, nom);
     struct stat st{};
     if (lstat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
     FermerFd f{open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
@@ -155,14 +168,15 @@ TRemplacement Remplacer(const std::string& dossier, const std::string& cible, co
     umask(masque);
     mode = 0666 & ~masque;
   }
-  const std::string base = dossier + (dossier == "/" ? "" : "/") + PrefixeTemporaire(cible);
+  const std::string base = Dans(dossier, PrefixeTemporaire(cible));
   std::string nom;
   // Without a name until it is whole, where the file system allows it.
   FermerFd f{open(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode)};
   const bool anonyme = f.fd >= 0;
   if (!anonyme) {
     if (SansTemporaire(errno)) return TRemplacement::SansTemporaire;
-    std::string modele = base + std::string(kLongueurSuffixe, 'X');
+    std::string modele = base;
+    modele.append(kLongueurSuffixe, 'X');
     std::vector<char> t(modele.begin(), modele.end());
     t.push_back('\0');
     f.fd = mkostemp(t.data(), O_CLOEXEC);
@@ -182,7 +196,8 @@ TRemplacement Remplacer(const std::string& dossier, const std::string& cible, co
   if (!EcrireTout(f.fd, image.data(), image.size()) || fsync(f.fd) != 0) return abandonner(errno);
   if (anonyme) {
     // The whole file gets a name of its own, then takes the old one's place.
-    const std::string fd = "/proc/self/fd/" + std::to_string(f.fd);
+    std::string fd = "/proc/self/fd/";
+    fd.append(std::to_string(f.fd));
     static std::uint64_t alea = static_cast<std::uint64_t>(getpid()) * 0x9E3779B97F4A7C15ull ^
                                 static_cast<std::uint64_t>(st.st_mtime);
     for (int essai = 0; essai < 16 && nom.empty(); ++essai) {
