@@ -16,8 +16,12 @@ namespace {
 
 std::string Dossier() {
   static const std::string d = [] {
-    char modele[] = "/tmp/rorur-fuzz-optionsXXXXXX";
-    const char* r = mkdtemp(modele);
+    // In memory when the system offers it: every save is synced to its disk.
+    std::string modele = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    modele += "/rorur-fuzz-optionsXXXXXX";
+    std::vector<char> nom(modele.begin(), modele.end());
+    nom.push_back('\0');
+    const char* r = mkdtemp(nom.data());
     rorur::fuzz::Verifier(r != nullptr);
     return std::string(r) + "/";
   }();

@@ -103,7 +103,9 @@ constexpr std::string_view MsgFichierOrdinaire =
 // folder, a link to nothing): that is never replaced.
 std::string CibleSauvegarde(const std::string& chemin) {
   struct stat st{};
-  if (lstat(chemin.c_str(), &st) != 0) return errno == ENOENT ? chemin : std::string();
+  // Nothing there yet (or a folder missing on the way): the checks that
+  // follow say whether it can be created.  A loop of links is nothing to save to.
+  if (lstat(chemin.c_str(), &st) != 0) return errno == ELOOP ? std::string() : chemin;
   if (S_ISREG(st.st_mode)) return chemin;
   if (!S_ISLNK(st.st_mode) || stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
   char reel[PATH_MAX];
