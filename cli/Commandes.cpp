@@ -66,7 +66,12 @@ Options de « identifier » :
 Format tsv de « identifier » : forme, infinitif du lexique, voix, numéro du temps (0 à 20),
 personne (0 à 5 ; forme du participe pour les participes), séparés par des tabulations.
 
-Codes de sortie : 0 succès, 1 un verbe refusé ou une forme non retrouvée, 2 erreur d'utilisation, 3 lexique illisible.
+Un verbe tapé suit les règles de la case de saisie : 25 caractères au plus, des lettres, l'espace,
+l'apostrophe et le trait d'union ; les majuscules sont lues comme des minuscules. Une ligne lue sur
+l'entrée standard compte au plus 4096 octets.
+
+Codes de sortie : 0 succès, 1 un verbe refusé ou une forme non retrouvée, 2 erreur d'utilisation,
+3 lexique illisible, 4 sortie impossible à écrire (disque plein…) ou ligne d'entrée trop longue.
 )";
 
 constexpr std::string_view kVersion = "rorur-cli 0.1.0\n";
@@ -93,8 +98,6 @@ constexpr std::string_view kMsgAuxActif =
     "L'auxiliaire ne se choisit qu'à la voix active : le passif et le pronominal se conjuguent avec être"_w;
 constexpr std::string_view kMsgAuxAvoirSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire avoir"_w;
 constexpr std::string_view kMsgAuxEtreSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire être"_w;
-constexpr std::string_view kMsgCaracteres =
-    "Le verbe contient des caractères que le programme ne connaît pas"_w;
 
 // A message ("\r" separates lines) as one line of the terminal.
 std::string Ligne(std::string_view msg) {
@@ -150,8 +153,11 @@ class TConjugueur {
   // Conjugates one typed verb (UTF-8); false when it was refused.
   bool Conjuguer(std::string_view tapeUtf8) {
     auto tape = DepuisUtf8(tapeUtf8);
-    if (!tape) return Refus(tapeUtf8, kMsgCaracteres);
-    std::string texte = *tape;
+    if (!tape) return Refus(tapeUtf8, MsgCaracteres);
+    // The rules of the box where a verb is typed: length, characters, case.
+    const TTexteTape t = ControlerTexteTape(*tape);
+    if (!t.Ok) return Refus(tapeUtf8, t.Message);
+    const std::string& texte = t.Texte;
     TVerification v = VerifierSaisie(texte, lexique_);
     if (!v.Ok) return Refus(tapeUtf8, v.Message);
     if (o_.voix == vPronominale && v.Voix != vPronominale) {
@@ -210,7 +216,7 @@ class TConjugueur {
  private:
   bool Refus(std::string_view tapeUtf8, std::string_view message) {
     out_.Vider();
-    err_ << tapeUtf8 << " : " << VersUtf8(Ligne(message)) << ".\n";
+    err_ << Visible(tapeUtf8) << " : " << VersUtf8(Ligne(message)) << ".\n";
     return false;
   }
 
@@ -312,18 +318,23 @@ class TConjugueur {
 int Conjuguer(const TOptions& o, std::istream& entree, std::ostream& sortie, std::ostream& err) {
   if (o.verbes.empty()) return ErreurUsage(err, "indiquez au moins un verbe à conjuguer.");
   TLexique lexique;
-  if (!ChargerLexique(lexique, o.lexique, err)) return 3;
+  if (!ChargerLexique(lexique, o.lexique, err)) return CodeLexique;
   TSortie out(sortie);
   TConjugueur conj(lexique, o, out, err);
   bool ok = true;
   if (o.format == TFormat::Json) conj.DebutJson();
   for (const auto& v : o.verbes) {
     if (v == "-") {
+      TLignesEntree lignes(entree);
       std::string ligne;
-      while (std::getline(entree, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+      while (lignes.Suivante(ligne)) {
         if (Rogner(ligne).empty()) continue;
         ok = conj.Conjuguer(ligne) && ok;
+      }
+      if (lignes.TropLongue()) {
+        if (o.format == TFormat::Json) conj.FinJson();
+        out.Vider();
+        return lignes.ErreurLigne(err);
       }
     } else {
       ok = conj.Conjuguer(v) && ok;
@@ -333,9 +344,26 @@ int Conjuguer(const TOptions& o, std::istream& entree, std::ostream& sortie, std
   return ok ? 0 : 1;
 }
 
-}  // namespace
+// The French reason of a failed write.
+std::string RaisonEcriture(int erreur) {
+  switch (erreur) {
+    case ENOSPC: return "plus de place sur le disque";
+    case EDQUOT: return "quota du disque dépassé";
+    case EFBIG: return "fichier trop grand";
+    case EPIPE: return "tube fermé";
+    case EBADF: return "sortie fermée";
+    case EACCES:
+    case EPERM: return "accès refusé";
+    case EIO: return "erreur d'entrée-sortie du disque";
+    case 0: return "erreur d'écriture";
+    default: return "erreur système " + std::to_string(erreur);
+  }
+}
 
-int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
+int Commande(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
+             std::ostream& erreurs);
+
+int Commande(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
              std::ostream& erreurs) {
   if (a.empty()) return ErreurUsage(erreurs, "aucune commande.");
   if (a[0] == "--help" || a[0] == "-h" || a[0] == "aide") {
@@ -405,6 +433,28 @@ int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostre
     }
   }
   return Conjuguer(o, entree, sortie, erreurs);
+}
+
+}  // namespace
+
+int Executer(const std::vector<std::string>& arguments, std::istream& entree, std::ostream& sortie,
+             std::ostream& erreurs) {
+  // Every command's output, its help included, is checked here: what could
+  // not be written is said, and the status tells it.
+  TTamponVerifie tampon(sortie.rdbuf());
+  std::ostream verifiee(&tampon);
+  int code = 0;
+  try {
+    code = Commande(arguments, entree, verifiee, erreurs);
+    VerifierEcriture(verifiee);
+  } catch (const ErreurEcriture& e) {
+    sortie.setstate(std::ios::badbit);
+    const int erreur = tampon.Erreur() != 0 ? tampon.Erreur() : e.erreur;
+    erreurs << "rorur-cli : écriture impossible sur la sortie standard (" << RaisonEcriture(erreur) << ").\n";
+    erreurs.flush();
+    return CodeEntreeSortie;
+  }
+  return code;
 }
 
 }  // namespace rorur::cli

@@ -3,6 +3,7 @@
 // file.  The lexicon builder uses it to try candidate models on a verb and to
 // compare the engine's forms with other conjugation tables.
 #include "Grille.h"
+#include "Sortie.h"
 
 #include <istream>
 #include <ostream>
@@ -78,9 +79,9 @@ int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream
   moteur.NouvOrtho = rectifications ? 1 : 0;
   std::string texte, sortieTampon;
   int n = -1, numeroLigne = 0, code = 0;
-  while (std::getline(entree, texte)) {
+  TLignesEntree lignes(entree);
+  while (lignes.Suivante(texte)) {
     ++numeroLigne;
-    if (!texte.empty() && texte.back() == '\r') texte.pop_back();
     if (texte.empty() || texte[0] == '#') continue;
     ++n;
     int modele = 0, emploi = 0;
@@ -115,10 +116,11 @@ int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream
     if (sortieTampon.size() > (1u << 16)) {
       sortie << sortieTampon;
       sortieTampon.clear();
+      VerifierEcriture(sortie);  // a full disk stops the run
     }
   }
   sortie << sortieTampon;
-  sortie.flush();
+  if (lignes.TropLongue()) return lignes.ErreurLigne(erreurs);
   return code;
 }
 

@@ -76,7 +76,7 @@ class TIdentifieur {
         if (!(c == ' ' && !une.empty() && une.back() == ' ')) une.push_back(c);
       m = une;
     }
-    err_ << tapeUtf8 << " : " << VersUtf8(m) << ".\n";
+    err_ << Visible(tapeUtf8) << " : " << VersUtf8(m) << ".\n";
     return false;
   }
 
@@ -135,7 +135,7 @@ int Identifier(const std::vector<std::string>& a, std::istream& entree, std::ost
   if (o.formes.empty()) return ErreurUsage(erreurs, "indiquez au moins une forme à identifier.");
 
   TLexique lexique;
-  if (!ChargerLexique(lexique, o.lexique, erreurs)) return 3;
+  if (!ChargerLexique(lexique, o.lexique, erreurs)) return CodeLexique;
   TSortie out(sortie);
   TIdentifieur id(lexique, o, out, erreurs);
   bool ok = true;
@@ -144,11 +144,15 @@ int Identifier(const std::vector<std::string>& a, std::istream& entree, std::ost
       ok = id.Identifier(f) && ok;
       continue;
     }
+    TLignesEntree lignes(entree);
     std::string ligne;
-    while (std::getline(entree, ligne)) {
-      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    while (lignes.Suivante(ligne)) {
       if (Rogner(ligne).empty()) continue;
       ok = id.Identifier(ligne) && ok;
+    }
+    if (lignes.TropLongue()) {
+      out.Vider();
+      return lignes.ErreurLigne(erreurs);
     }
   }
   return ok ? 0 : 1;

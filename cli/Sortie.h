@@ -1,11 +1,15 @@
 // What the commands of rorur-cli share: a buffered writer that turns
-// Windows-1252 into UTF-8, the usage error, and the loading of the lexicon.
+// Windows-1252 into UTF-8 and stops at the first failed write, the reading
+// of standard input line by line within a length, the usage error, the
+// echo of a typed text, and the loading of the lexicon.
 #pragma once
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,8 +19,60 @@
 
 namespace rorur::cli {
 
+// Exit statuses shared by the commands.
+constexpr int CodeUsage = 2;
+constexpr int CodeLexique = 3;
+constexpr int CodeEntreeSortie = 4;  // output that cannot be written, input line too long
+
+// The output could not be written (a full disk, a closed pipe…); `erreur`
+// is the system's code, 0 when unknown.  Thrown by TSortie, caught once by
+// Executer, which says so and answers CodeEntreeSortie.
+struct ErreurEcriture {
+  int erreur = 0;
+};
+
+// Flushes `o` and throws ErreurEcriture when anything written to it was lost.
+void VerifierEcriture(std::ostream& o);
+
+// The buffer of an output stream, passed through: it notes the system's code
+// of the first write that failed, which the stream itself forgets.
+class TTamponVerifie : public std::streambuf {
+ public:
+  explicit TTamponVerifie(std::streambuf* destination) : destination_(destination) {}
+  int Erreur() const { return erreur_; }
+
+ protected:
+  int overflow(int c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    errno = 0;
+    const int r = destination_ ? destination_->sputc(traits_type::to_char_type(c)) : traits_type::eof();
+    if (traits_type::eq_int_type(r, traits_type::eof())) Noter();
+    return r;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    errno = 0;
+    const std::streamsize r = destination_ ? destination_->sputn(s, n) : 0;
+    if (r != n) Noter();
+    return r;
+  }
+  int sync() override {
+    errno = 0;
+    const int r = destination_ ? destination_->pubsync() : -1;
+    if (r != 0) Noter();
+    return r;
+  }
+
+ private:
+  void Noter() {
+    if (erreur_ == 0) erreur_ = errno;
+  }
+  std::streambuf* destination_;
+  int erreur_ = 0;
+};
+
 // Windows-1252 -> UTF-8 by table into one large buffer, for the output of
-// many forms.
+// many forms.  A failed write throws ErreurEcriture, so that a long run
+// stops at once.
 class TSortie {
  public:
   explicit TSortie(std::ostream& o) : o_(o), tampon_(new char[kTaille]) {
@@ -27,7 +83,12 @@ class TSortie {
       for (std::size_t k = 0; k < s.size(); ++k) u.o[k] = s[k];
     }
   }
-  ~TSortie() { Vider(); }
+  // What is left is written; a failure then shows in the stream's state,
+  // which Executer checks.
+  ~TSortie() {
+    if (n_) o_.write(tampon_.get(), static_cast<std::streamsize>(n_));
+    o_.flush();
+  }
   TSortie(const TSortie&) = delete;
   TSortie& operator=(const TSortie&) = delete;
 
@@ -35,7 +96,7 @@ class TSortie {
   TSortie& Utf8(std::string_view s) {
     Place(s.size());
     if (s.size() > kTaille) {
-      o_.write(s.data(), static_cast<std::streamsize>(s.size()));
+      Ecrire(s.data(), s.size());
       return *this;
     }
     std::memcpy(tampon_.get() + n_, s.data(), s.size());
@@ -137,18 +198,25 @@ class TSortie {
     return Car('"');
   }
   void Vider() {
-    if (n_) o_.write(tampon_.get(), static_cast<std::streamsize>(n_));
+    const std::size_t n = n_;
     n_ = 0;
-    o_.flush();
+    if (n) Ecrire(tampon_.get(), n);
+    VerifierEcriture(o_);
   }
 
  private:
   static constexpr std::size_t kTaille = 1 << 18;
+  void Ecrire(const char* d, std::size_t n) {
+    errno = 0;
+    o_.write(d, static_cast<std::streamsize>(n));
+    if (!o_) throw ErreurEcriture{errno};
+  }
   // Makes room for n more bytes.
   void Place(std::size_t n) {
     if (n_ + n > kTaille && n_) {
-      o_.write(tampon_.get(), static_cast<std::streamsize>(n_));
+      const std::size_t k = n_;
       n_ = 0;
+      Ecrire(tampon_.get(), k);
     }
   }
   struct TUtf8 {
@@ -163,6 +231,35 @@ class TSortie {
 
 // Prints a usage error in French and returns the exit status 2.
 int ErreurUsage(std::ostream& err, const std::string& msg);
+
+// The longest line read from standard input, line break excluded: far more
+// than any verb or form, and a bound on what a line costs.
+constexpr std::size_t LongueurMaxLigneEntree = 4096;
+
+// The lines of standard input, one at a time.  A line longer than
+// LongueurMaxLigneEntree stops the reading (the rest may never end, as
+// /dev/zero does not): Suivante answers false and TropLongue() is set.
+class TLignesEntree {
+ public:
+  explicit TLignesEntree(std::istream& entree) : entree_(entree) {}
+  // The next line without its line break (and its carriage return); false at
+  // the end of the input or at a line too long.
+  bool Suivante(std::string& ligne);
+  bool TropLongue() const { return tropLongue_; }
+  int Numero() const { return numero_; }
+  // Prints the message of a line too long and answers CodeEntreeSortie.
+  int ErreurLigne(std::ostream& erreurs) const;
+
+ private:
+  std::istream& entree_;
+  int numero_ = 0;
+  bool tropLongue_ = false;
+};
+
+// A text typed on the command line (UTF-8) as it can be echoed in a
+// message: control characters and bytes that are not UTF-8 are shown as
+// \xHH, so that nothing typed reaches the terminal as a command.
+std::string Visible(std::string_view utf8);
 
 // Loads and sorts the lexicon of `chemin`, or the program's own data file when
 // it is empty; false after printing the loader's French message.

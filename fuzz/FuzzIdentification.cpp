@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Commun.h"
 #include "identification/LibellesRecherche.h"
 #include "identification/SearchVbInf.h"
-#include "LexiqueFuzz.h"
 
 using rorur::fuzz::Lexique;
 using rorur::fuzz::Verifier;

@@ -16,7 +16,7 @@
 
 #include "consultation/Criteres.h"
 #include "consultation/Match.h"
-#include "LexiqueFuzz.h"
+#include "Commun.h"
 
 using rorur::fuzz::Lexique;
 using rorur::fuzz::Verifier;

@@ -1,25 +1,44 @@
 #!/usr/bin/env python3
-"""Seeds for the identification fuzz target: forms the engine writes, as a
-learner types them (no pronoun, single blanks), in Windows-1252, each behind
-the byte that chooses the spelling.
+"""Seeds of the fuzz targets, one folder each under DOSSIER:
+
+  identification/  forms the engine writes, as a learner types them (no
+                   pronoun, single blanks), behind the byte of the spelling;
+  verbe-tape/      infinitives of the lexicon as typed in the selection
+                   window ("se méfier"), behind a byte of settings;
+  lexique/         small plain lexicons cut from data/lexique.tsv.
 
     fuzz/graines.py RORUR_CLI DOSSIER [--lexique CHEMIN] [--verbes N]
+
+Stops with a message when rorur-cli fails or gives nothing to seed with.
 """
 import argparse
 import hashlib
 import pathlib
 import re
 import subprocess
+import sys
 
+RACINE = pathlib.Path(__file__).resolve().parent.parent
 PRONOMS = re.compile(r"^(que |qu' )?(j'|je|tu|il|elle|nous|vous|ils|elles) +"
                      r"((me|te|se|nous|vous|m'|t'|s') +)?")
 
 
-def lancer(cli, args, lexique):
+def lancer(cli, args, lexique, entree=None):
     if lexique:
         args = args + ["--lexique", lexique]
-    r = subprocess.run([cli] + args, capture_output=True, text=True, check=False)
+    r = subprocess.run([cli] + args, input=entree, capture_output=True, text=True, check=False)
+    if r.returncode not in (0, 1):
+        sys.exit(f"graines.py : « {' '.join([cli] + args)} » a échoué ({r.returncode}) :\n{r.stderr}")
     return r.stdout
+
+
+def ecrire(dossier, donnees):
+    dossier.mkdir(parents=True, exist_ok=True)
+    for d in donnees:
+        (dossier / hashlib.sha1(d).hexdigest()).write_bytes(d)
+    if not donnees:
+        sys.exit(f"graines.py : aucune graine pour {dossier}")
+    print(f"{len(donnees)} graines dans {dossier}")
 
 
 def main():
@@ -30,10 +49,11 @@ def main():
     p.add_argument("--verbes", type=int, default=300)
     a = p.parse_args()
     sortie = pathlib.Path(a.dossier)
-    sortie.mkdir(parents=True, exist_ok=True)
 
     entrees = [l.split("\t")[0] for l in lancer(a.cli, ["lister"], a.lexique).splitlines()
                if l and not l.startswith("#")]
+    if not entrees:
+        sys.exit("graines.py : « rorur-cli lister » n'a donné aucun verbe")
     pas = max(1, len(entrees) // a.verbes)
     verbes = []
     for e in entrees[::pas]:
@@ -42,10 +62,8 @@ def main():
 
     formes = set()
     for voix in ("active", "passive"):
-        tsv = subprocess.run(
-            [a.cli, "conjuguer", "--format", "tsv", "--voix", voix, "-"]
-            + (["--lexique", a.lexique] if a.lexique else []),
-            input="\n".join(verbes), capture_output=True, text=True, check=False).stdout
+        tsv = lancer(a.cli, ["conjuguer", "--format", "tsv", "--voix", voix, "-"], a.lexique,
+                     "\n".join(verbes))
         for ligne in tsv.splitlines():
             champs = ligne.split("\t")
             if len(champs) < 4:
@@ -54,17 +72,33 @@ def main():
             if forme:
                 formes.add(forme)
 
-    n = 0
-    for f in sorted(formes):
+    def cp1252(texte):
         try:
-            octets = f.encode("cp1252")
+            return texte.encode("cp1252")
         except UnicodeEncodeError:
+            return None
+
+    identification = [o + b for f in sorted(formes) if (b := cp1252(f)) for o in (b"\x00", b"\x01")]
+    ecrire(sortie / "identification", identification)
+
+    # Settings byte: 1990 spellings, feminine, the four sentence forms.
+    tapes = [bytes([r]) + b for v in verbes if (b := cp1252(v)) for r in (0x00, 0x07, 0x0A, 0x1C)]
+    ecrire(sortie / "verbe-tape", tapes)
+
+    lignes = []
+    for l in (RACINE / "data" / "lexique.tsv").read_text(encoding="utf-8").splitlines():
+        champs = l.split("\t")
+        if l.startswith("#") or len(champs) != 3:
             continue
-        for ortho in (b"\x00", b"\x01"):
-            donnee = ortho + octets
-            (sortie / hashlib.sha1(donnee).hexdigest()).write_bytes(donnee)
-            n += 1
-    print(f"{n} graines dans {sortie}")
+        b = cp1252(f"{int(champs[0]):03d}{int(champs[1]):04d}{champs[2]}")
+        if b:
+            lignes.append(b)
+    lexiques = []
+    for debut in range(0, len(lignes), max(1, len(lignes) // 40)):
+        lot = lignes[debut:debut + 12]
+        lexiques.append(b"\x01" + b"\n".join(lot) + b"\n")
+        lexiques.append(b"\x00" + b"\n".join(lot[:3]) + b"\n")
+    ecrire(sortie / "lexique", lexiques)
 
 
 if __name__ == "__main__":

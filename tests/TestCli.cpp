@@ -86,8 +86,98 @@ TEST(Cli, RefusEnFrancais) {
   EXPECT_EQ(r.erreurs, "se pleuvoir : Ce verbe ne se conjugue pas à la voix pronominale.\n");
   r = Lancer({"conjuguer", "\xff\xfe"});
   EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.erreurs, "\\xFF\\xFE : Le verbe contient des caractères que le programme ne connaît pas.\n");
   r = Lancer({"conjuguer", "日本語er"});
   EXPECT_EQ(r.code, 1);
+}
+
+// A verb typed on the command line meets the rules of the typed box: its
+// length, its characters (nothing typed reaches the terminal as a command),
+// capitals read as small letters.
+struct TCasSaisie {
+  const char* nom;
+  std::string verbe;
+  int code;
+  std::string erreurs;
+};
+
+class SaisieEnLigneDeCommande : public ::testing::TestWithParam<TCasSaisie> {};
+
+TEST_P(SaisieEnLigneDeCommande, RegleDeLaCase) {
+  const auto& c = GetParam();
+  auto r = Lancer({"conjuguer", "--format", "tsv", c.verbe});
+  EXPECT_EQ(r.code, c.code);
+  EXPECT_EQ(r.erreurs, c.erreurs);
+  if (c.code == 0) {
+    EXPECT_NE(r.sortie.find("aimer\t3\t0\tj'    aime\n"), std::string::npos);
+  } else {
+    EXPECT_EQ(r.sortie, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SaisieEnLigneDeCommande,
+    ::testing::Values(
+        TCasSaisie{"capitales", "AIMER", 0, ""}, TCasSaisie{"initiale", "Aimer", 0, ""},
+        TCasSaisie{"blancs_et_tabulation", " \taimer  ", 0, ""},
+        TCasSaisie{"vingt_six_lettres", "désanticonstitutionnaliser", 1,
+                   "désanticonstitutionnaliser : Ce verbe est trop long (25 caractères au plus).\n"},
+        TCasSaisie{"sequence_d_echappement", "aim\x1b[31mer", 1,
+                   "aim\\x1B[31mer : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{"retour_chariot", "aimer\rxx", 1,
+                   "aimer\\x0Dxx : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{"nul", std::string("aim\0er", 6), 1,
+                   "aim\\x00er : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{"controle_c1", "aim\xC2\x9B" "er", 1,
+                   "aim\\xC2\\x9Ber : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{"chiffre", "aim3r", 1,
+                   "aim3r : Le verbe contient des caractères que le programme ne connaît pas.\n"}),
+    [](const ::testing::TestParamInfo<TCasSaisie>& i) { return std::string(i.param.nom); });
+
+// Lines of standard input are read within a length: a longer one stops the
+// reading with a message (the rest of it might never end), after the lines
+// before it were conjugated.
+TEST(Cli, LigneDEntreeTropLongue) {
+  for (const char* commande : {"conjuguer", "identifier"}) {
+    auto r = Lancer({commande, "--format", "tsv", "-"}, "aimer\n" + std::string(5000, 'a') + "\nfinir\n");
+    EXPECT_EQ(r.code, 4) << commande;
+    EXPECT_EQ(r.erreurs, "rorur-cli : la ligne 2 de l'entrée dépasse 4096 octets ; lecture arrêtée.\n") << commande;
+    EXPECT_EQ(r.sortie.find("finir"), std::string::npos) << commande;
+  }
+  auto r = Lancer({"conjuguer", "-"}, std::string(4096, 'a'));  // at the limit: read, then refused
+  EXPECT_EQ(r.code, 1);
+  std::istringstream nuls(std::string(10000, '\0'));
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::Executer({"grille", "-"}, nuls, out, err), 4);
+}
+
+// A stream that takes nothing, as a full disk.
+class TFluxPlein : public std::streambuf {
+ protected:
+  int overflow(int) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// Every command says when its output could not be written, and fails.
+TEST(Cli, SortieImpossibleAEcrire) {
+  const std::vector<std::vector<std::string>> commandes = {
+      {"--help"}, {"--version"}, {"conjuguer", "aimer"}, {"conjuguer", "--help"}, {"lister"},
+      {"statistiques"}, {"identifier", "aimons"}, {"conjuguer", "--format", "json", "-"}, {"grille", "-"}};
+  for (auto args : commandes) {
+    const bool aide = args[0].rfind("--", 0) == 0 || args.back() == "--help";
+    if (!aide && args[0] != "grille") {
+      args.push_back("--lexique");
+      args.push_back(CheminLexique());
+    }
+    std::istringstream in("aimer\n255\t1\taimer\n");
+    TFluxPlein plein;
+    std::ostream out(&plein);
+    std::ostringstream err;
+    EXPECT_EQ(cli::Executer(args, in, out, err), 4) << args[0];
+    EXPECT_NE(err.str().find("rorur-cli : écriture impossible sur la sortie standard (erreur d'écriture).\n"),
+              std::string::npos)
+        << args[0] << " : " << err.str();
+  }
 }
 
 TEST(Cli, LotSurEntreeStandard) {

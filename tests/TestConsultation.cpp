@@ -129,7 +129,34 @@ class TestConsultation : public QObject {
     // Nothing begins with the text: the preview goes.
     s->EdSelVerb->setText(QStringLiteral("abc"));
     QVERIFY(!s->pnlVerbe->isVisible());
-    QCOMPARE(s->lstbVerbe->currentIndex().data().toString(), QStringLiteral("acheter"));
+  }
+
+  // The highlighted entry is the one "&Valider" takes: none while the box is
+  // empty or its text begins no entry.
+  void surbrillanceSelonLaSaisie_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("surlignee");
+    QTest::addRow("ouverture") << QString() << QString();
+    QTest::addRow("debut_d_une_entree") << "ache" << "acheter";
+    QTest::addRow("entree_entiere") << "finir" << "finir";
+    QTest::addRow("aucune_entree") << "achex" << QString();
+    QTest::addRow("effacee") << "" << QString();
+  }
+
+  void surbrillanceSelonLaSaisie() {
+    QFETCH(QString, texte);
+    QFETCH(QString, surlignee);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    if (!texte.isNull()) {
+      Taper(s->EdSelVerb, QStringLiteral("ache"));
+      s->EdSelVerb->setText(texte);
+    }
+    QCOMPARE(s->lstbVerbe->currentIndex().data().toString(), surlignee);
+    const QModelIndexList choisies = s->lstbVerbe->selectionModel()->selectedIndexes();
+    QCOMPARE(choisies.size(), surlignee.isEmpty() ? 0 : 1);
   }
 
   void clicDansLaListe() {
@@ -314,11 +341,11 @@ class TestConsultation : public QObject {
     QVERIFY(b.Creer());
     b.MontrerSelection();
     b.Sel()->move(60, 50);
-    QCOMPARE(b.frm->pos(), b.Sel()->pos());
+    QTRY_COMPARE(b.frm->pos(), b.Sel()->pos());
     b.MontrerVue("aimer");
     b.Vue()->move(90, 70);
-    QCOMPARE(b.Sel()->pos(), b.Vue()->pos());
-    QCOMPARE(b.frm->pos(), b.Vue()->pos());
+    QTRY_COMPARE(b.Sel()->pos(), b.Vue()->pos());
+    QTRY_COMPARE(b.frm->pos(), b.Vue()->pos());
   }
 
   // ---------------------------------------------------------------------
@@ -876,9 +903,9 @@ class TestConsultation : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&p));
     QCOMPARE(b.frm->pos(), principale);  // placing the dialog moves nothing
     p.move(p.pos() + QPoint(30, 20));
-    QCOMPARE(b.frm->pos(), principale + QPoint(30, 20));
+    QTRY_COMPARE(b.frm->pos(), principale + QPoint(30, 20));
     p.move(-500, -500);
-    QCOMPARE(b.frm->pos(), QPoint(0, 0));
+    QTRY_COMPARE(b.frm->pos(), QPoint(0, 0));
   }
 };
 

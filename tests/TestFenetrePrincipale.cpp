@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +21,18 @@
 #include <QtTest>
 #include <memory>
 
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QTranslator>
+
+#include "consultation/BarreCaracteres.h"
+#include "consultation/EditVerbe.h"
+#include "consultation/FrmFlechir.h"
+#include "consultation/FrmSelVb.h"
 #include "core/Cp1252.h"
 #include "core/Options.h"
+#include "shell/Francais.h"
+#include "shell/Texte.h"
 #include "shell/Aide.h"
 #include "shell/FrmAide.h"
 #include "shell/FrmRorur.h"
@@ -63,12 +74,16 @@ struct TBanc {
   }
   QString FichierOptions() const { return dossier.path() + QStringLiteral("/rorur.svg"); }
 
+  int langue = 0;
+  QString fichierAide;  // another help collection than the test one
+
   bool Creer(bool donnees = true, bool aide = true) {
     TConfigDemarrage c;
     c.CheminProgramme = dossier.path() + QStringLiteral("/rorur");
     c.DossierDonnees = donnees ? QStringLiteral(RORUR_FIXTURE_DIR "/") : dossier.path() + QLatin1Char('/');
     c.FichierAide = aide ? QStringLiteral(RORUR_AIDE_TEST) : dossier.path() + QStringLiteral("/rorur.qhc");
-    c.CodeLangue = [] { return 0; };
+    if (!fichierAide.isEmpty()) c.FichierAide = fichierAide;
+    c.CodeLangue = [this] { return langue; };
     c.AvantErreurFatale = [this] { splashFerme = true; };
     frm = std::make_unique<TFrmRorur>(c, options, boite);
     frm->Aide().SignalerErreur = [this](const QString& t) { erreursAide << t; };
@@ -435,6 +450,155 @@ class TestFenetrePrincipale : public QObject {
     QCOMPARE(boite.top(), a.top() + a.height() / 2 - boite.height() / 2);
   }
 
+  // Qt's own texts (a text box's context menu, a dialog's buttons) in French.
+  void textesDeQtEnFrancais() {
+    QTranslator* t = InstallerFrancais(*qApp);
+    QVERIFY2(t, "traductions françaises de Qt absentes (paquet qt6-translations-l10n)");
+    QLineEdit e;
+    std::unique_ptr<QMenu> menu(e.createStandardContextMenu());
+    QStringList textes;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) textes << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    for (const char* attendu : {"Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"})
+      QVERIFY2(textes.contains(QString::fromUtf8(attendu)), qPrintable(textes.join(QStringLiteral(", "))));
+    QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
+    QCoreApplication::removeTranslator(t);
+    delete t;
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // Numbers read as a French reader writes them, whatever the system's language.
+  void nombresEnFrancais() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(Nombre(9760), QStringLiteral("9\u202F760"));
+    QCOMPARE(Nombre(174), QStringLiteral("174"));
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // Escape closes the main window, also after the help was opened from the
+  // keyboard (Alt+A, then S or R) and closed.
+  void echapApresLAideAuClavier_data() {
+    QTest::addColumn<int>("touche");
+    QTest::addRow("sommaire") << int(Qt::Key_S);
+    QTest::addRow("recherche") << int(Qt::Key_R);
+  }
+
+  void echapApresLAideAuClavier() {
+    QFETCH(int, touche);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    QTest::keyClick(b.frm->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(b.frm->mmAide->isVisible());
+    QTest::keyClick(b.frm->mmAide, Qt::Key(touche));
+    TFrmAide* f = nullptr;
+    QTRY_VERIFY((f = b.frm->Aide().Fenetre()) && f->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!f->isVisible());
+    b.frm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.frm.get()));
+    // Through the window system, to whichever widget has the focus.
+    QTest::keyClick(b.frm->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!b.frm->isVisible());
+    QVERIFY(QFile::exists(b.FichierOptions()));
+  }
+
+  // The windows keep their place from one run to the next: the main window
+  // where it was saved, the selection window and the view on it, the place
+  // saved again unchanged (frames, title bars included, throughout).
+  void placementSurDeuxSessions() {
+    TBanc b;
+    EcrireOptions(b.FichierOptions(), [](TOptionsProgramme& o) {
+      o.Preferences.PrSauvePosition = 1;
+      o.PlacementFenetre.Gauche = 140;
+      o.PlacementFenetre.Haut = 90;
+    });
+    for (int session = 1; session <= 2; ++session) {
+      QVERIFY(b.Creer());
+      b.Montrer();
+      const QPoint attendu(140, 90);
+      QTRY_COMPARE(b.frm->frameGeometry().topLeft(), attendu);
+      TFrmSelVb* s = b.frm->FrmSelVb;
+      s->open();
+      QVERIFY(QTest::qWaitForWindowExposed(s));
+      QTRY_COMPARE(s->frameGeometry().topLeft(), attendu);
+      QPoint vue;
+      QTimer::singleShot(0, [&] {
+        auto* v = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!v || v == s) return;
+        if (QTest::qWaitForWindowExposed(v)) vue = v->frameGeometry().topLeft();
+        v->reject();
+      });
+      s->EdSelVerb->setText(QStringLiteral("aimer"));
+      s->BtnValidateClick();
+      QCOMPARE(vue, attendu);
+      s->reject();
+      QTRY_COMPARE(b.frm->frameGeometry().topLeft(), attendu);
+      b.frm->close();
+      TOptionsProgramme relu(&b.boite, TBanc::Systeme());
+      relu.FichierOptions = b.FichierOptions().toStdString();
+      QVERIFY(relu.ChargerOptions());
+      QCOMPARE(QPoint(relu.PlacementFenetre.Gauche, relu.PlacementFenetre.Haut), attendu);
+    }
+  }
+
+  // The bar of accented letters: shown from the first run to a learner whose
+  // system does not speak French, and still there at the next run.
+  void barreDesCaracteresDUneSessionALAutre_data() {
+    QTest::addColumn<int>("langue");
+    QTest::addColumn<bool>("visible");
+    QTest::addRow("francais") << 0 << false;
+    QTest::addRow("autre_langue") << 9 << true;
+  }
+
+  void barreDesCaracteresDUneSessionALAutre() {
+    QFETCH(int, langue);
+    QFETCH(bool, visible);
+    TBanc b;
+    b.langue = langue;
+    for (int session = 1; session <= 2; ++session) {
+      QVERIFY(b.Creer());
+      QCOMPARE(!b.frm->FrmSelVb->clbSpecialChars->isHidden(), visible);
+      QCOMPARE(b.options.CarSpeciauxPref != 0, visible);
+      b.frm->close();
+    }
+  }
+
+  // The pages of the help missing, empty or damaged beside an intact
+  // collection: the help says it cannot be read, as for a missing collection.
+  void pagesDeLAideIllisibles_data() {
+    QTest::addColumn<int>("abime");  // 0 missing, 1 empty, 2 garbage
+    QTest::addRow("absentes") << 0;
+    QTest::addRow("vides") << 1;
+    QTest::addRow("abimees") << 2;
+  }
+
+  void pagesDeLAideIllisibles() {
+    QFETCH(int, abime);
+    TBanc b;
+    const QString source = QFileInfo(QStringLiteral(RORUR_AIDE_TEST)).absolutePath();
+    const QString dossier = b.dossier.path() + QStringLiteral("/aide");
+    QVERIFY(QDir().mkpath(dossier));
+    QVERIFY(QFile::copy(source + QStringLiteral("/rorur.qhc"), dossier + QStringLiteral("/rorur.qhc")));
+    const QString pages = dossier + QStringLiteral("/rorur.qch");
+    if (abime != 0) {
+      QFile f(pages);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      if (abime == 2) f.write(QByteArray(4096, '\x5A'));
+    }
+    b.fichierAide = dossier + QStringLiteral("/rorur.qhc");
+    QVERIFY(b.Creer());
+    b.Montrer();
+    QTest::keyClick(b.frm.get(), Qt::Key_F1);
+    QCOMPARE(b.erreursAide.size(), 1);
+    QVERIFY2(b.erreursAide[0].startsWith(QStringLiteral("L'aide n'est pas installée sur cet ordinateur (fichier ")) &&
+                 b.erreursAide[0].endsWith(QStringLiteral(" illisible).")),
+             qPrintable(b.erreursAide[0]));
+    QVERIFY(!b.frm->Aide().Fenetre());
+  }
+
   void centrerSurEtPlacerSurPrincipale() {
     QWidget principale, autre;
     principale.setGeometry(10, 20, 600, 400);
@@ -442,6 +606,12 @@ class TestFenetrePrincipale : public QObject {
     autre.resize(200, 100);
     CentrerSur(&autre);
     QCOMPARE(autre.pos(), QPoint(10 + 300 - 100, 20 + 200 - 50));
+    // Once known to the window system, its frame is placed, not its inside.
+    autre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&autre));
+    PlacerSurPrincipale(&autre);
+    QTRY_COMPARE(autre.frameGeometry().topLeft(), principale.frameGeometry().topLeft());
+    autre.hide();
     autre.resize(900, 700);
     CentrerSur(&autre);
     QCOMPARE(autre.pos(), QPoint(0, 0));  // never negative

@@ -110,7 +110,7 @@ TEST(AnalyserForme, VerbeEssentiellementPronominal) {
 }
 
 TEST(ProposerInfinitif, TroisLettresNeSontJamaisCherchees) {
-  const TLexique l = LexiqueDe({"0020002être", "2550001ire", "2550001irer"});
+  const TLexique l = LexiqueDe({"0010001avoir", "0020002être", "2550001ire", "2550001irer"});
   TRechercheInfinitif r(l);
   r.ProposerInfinitif("ire", "ir", 0, TpIndPre, 0);
   EXPECT_TRUE(r.ListeCandidats().empty());

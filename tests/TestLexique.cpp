@@ -1,5 +1,7 @@
 // Loading the data file, the usage table, the lexicon queries and the order.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -13,9 +15,7 @@ namespace {
 
 // Loads a data file made of `lignes` and returns the French message of the
 // failure, or "" when it loaded.
-std::string Charger(const std::vector<std::string>& lignes, TLexique* sortie = nullptr) {
-  std::string d = DossierTemporaire();
-  EcrireDonnees(d + "vorav00.dat", lignes);
+std::string ChargerDossier(const std::string& d, TLexique* sortie = nullptr) {
   TLexique l;
   try {
     TGenerateur g(GraineChiffre);
@@ -26,6 +26,19 @@ std::string Charger(const std::vector<std::string>& lignes, TLexique* sortie = n
   }
   if (sortie) *sortie = l;
   return "";
+}
+
+std::string Charger(const std::vector<std::string>& lignes, TLexique* sortie = nullptr) {
+  std::string d = DossierTemporaire();
+  EcrireDonnees(d + "vorav00.dat", lignes);
+  return ChargerDossier(d, sortie);
+}
+
+// The two auxiliaries every lexicon holds, after the lines of a test.
+std::vector<std::string> AvecAuxiliaires(std::vector<std::string> lignes) {
+  lignes.push_back("0010001avoir");
+  lignes.push_back("0020002être");
+  return lignes;
 }
 
 TEST(ChargerLexique, MessagesDesFichiers) {
@@ -55,6 +68,52 @@ TEST(ChargerLexique, MessagesDesFichiers) {
   }
 }
 
+// What is not a regular file is refused before it is opened: a pipe would
+// block the start-up, a device never end.
+TEST(ChargerLexique, SeulUnFichierOrdinaireEstLu) {
+  struct TCas {
+    const char* nom;
+    void (*preparer)(const std::string& fichier);
+  };
+  const TCas cas[] = {
+      {"tube", [](const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
+      {"lien_vers_un_tube",
+       [](const std::string& f) {
+         ASSERT_EQ(mkfifo((f + ".tube").c_str(), 0600), 0);
+         ASSERT_EQ(symlink((f + ".tube").c_str(), f.c_str()), 0);
+       }},
+      {"lien_vers_dev_zero", [](const std::string& f) { ASSERT_EQ(symlink("/dev/zero", f.c_str()), 0); }},
+  };
+  for (const auto& c : cas) {
+    const std::string d = DossierTemporaire();
+    c.preparer(d + "vorav00.dat");
+    EXPECT_EQ(ChargerDossier(d), "Accès au fichier refusé. (5)") << c.nom;
+  }
+}
+
+// A huge file asks for no memory up front and is refused at its first byte
+// that no data file holds (here a NUL of a sparse file of 8 GB).
+TEST(ChargerLexique, FichierEnormeRefuseSansToutReserver) {
+  const std::string d = DossierTemporaire();
+  const std::string f = d + "vorav00.dat";
+  { std::ofstream(f, std::ios::binary) << ""; }
+  ASSERT_EQ(truncate(f.c_str(), std::int64_t{8} << 30), 0);
+  EXPECT_EQ(ChargerDossier(d), "Unité LstVerbe, Enregistrement 0 erroné : erreur 5");
+}
+
+// A file cut short, in the middle of a line or just after one.
+TEST(ChargerLexique, FichierCoupe) {
+  const std::string d = DossierTemporaire();
+  const std::string f = d + "vorav00.dat";
+  EcrireDonnees(f, AvecAuxiliaires({"2550001aimer", "0220001finir", "2550001chanter"}));
+  struct stat st{};
+  ASSERT_EQ(stat(f.c_str(), &st), 0);
+  ASSERT_EQ(truncate(f.c_str(), st.st_size - 5), 0);  // the line of être loses its end
+  EXPECT_EQ(ChargerDossier(d), "Unité LstVerbe, Enregistrement 4 erroné : erreur 6");
+  ASSERT_EQ(truncate(f.c_str(), st.st_size - 13), 0);  // être gone with its line break
+  EXPECT_EQ(ChargerDossier(d), "Unité LstVerbe, Enregistrement 4 erroné : erreur 7");
+}
+
 struct TCasEnregistrement {
   const char* nom;
   std::vector<std::string> lignes;
@@ -76,6 +135,21 @@ const TCasEnregistrement kEnregistrements[] = {
      "Unité LstVerbe, Enregistrement 1 erroné : erreur 4"},
     {"modele_sans_groupe", {"1500001aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 4"},
     {"modele_negatif", {"-010001aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 0"},
+    // A bit flipped in the file: a sign, a digit or a capital no infinitive
+    // holds, or a word without an infinitive ending.
+    {"chiffre_dans_l_infinitif", {"2550001aimer", "2550001ai9er"},
+     "Unité LstVerbe, Enregistrement 1 erroné : erreur 5"},
+    {"signe_dans_l_infinitif", {"2550001aim%r"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 5"},
+    {"majuscule_dans_l_infinitif", {"2550001Aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 5"},
+    {"sans_terminaison", {"2550001aimer", "2550001bougonnmr"},
+     "Unité LstVerbe, Enregistrement 1 erroné : erreur 5"},
+    {"marque_pronominale_mal_placee", {"2550001(se) aimer"},
+     "Unité LstVerbe, Enregistrement 0 erroné : erreur 5"},
+    // Without its auxiliaries nothing can be conjugated.
+    {"sans_etre_ni_avoir", {"2550001aimer", "0220001finir"},
+     "Unité LstVerbe, Enregistrement 2 erroné : erreur 7"},
+    {"sans_avoir", {"0020002être", "2550001aimer"}, "Unité LstVerbe, Enregistrement 2 erroné : erreur 7"},
+    {"sans_etre", {"0010001avoir", "2550001aimer"}, "Unité LstVerbe, Enregistrement 2 erroné : erreur 7"},
 };
 
 class ErreurEnregistrementTest : public ::testing::TestWithParam<TCasEnregistrement> {};
@@ -90,16 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChargerLexique, LignesIgnoreesNeComptentPas) {
   TLexique l;
-  EXPECT_EQ(Charger({"0000001zzz", "2550001aimer", "0000001yyy", "2550001chanter"}, &l), "");
-  EXPECT_EQ(l.Nombre(), 2);
-  EXPECT_EQ(l.Compteur(), 2);
+  EXPECT_EQ(Charger(AvecAuxiliaires({"0000001zzz", "2550001aimer", "0000001yyy", "2550001chanter"}), &l), "");
+  EXPECT_EQ(l.Nombre(), 4);
+  EXPECT_EQ(l.Compteur(), 4);
   EXPECT_FALSE(l.VerbeExiste("zzz"));
 }
 
 TEST(ChargerLexique, DoublonsAdjacentsEtInfinitifCoupe) {
   TLexique l;
-  EXPECT_EQ(Charger({"2550001aimer", "0220001finir", "0220011aimer",
-                     "2550001abcdefghijklmnopqrstuvwxyzabcd"},
+  EXPECT_EQ(Charger(AvecAuxiliaires({"2550001aimer", "0220001finir", "0220011aimer",
+                                     "2550001abcdefghijklmnopqrstuvwxyzaber"}),
                     &l),
             "");
   int p = l.Position("aimer");
@@ -115,37 +189,36 @@ TEST(ChargerLexique, LigneDe70CaracteresNeConsommeQue60Tirages) {
   // the rest is skipped and the keystream goes on with the next line.
   std::string d = DossierTemporaire();
   TGenerateur g(GraineChiffre);
-  std::string longue = "2550001" + std::string(53, 'a');  // 60 characters
+  std::string longue = "2550001" + std::string(51, 'a') + "er";  // 60 characters
   ASSERT_TRUE(ChiffrerLigne(longue, g));
   longue += "0123456789";  // ten more, never deciphered
-  std::string suivante = "0220001finir";
-  ASSERT_TRUE(ChiffrerLigne(suivante, g));
+  std::string suivante = "0220001finir", avoir = "0010001avoir", etre = W("0020002être");
+  for (std::string* x : {&suivante, &avoir, &etre}) ASSERT_TRUE(ChiffrerLigne(*x, g));
   {
     std::ofstream out(d + "vorav00.dat", std::ios::binary);
-    out << longue << "\r\n" << suivante << "\r\n";
+    out << longue << "\r\n" << suivante << "\r\n" << avoir << "\r\n" << etre << "\r\n";
   }
   TLexique l;
   TGenerateur g2(GraineChiffre);
   l.ChargerLexique(d, g2);
   l.Trier();
   EXPECT_TRUE(l.VerbeExiste("finir"));
-  EXPECT_EQ(l.Nombre(), 2);
+  EXPECT_EQ(l.Nombre(), 4);
 }
 
 TEST(ChargerLexique, LignesVidesEtFinsDeLigneUnix) {
   std::string d = DossierTemporaire();
   TGenerateur g(GraineChiffre);
-  std::string a = "2550001aimer", b = "0220001finir";
-  ASSERT_TRUE(ChiffrerLigne(a, g));
-  ASSERT_TRUE(ChiffrerLigne(b, g));
+  std::string a = "2550001aimer", b = "0010001avoir", c = W("0020002être");
+  for (std::string* x : {&a, &b, &c}) ASSERT_TRUE(ChiffrerLigne(*x, g));
   {
     std::ofstream out(d + "vorav00.dat", std::ios::binary);
-    out << a << "\n\r\n\n" << b;  // no line break at the end
+    out << a << "\n\r\n\n" << b << "\n" << c << "\n";
   }
   TLexique l;
   TGenerateur g2(GraineChiffre);
   l.ChargerLexique(d, g2);
-  EXPECT_EQ(l.Nombre(), 2);
+  EXPECT_EQ(l.Nombre(), 3);
 }
 
 TEST(ChargerLexique, DechiffrerSansRemettreLaGraineEchoue) {

@@ -1,7 +1,15 @@
 // The options file at the byte level: its CRC, the default records, the first
 // run, damaged files, the checks before saving and a save read back.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <bitset>
 #include <deque>
@@ -165,13 +173,23 @@ TEST(ChargerOptions, PremierLancement) {
   EXPECT_TRUE(suivant.options.ChargerOptions());
 }
 
-TEST(OptionsParDefaut, BarreDesCaracteresSelonLaLangue) {
-  TBanc b;
-  b.options.CodeLangue = 9;
-  b.options.CarSpeciauxPref = 0;
-  b.options.OptionsParDefaut();
-  EXPECT_EQ(b.options.CarSpeciauxVisibles, 1);
-  EXPECT_EQ(b.options.CarSpeciauxPref, 0);
+TEST(OptionsParDefaut, BarreDesCaracteresEtPreferenceDAccord) {
+  // The first run shows the bar to a non-French system, and the preference
+  // says so: the next run, reading the file, shows it again.
+  for (int langue : {0, 9}) {
+    TBanc b;
+    b.options.CodeLangue = langue;
+    b.options.OptionsParDefaut();
+    const std::uint8_t attendu = langue != 0 ? 1 : 0;
+    EXPECT_EQ(b.options.CarSpeciauxVisibles, attendu) << langue;
+    EXPECT_EQ(b.options.CarSpeciauxPref, attendu) << langue;
+    ASSERT_TRUE(b.options.SauverOptions());
+    TBanc suivant;
+    suivant.options.FichierOptions = b.options.FichierOptions;
+    ASSERT_TRUE(suivant.options.ChargerOptions());
+    suivant.options.AppliquerOptions();
+    EXPECT_EQ(suivant.options.CarSpeciauxVisibles, attendu) << langue;
+  }
 }
 
 struct TCasLangue {
@@ -278,6 +296,20 @@ INSTANTIATE_TEST_SUITE_P(
                            ASSERT_EQ(unlink(c.c_str()), 0);
                            ASSERT_EQ(mkdir(c.c_str(), 0700), 0);
                          },
+                         {"Erreur inconnue. Code : 1217 (CFG)."}},
+        // Opening a pipe for reading would wait for a writer forever.
+        TCasFichierAbime{"tube_a_la_place",
+                         [](const std::string& c) {
+                           ASSERT_EQ(unlink(c.c_str()), 0);
+                           ASSERT_EQ(mkfifo(c.c_str(), 0600), 0);
+                         },
+                         {"Erreur inconnue. Code : 1217 (CFG)."}},
+        TCasFichierAbime{"lien_vers_un_tube",
+                         [](const std::string& c) {
+                           ASSERT_EQ(unlink(c.c_str()), 0);
+                           ASSERT_EQ(mkfifo((c + ".tube").c_str(), 0600), 0);
+                           ASSERT_EQ(symlink((c + ".tube").c_str(), c.c_str()), 0);
+                         },
                          {"Erreur inconnue. Code : 1217 (CFG)."}}),
     [](const ::testing::TestParamInfo<TCasFichierAbime>& i) { return std::string(i.param.nom); });
 
@@ -342,17 +374,185 @@ TEST(SauverOptions, FichierEnLectureSeuleRefuse) {
   EXPECT_EQ(LireFichier(b.options.FichierOptions), avant);
 }
 
-TEST(SauverOptions, EchecEnCoursLaisseLAncienFichier) {
+// What the settings file's name may stand for besides a regular file: none
+// of them is replaced, and nothing is created on the way.
+struct TCasCibleInterdite {
+  const char* nom;
+  void (*preparer)(const std::string& dossier, const std::string& fichier);
+  // What must stay as it was, and its type.
+  const char* temoin;
+  mode_t type;
+};
+
+class CibleInterdite : public ::testing::TestWithParam<TCasCibleInterdite> {};
+
+TEST_P(CibleInterdite, RefuseeSansRienToucher) {
+  const auto& c = GetParam();
   TBanc b;
-  // The target is a folder: the replacement fails after the temporary file
-  // was written; the temporary file goes away.
-  ASSERT_EQ(mkdir(b.options.FichierOptions.c_str(), 0700), 0);
-  ASSERT_EQ(mkdir((b.options.FichierOptions + "/garde").c_str(), 0700), 0);
+  b.options.OptionsParDefaut();
+  c.preparer(b.dossier, b.options.FichierOptions);
   EXPECT_FALSE(b.options.SauverOptions());
-  ASSERT_EQ(b.boite.textes.size(), 1u);
-  EXPECT_EQ(b.boite.textes[0].rfind("Erreur fichier. Code : ", 0), 0u) << b.boite.textes[0];
+  EXPECT_EQ(b.boite.textes,
+            std::vector<std::string>{"La sauvegarde des options n'est possible que sur un fichier ordinaire."});
+  struct stat st{};
+  if (c.type == 0) {
+    EXPECT_NE(lstat((b.dossier + c.temoin).c_str(), &st), 0) << c.temoin << " a été créé";
+  } else {
+    ASSERT_EQ(lstat((b.dossier + c.temoin).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+  }
+  struct stat lien{};
+  ASSERT_EQ(lstat(b.options.FichierOptions.c_str(), &lien), 0);
+  for (const auto& f : FichiersDe(b.dossier)) EXPECT_EQ(f.find(".rorur.svg."), std::string::npos) << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CibleInterdite,
+    ::testing::Values(
+        TCasCibleInterdite{"dossier",
+                           [](const std::string&, const std::string& f) {
+                             ASSERT_EQ(mkdir(f.c_str(), 0700), 0);
+                             ASSERT_EQ(mkdir((f + "/garde").c_str(), 0700), 0);
+                           },
+                           "rorur.svg/garde", S_IFDIR},
+        TCasCibleInterdite{"tube",
+                           [](const std::string&, const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+                           "rorur.svg", S_IFIFO},
+        TCasCibleInterdite{"lien_vers_un_tube",
+                           [](const std::string& d, const std::string& f) {
+                             ASSERT_EQ(mkfifo((d + "tube").c_str(), 0600), 0);
+                             ASSERT_EQ(symlink((d + "tube").c_str(), f.c_str()), 0);
+                           },
+                           "tube", S_IFIFO},
+        TCasCibleInterdite{"lien_vers_un_dossier",
+                           [](const std::string& d, const std::string& f) {
+                             ASSERT_EQ(mkdir((d + "ailleurs").c_str(), 0700), 0);
+                             ASSERT_EQ(symlink((d + "ailleurs").c_str(), f.c_str()), 0);
+                           },
+                           "ailleurs", S_IFDIR},
+        // A link to nothing creates neither the folders nor the file.
+        TCasCibleInterdite{"lien_vers_rien",
+                           [](const std::string& d, const std::string& f) {
+                             ASSERT_EQ(symlink((d + "absent/sous/vrai.svg").c_str(), f.c_str()), 0);
+                           },
+                           "absent", 0}),
+    [](const ::testing::TestParamInfo<TCasCibleInterdite>& i) { return std::string(i.param.nom); });
+
+// Runs `faire` in a child process and answers its exit status (-1 when it
+// did not end normally).
+int DansUnProcessus(const std::function<int()>& faire) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(faire());
+  int statut = 0;
+  if (pid < 0 || waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut)) return -1;
+  return WEXITSTATUS(statut);
+}
+
+// A full disk for the rest of the process: a small memory file system of
+// its own over `dossier`, filled up.  False when the system refuses one.
+bool DisquePlein(const std::string& dossier) {
+  const uid_t uid = geteuid();
+  const gid_t gid = getegid();
+  if (unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWNS | CLONE_NEWUSER) != 0) return false;
+  if (uid != 0) {
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+  }
+  if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  if (mount("rorur", dossier.c_str(), "tmpfs", 0, "size=64k") != 0) return false;
+  return true;
+}
+
+void Remplir(const std::string& chemin) {
+  std::ofstream out(chemin, std::ios::binary);
+  const std::vector<char> bloc(4096, 'x');
+  for (int i = 0; i < 64 && out; ++i) out.write(bloc.data(), static_cast<std::streamsize>(bloc.size()));
+}
+
+// Where no temporary file can be made beside the settings file, the file
+// itself is rewritten: its folder is closed to writing, or the disk is full
+// (rewriting the same bytes needs no new space).
+struct TCasEnPlace {
+  const char* nom;
+  std::size_t tailleAvant;
+  bool dossierFerme;
+};
+
+class SauvegardeEnPlace : public ::testing::TestWithParam<TCasEnPlace> {};
+
+TEST_P(SauvegardeEnPlace, GardeLesReglages) {
+  const auto& c = GetParam();
+  TBanc b;
+  b.options.OptionsParDefaut();
+  b.options.Preferences = {1, 0, 1, 0, 1, 1, 2};
+  b.options.PlacementFenetre = {44, 0, 1, -1, -1, -1, -1, 30, 40, 590, 120};
+  const auto image = b.options.Image();
+  const std::string& fichier = b.options.FichierOptions;
+  // The child checks what it wrote: a memory disk goes with it.
+  const int statut = DansUnProcessus([&] {
+    if (c.dossierFerme) {
+      EcrireFichier(fichier, std::vector<std::uint8_t>(c.tailleAvant, 0x5A));
+      // Root writes anywhere: the save runs as an ordinary user.
+      if (chmod(fichier.c_str(), 0666) != 0 || chmod(b.dossier.c_str(), 0555) != 0) return 10;
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 11;
+    } else {
+      if (!DisquePlein(b.dossier)) return 77;
+      EcrireFichier(fichier, std::vector<std::uint8_t>(c.tailleAvant, 0x5A));
+      Remplir(b.dossier + "remplissage");
+    }
+    if (!b.options.SauverOptions() || !b.boite.textes.empty()) return 1;
+    if (LireFichier(fichier) != std::vector<std::uint8_t>(image.begin(), image.end())) return 2;
+    for (const auto& f : FichiersDe(b.dossier))
+      if (f != "rorur.svg" && f != "remplissage") return 3;
+    return 0;
+  });
+  chmod(b.dossier.c_str(), 0700);
+  if (statut == 77) GTEST_SKIP() << "pas de disque en mémoire ici";
+  EXPECT_EQ(statut, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, SauvegardeEnPlace,
+                         ::testing::Values(TCasEnPlace{"dossier_ferme", 697, true},
+                                           TCasEnPlace{"dossier_ferme_fichier_plus_long", 5000, true},
+                                           TCasEnPlace{"disque_plein", 697, false},
+                                           TCasEnPlace{"disque_plein_fichier_plus_long", 5000, false}),
+                         [](const ::testing::TestParamInfo<TCasEnPlace>& i) { return std::string(i.param.nom); });
+
+TEST(SauverOptions, DossierFermeSansFichierRefuse) {
+  TBanc b;
+  b.options.OptionsParDefaut();
+  const int statut = DansUnProcessus([&] {
+    if (chmod(b.dossier.c_str(), 0555) != 0) return 10;
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 11;
+    return !b.options.SauverOptions() &&
+                   b.boite.textes == std::vector<std::string>{"Erreur inconnue. Code : 1217 (CFG)."}
+               ? 0
+               : 1;
+  });
+  chmod(b.dossier.c_str(), 0700);
+  EXPECT_EQ(statut, 0);
+  EXPECT_TRUE(FichiersDe(b.dossier).empty());
+}
+
+TEST(SauverOptions, RienNeResteApresDesInterruptions) {
+  // Saves killed at any moment leave at most a temporary file behind; the
+  // next save removes it.  The settings file is always whole.
+  TBanc b;
+  b.options.OptionsParDefaut();
+  ASSERT_TRUE(b.options.SauverOptions());
+  for (int i = 0; i < 40; ++i) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+      for (;;) b.options.SauverOptions();
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + 97 * i));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(LireFichier(b.options.FichierOptions).size(), 697u);
+  }
+  ASSERT_TRUE(b.options.SauverOptions());
   EXPECT_EQ(FichiersDe(b.dossier), std::vector<std::string>{"rorur.svg"});
-  EXPECT_EQ(FichiersDe(b.options.FichierOptions), std::vector<std::string>{"garde"});
 }
 
 struct TCasRefus {
@@ -430,6 +630,7 @@ TEST(SauverOptions, DossierManquantCree) {
 TEST(SauverOptions, LienSuivi) {
   TBanc b;
   std::string vrai = b.dossier + "vrai.svg";
+  EcrireFichier(vrai, {1, 2, 3});
   ASSERT_EQ(symlink(vrai.c_str(), b.options.FichierOptions.c_str()), 0);
   b.options.OptionsParDefaut();
   ASSERT_TRUE(b.options.SauverOptions());

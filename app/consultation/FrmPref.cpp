@@ -146,7 +146,7 @@ void TFrmPref::moveEvent(QMoveEvent* e) {
   QDialog::moveEvent(e);
   QWidget* principale = FenetrePrincipale();
   if (suivi_ && principale && isVisible())
-    principale->move(std::max(0, x() + DeltaLeft), std::max(0, y() + DeltaTop));
+    PlacerCadre(principale, std::max(0, x() + DeltaLeft), std::max(0, y() + DeltaTop));
 }
 
 void TFrmPref::btnValidateClick() {

@@ -62,9 +62,14 @@ void TFrmSelMorph::showEvent(QShowEvent* e) {
     cbVerbe->setCurrentIndex(0);
     cbVerbe->setFocus();
     LigneStatut->setText(Statut);
-    CentrerSur(this, frmCaller_);
   }
   QDialog::showEvent(e);
+}
+
+void TFrmSelMorph::setVisible(bool visible) {
+  // Placed before it is shown, so that its frame is centred.
+  if (visible && !isVisible()) CentrerSur(this, frmCaller_);
+  QDialog::setVisible(visible);
 }
 
 }  // namespace rorur

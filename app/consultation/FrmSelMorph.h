@@ -33,6 +33,9 @@ class TFrmSelMorph : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
 
+ public:
+  void setVisible(bool visible) override;
+
  private:
   TInfoVerbe verbe_;
   QWidget* frmCaller_;

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -335,8 +334,13 @@ void TFrmSelVb::EdOnChange() {
   const bool tape = VerbeDeListe.isEmpty();
   const QString cherche = tape ? EdSelVerb->text() : VerbeDeListe;
   VerbeDeListe.clear();
-  const int ligne = liste_.Chercher(W(cherche));
+  const int ligne = cherche.isEmpty() ? -1 : liste_.Chercher(W(cherche));
   if (ligne < 0) {
+    // Nothing typed, or nothing the list begins with: no entry stands out,
+    // as "&Valider" would take none.
+    selectionInterne_ = true;
+    lstbVerbe->selectionModel()->clear();
+    selectionInterne_ = false;
     MasquerApercu();
     return;
   }
@@ -377,7 +381,7 @@ void TFrmSelVb::FiltrerListe() {
   modele_->Recharger();
   lstbVerbe->setUpdatesEnabled(true);
   QApplication::restoreOverrideCursor();
-  lbNbVerbe->setText(QLocale().toString(liste_.Nombre()));
+  lbNbVerbe->setText(Nombre(liste_.Nombre()));
   AfficherCriteres();
 }
 
@@ -387,7 +391,7 @@ void TFrmSelVb::ChargerListeComplete() {
   modele_->Recharger();
   critereApplique_ = options_.CritereDemande = CritereDefaut();
   AfficherCriteres();
-  lbNbVerbe->setText(QLocale().toString(liste_.Nombre()));
+  lbNbVerbe->setText(Nombre(liste_.Nombre()));
   lstbVerbe->setUpdatesEnabled(true);
 }
 
@@ -487,10 +491,15 @@ void TFrmSelVb::BtnValidateClick() {
 // ---------------------------------------------------------------------------
 // Window events
 
+void TFrmSelVb::setVisible(bool visible) {
+  // Placed before it is shown, so that its frame lands on the main window's.
+  if (visible && !isVisible()) PlacerSurPrincipale(this);
+  QDialog::setVisible(visible);
+}
+
 void TFrmSelVb::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) {
     setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0));
-    PlacerSurPrincipale(this);
     VerbeDeListe.clear();
     EdSelVerb->clear();
     EdSelVerb->setFocus();
@@ -509,7 +518,10 @@ void TFrmSelVb::moveEvent(QMoveEvent* e) {
   QDialog::moveEvent(e);
   // The main window stays under this one.
   QWidget* principale = FenetrePrincipale();
-  if (isVisible() && principale && principale != this) principale->move(pos());
+  if (isVisible() && principale && principale != this) {
+    const QPoint coin = CoinCadre(this);
+    PlacerCadre(principale, coin.x(), coin.y());
+  }
 }
 
 bool TFrmSelVb::ToucheAlt(int touche) {

@@ -66,6 +66,7 @@ class TFrmSelVb : public QDialog {
   void ChargerListeComplete();
   // Told that the screen changed: the preferred view is capped by the screen.
   void PlafonnerVue();
+  void setVisible(bool visible) override;
 
   QString VerbeDeListe;      // the entry last clicked, as the lexicon stores it
   QWidget* FrmCaller = nullptr;

@@ -23,10 +23,15 @@ TVueConjugaison::TVueConjugaison(int numero, TOptionsProgramme& options, QWidget
   });
 }
 
+void TVueConjugaison::setVisible(bool visible) {
+  // Placed before it is shown, so that its frame lands on the main window's.
+  if (visible && !isVisible()) PlacerSurPrincipale(this);
+  QDialog::setVisible(visible);
+}
+
 void TVueConjugaison::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) {
     setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0));
-    PlacerSurPrincipale(this);
     Activer();
     AjusterTaille(dessin_);
     GarderSurLEcran();
@@ -56,7 +61,7 @@ void TVueConjugaison::moveEvent(QMoveEvent* e) {
   QDialog::moveEvent(e);
   // The window the view returns to stays under it.
   if (isVisible() && FrmCaller && FrmCaller != FenetrePrincipale() && FrmCaller->isVisible())
-    FrmCaller->move(pos());
+    PlacerCadre(FrmCaller, CoinCadre(this).x(), CoinCadre(this).y());
 }
 
 }  // namespace rorur

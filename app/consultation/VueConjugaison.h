@@ -22,10 +22,12 @@ class TVueConjugaison : public QDialog {
   int Numero() const { return numero_; }
   QWidget* FrmCaller = nullptr;
   TMenuVues* PopUpShowDes = nullptr;
+  // Placed on the main window before it is shown.
+  void setVisible(bool visible) override;
 
  protected:
   // Each time the launch opens the view: the spelling mark of the caption,
-  // the place on the main window, then Activer().
+  // then Activer().
   void showEvent(QShowEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   // The view shows the verb that the engine holds.

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -44,6 +46,7 @@
 #include "lexicon/Chiffre.h"
 #include "shell/FrmAPropos.h"
 #include "shell/FrmAide.h"
+#include "shell/Francais.h"
 #include "shell/FrmRorur.h"
 #include "shell/FrmSplash.h"
 #include "shell/MessageCentre.h"
@@ -74,6 +77,7 @@ QRect Autour(const QList<QWidget*>& fenetres) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  InstallerFrancais(application);
   dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("captures");
   QDir().mkpath(dossier);
   Generateur().Initialiser(GraineChiffre);
@@ -172,6 +176,19 @@ int main(int argc, char** argv) {
         selection->show();
         selection->activateWindow();
       },
+      [&] { Enregistrer(QStringLiteral("09a-selection-ouverture"), Autour({selection})); },
+      [&] { selection->EdSelVerb->setText(QStringLiteral("achex")); },
+      [&] { Enregistrer(QStringLiteral("09b-selection-sans-correspondance"), Autour({selection})); },
+      [&] {
+        auto* menu = selection->EdSelVerb->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(selection->EdSelVerb->mapToGlobal(QPoint(20, 10)));
+        QTimer::singleShot(300, menu, [&, menu] {
+          Enregistrer(QStringLiteral("09c-menu-contextuel"), Autour({selection, menu}));
+          menu->close();
+        });
+      },
+      [&] {},
       [&] {
         selection->EdSelVerb->setText(QStringLiteral("appeler"));
         selection->ClickToolBtInfoVerbe();
@@ -335,6 +352,8 @@ int main(int argc, char** argv) {
         preferences->show();
       },
       [&] { Enregistrer(QStringLiteral("16-preferences"), Autour({preferences})); },
+      [&] { preferences->pgcPreference->setCurrentIndex(2); },
+      [&] { Enregistrer(QStringLiteral("16b-preferences-divers"), Autour({preferences})); },
       [&] {
         preferences->reject();
         recherche = principale.FrmDesToInf;

@@ -99,11 +99,17 @@ bool TAide::Ouvrir() {
   }
   auto moteur = std::make_unique<QHelpEngine>(fichier_);
   moteur->setReadOnly(true);
-  if (!moteur->setupData() || !moteur->registeredDocumentations().contains(EspaceDeNoms)) {
+  const auto illisible = [this](const QString& fichier) {
     SignalerErreur(QStringLiteral("L'aide n'est pas installée sur cet ordinateur (fichier %1 illisible).")
-                       .arg(fichier_));
+                       .arg(fichier));
     return false;
-  }
+  };
+  if (!moteur->setupData() || !moteur->registeredDocumentations().contains(EspaceDeNoms)) return illisible(fichier_);
+  // The collection names the pages' file; that file must be there and hold
+  // the contents page, or every topic would open blank.
+  const QString pages = moteur->documentationFileName(EspaceDeNoms);
+  if (!QFileInfo(pages).isFile() || moteur->fileData(moteur->findFile(Adresse(PageSommaire))).isEmpty())
+    return illisible(pages.isEmpty() ? fichier_ : pages);
   moteur_ = std::move(moteur);
   return true;
 }

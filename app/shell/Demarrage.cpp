@@ -15,6 +15,7 @@
 #include "shell/Dessins.h"
 #include "shell/FrmRorur.h"
 #include "shell/FrmSplash.h"
+#include "shell/Francais.h"
 #include "shell/MessageCentre.h"
 #include "shell/Placement.h"
 
@@ -57,6 +58,7 @@ int LancerRorur(QApplication& application) {
   QIcon icone;
   for (int t : {16, 32, 48, 64, 128, 256}) icone.addPixmap(QPixmap::fromImage(DessinIcone(t)));
   QApplication::setWindowIcon(icone);
+  InstallerFrancais(application);
 
   // Before any window: the cipher's seed, the command line.
   Generateur().Initialiser(GraineChiffre);

@@ -141,6 +141,14 @@ void TFrmRorur::CreerMenu() {
   connect(mmiHelpSearch, &QAction::triggered, this, [this] { aide_.AfficherIndex(); });
   connect(mmiApropos, &QAction::triggered, this, &TFrmRorur::MontrerAPropos);
 
+  // Escape closes the window, wherever the focus is: after a menu used from
+  // the keyboard opened another window, the menu bar keeps the focus and
+  // would take the key for itself.
+  auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  echap->setObjectName(QStringLiteral("raccourciEchap"));
+  echap->setContext(Qt::WindowShortcut);
+  connect(echap, &QShortcut::activated, this, &QWidget::close);
+
   // Ctrl+V opens the Verbe menu.
   auto* ouvrirVerbe = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_V), this);
   ouvrirVerbe->setObjectName(QStringLiteral("raccourciVerbe"));
@@ -159,7 +167,7 @@ bool TFrmRorur::Creer() {
   options_.CodeLangue = config_.CodeLangue ? config_.CodeLangue() : 9;
 
   if (options_.ChargerOptions()) {
-    if (auto position = options_.AppliquerOptions()) move(position->Gauche, position->Haut);
+    if (auto position = options_.AppliquerOptions()) PlacerCadre(this, position->Gauche, position->Haut);
   } else {
     options_.OptionsParDefaut();
   }
@@ -240,20 +248,13 @@ void TFrmRorur::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
 }
 
-void TFrmRorur::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QMainWindow::keyPressEvent(e);
-}
-
 void TFrmRorur::LirePlacement() {
   TPlacementFenetre& p = options_.PlacementFenetre;
   p.Longueur = 44;
   p.Drapeaux = 0;
   p.EtatAffichage = isMinimized() ? 2 : isMaximized() ? 3 : 1;
   p.MinX = p.MinY = p.MaxX = p.MaxY = -1;
+  // The frame, as the position is restored.
   QRect r = frameGeometry();
   p.Gauche = r.left();
   p.Haut = r.top();

@@ -87,7 +87,6 @@ class TFrmRorur : public QMainWindow {
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

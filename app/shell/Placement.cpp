@@ -1,8 +1,10 @@
 #include "shell/Placement.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace rorur {
 
@@ -16,8 +18,27 @@ void DefinirFenetrePrincipale(QWidget* fenetre) { principale = fenetre; }
 
 int Centre(int debut, int longueur, int longueurBoite) { return debut + longueur / 2 - longueurBoite / 2; }
 
+void PlacerCadre(QWidget* fenetre, int x, int y) {
+  if (!fenetre) return;
+  QWindow* w = fenetre->windowHandle();
+  if (!fenetre->isWindow() || !w || !w->handle() || !fenetre->isVisible()) {
+    // Before the window system knows the window, a position is the frame's;
+    // a hidden window keeps the frame it was shown with.
+    fenetre->move(x, y);
+    return;
+  }
+  // On the screen, perhaps not framed yet: the position is given as the
+  // frame's, which the window system keeps when it adds the frame.
+  w->setFramePosition(QPoint(x, y));
+}
+
+QPoint CoinCadre(const QWidget* fenetre) { return fenetre ? fenetre->frameGeometry().topLeft() : QPoint(); }
+
 void PlacerSurPrincipale(QWidget* fenetre) {
-  if (fenetre && principale) fenetre->move(principale->pos());
+  if (fenetre && principale) {
+    const QPoint coin = CoinCadre(principale);
+    PlacerCadre(fenetre, coin.x(), coin.y());
+  }
 }
 
 void CentrerSur(QWidget* fenetre, QWidget* autre) {
@@ -26,8 +47,8 @@ void CentrerSur(QWidget* fenetre, QWidget* autre) {
   if (!autre) return;
   QRect a = autre->frameGeometry();
   QSize t = fenetre->frameGeometry().size();
-  fenetre->move(std::max(0, Centre(a.left(), a.width(), t.width())),
-                std::max(0, Centre(a.top(), a.height(), t.height())));
+  PlacerCadre(fenetre, std::max(0, Centre(a.left(), a.width(), t.width())),
+              std::max(0, Centre(a.top(), a.height(), t.height())));
 }
 
 void DefinirEtatNormal(bool demande) { etatNormal = demande; }

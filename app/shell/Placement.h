@@ -1,6 +1,7 @@
 // Placing windows over one another.
 #pragma once
 
+class QPoint;
 class QWidget;
 
 namespace rorur {
@@ -9,6 +10,15 @@ namespace rorur {
 QWidget* FenetrePrincipale();
 void DefinirFenetrePrincipale(QWidget* fenetre);
 
+// Puts the window's frame (its title bar included) with its top-left corner
+// at (x, y), size unchanged.  Every window that places another, or follows
+// another, goes through it, and a window places itself before it is shown
+// (setVisible), never in its showEvent: there the window system has created
+// it but not yet framed it, and it would be placed by its inner corner, one
+// title bar too high; the position saved from it would climb at every run.
+void PlacerCadre(QWidget* fenetre, int x, int y);
+// The top-left corner of the window's frame.
+QPoint CoinCadre(const QWidget* fenetre);
 // Puts the window's top-left corner on the main window's, size unchanged.
 void PlacerSurPrincipale(QWidget* fenetre);
 // Centres the window over `autre` (the main window when null); a negative

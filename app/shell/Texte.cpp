@@ -1,5 +1,7 @@
 #include "shell/Texte.h"
 
+#include <QLocale>
+
 #include "core/Cp1252.h"
 
 namespace rorur {
@@ -27,5 +29,7 @@ QString TexteMessage(std::string_view cp1252) {
   t.replace(QChar('\r'), QChar('\n'));
   return t;
 }
+
+QString Nombre(long long n) { return QLocale(QLocale::French, QLocale::France).toString(n); }
 
 }  // namespace rorur

@@ -13,5 +13,8 @@ QString Q(std::string_view cp1252);
 std::string W(const QString& texte);
 // A core message as a window shows it: carriage returns become line breaks.
 QString TexteMessage(std::string_view cp1252);
+// A number as a French reader writes it ("9 760"), whatever the system's
+// language.
+QString Nombre(long long n);
 
 }  // namespace rorur

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "consultation/Selection.h"
+#include "core/Cp1252.h"
+
 namespace rorur {
 
 const std::string_view MsgChoisirVerbe = "Vous devez choisir un verbe";
@@ -11,6 +14,8 @@ const std::string_view MsgTerminaison =
     "Un verbe se termine généralement par : \r er\r ir\r ïr\r re"_w;
 const std::string_view MsgHorsListe = "Ce type de verbe doit appartenir à la liste"_w;
 const std::string_view MsgPasPronominal = "Ce verbe ne se conjugue pas \rà la voix pronominale"_w;
+const std::string_view MsgTropLong = "Ce verbe est trop long (25 caractères au plus)"_w;
+const std::string_view MsgCaracteres = "Le verbe contient des caractères que le programme ne connaît pas"_w;
 
 namespace {
 
@@ -26,6 +31,29 @@ std::size_t Compte(std::string_view s, char c) {
 bool Contient(std::string_view s, std::string_view x) { return s.find(x) != std::string_view::npos; }
 
 }  // namespace
+
+TTexteTape ControlerTexteTape(std::string_view texte) {
+  TTexteTape r;
+  std::string s;
+  for (char ch : MinusculesCp1252(texte)) {
+    if (ch == '\t') ch = ' ';
+    if (ch == '\x92') ch = '\'';
+    if (ch == '\b' || !CaractereSaisiAccepte(static_cast<unsigned char>(ch))) {
+      r.Message = std::string(MsgCaracteres);
+      return r;
+    }
+    if (ch == ' ' && (s.empty() || s.back() == ' ')) continue;
+    s.push_back(ch);
+  }
+  if (!s.empty() && s.back() == ' ') s.pop_back();
+  if (static_cast<int>(s.size()) > LongueurMaxSaisie) {
+    r.Message = std::string(MsgTropLong);
+    return r;
+  }
+  r.Ok = true;
+  r.Texte = std::move(s);
+  return r;
+}
 
 TNormalisation NormaliserSaisie(std::string_view texte) {
   TNormalisation n;

@@ -18,6 +18,20 @@ extern const std::string_view MsgPasUnVerbe;
 extern const std::string_view MsgTerminaison;
 extern const std::string_view MsgHorsListe;
 extern const std::string_view MsgPasPronominal;
+extern const std::string_view MsgTropLong;
+extern const std::string_view MsgCaracteres;
+
+// A verb typed elsewhere than in the selection window's box (the command
+// line) meets the box's rules: capitals read as small letters, a tab as a
+// blank, a typographic apostrophe as the plain one; any other character the
+// box refuses (a digit, a sign, a control character) refuses the text; at
+// most 25 characters once blanks are trimmed and runs of blanks reduced.
+struct TTexteTape {
+  bool Ok = false;
+  std::string Texte;    // the text as the box would hold it
+  std::string Message;  // when not Ok
+};
+TTexteTape ControlerTexteTape(std::string_view texte);
 
 struct TNormalisation {
   bool Ok = false;

@@ -1,11 +1,14 @@
 #include "core/Options.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -92,19 +95,148 @@ bool EcrireTout(int fd, const std::uint8_t* d, std::size_t n) {
   return true;
 }
 
-// The file a chain of symbolic links leads to (which may not exist yet).
-std::string CibleDesLiens(std::string chemin) {
-  for (int i = 0; i < 16; ++i) {
+constexpr std::string_view MsgFichierOrdinaire =
+    "La sauvegarde des options n'est possible que sur un fichier ordinaire."_w;
+
+// Where the save goes: the file itself, or the regular file a link leads
+// to.  Empty when the name stands for something else (a device, a pipe, a
+// folder, a link to nothing): that is never replaced.
+std::string CibleSauvegarde(const std::string& chemin) {
+  struct stat st{};
+  // Nothing there yet (or a folder missing on the way): the checks that
+  // follow say whether it can be created.  A loop of links is nothing to save to.
+  if (lstat(chemin.c_str(), &st) != 0) return errno == ELOOP ? std::string() : chemin;
+  if (S_ISREG(st.st_mode)) return chemin;
+  if (!S_ISLNK(st.st_mode) || stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  char reel[PATH_MAX];
+  return realpath(chemin.c_str(), reel) ? std::string(reel) : std::string();
+}
+
+// The temporary files of a save are named ".rorur.svg.XXXXXX" beside the
+// file, and locked while a save uses them.
+std::string PrefixeTemporaire(const std::string& cible) {
+  std::string r(1, '.');
+  r.append(NomDe(cible));
+  r.push_back('.');
+  return r;
+}
+
+// A name in a folder ("/" has its separator already).
+std::string Dans(const std::string& dossier, std::string_view nom) {
+  std::string r = dossier;
+  if (r != "/") r.push_back('/');
+  r.append(nom);
+  return r;
+}
+constexpr std::size_t kLongueurSuffixe = 6;
+
+// Removes what saves killed on the way left behind: the temporary files of
+// this settings file that no running save holds.
+void NettoyerTemporaires(const std::string& dossier, const std::string& cible) {
+  const std::string prefixe = PrefixeTemporaire(cible);
+  DIR* d = opendir(dossier.c_str());
+  if (!d) return;
+  while (dirent* e = readdir(d)) {
+    std::string_view nom(e->d_name);
+    if (nom.size() != prefixe.size() + kLongueurSuffixe || nom.substr(0, prefixe.size()) != prefixe) continue;
+    const std::string chemin = Dans(dossier, nom);
     struct stat st{};
-    if (lstat(chemin.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    std::vector<char> lien(4096);
-    ssize_t n = readlink(chemin.c_str(), lien.data(), lien.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= lien.size()) break;
-    std::string suite(lien.data(), static_cast<std::size_t>(n));
-    std::string dossier = DossierDe(chemin);
-    chemin = suite.front() == '/' || dossier.empty() ? suite : dossier + "/" + suite;
+    if (lstat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
+    FermerFd f{open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+    if (f.fd >= 0 && flock(f.fd, LOCK_EX | LOCK_NB) == 0) unlink(chemin.c_str());
   }
-  return chemin;
+  closedir(d);
+}
+
+// No room for a new file's bytes: a full disk, a spent quota, a size limit.
+bool PlusDePlace(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+// A temporary file cannot be made in the folder: the save goes in place.
+bool SansTemporaire(int err) { return err == EACCES || err == EPERM || err == EROFS || PlusDePlace(err); }
+
+// The outcome of a save through a temporary file.
+enum class TRemplacement { Fait, SansTemporaire };
+
+// Writes the image to a new file of the folder, then puts it in the place of
+// the old one in a single step: a failure on the way leaves the previous
+// file whole, and a kill leaves at most a locked temporary file, removed by
+// the next save.
+TRemplacement Remplacer(const std::string& dossier, const std::string& cible, const TImage& image) {
+  mode_t mode = 0;
+  struct stat st{};
+  if (stat(cible.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t masque = umask(0);
+    umask(masque);
+    mode = 0666 & ~masque;
+  }
+  const std::string base = Dans(dossier, PrefixeTemporaire(cible));
+  std::string nom;
+  // Without a name until it is whole, where the file system allows it.
+  FermerFd f{open(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode)};
+  const bool anonyme = f.fd >= 0;
+  if (!anonyme) {
+    if (SansTemporaire(errno)) return TRemplacement::SansTemporaire;
+    std::string modele = base;
+    modele.append(kLongueurSuffixe, 'X');
+    std::vector<char> t(modele.begin(), modele.end());
+    t.push_back('\0');
+    f.fd = mkostemp(t.data(), O_CLOEXEC);
+    if (f.fd < 0) {
+      if (SansTemporaire(errno)) return TRemplacement::SansTemporaire;
+      throw ErreurCfg{ErreurInconnueCfg()};
+    }
+    nom = t.data();
+  }
+  flock(f.fd, LOCK_EX);
+  auto abandonner = [&](int err) {
+    if (!nom.empty()) unlink(nom.c_str());
+    if (PlusDePlace(err)) return TRemplacement::SansTemporaire;
+    throw ErreurCfg{ErreurFichierCfg(err)};
+  };
+  fchmod(f.fd, mode);
+  if (!EcrireTout(f.fd, image.data(), image.size()) || fsync(f.fd) != 0) return abandonner(errno);
+  if (anonyme) {
+    // The whole file gets a name of its own, then takes the old one's place.
+    std::string fd = "/proc/self/fd/";
+    fd.append(std::to_string(f.fd));
+    static std::uint64_t alea = static_cast<std::uint64_t>(getpid()) * 0x9E3779B97F4A7C15ull ^
+                                static_cast<std::uint64_t>(st.st_mtime);
+    for (int essai = 0; essai < 16 && nom.empty(); ++essai) {
+      std::string n = base;
+      for (std::size_t i = 0; i < kLongueurSuffixe; ++i) {
+        alea = alea * 6364136223846793005ull + 1442695040888963407ull;
+        n += "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[(alea >> 33) % 62];
+      }
+      if (linkat(AT_FDCWD, fd.c_str(), AT_FDCWD, n.c_str(), AT_SYMLINK_FOLLOW) == 0) nom = n;
+      else if (errno != EEXIST) break;
+    }
+    if (nom.empty()) return abandonner(errno == EEXIST ? EIO : errno);
+  }
+  if (rename(nom.c_str(), cible.c_str()) != 0) return abandonner(errno);
+  FermerFd d{open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd >= 0) fsync(d.fd);
+  return TRemplacement::Fait;
+}
+
+// The last resort when the folder takes no new file or the disk is full:
+// the existing file is rewritten where it is (the same 697 bytes need no new
+// space), and whatever followed them is cut off.
+void EcrireEnPlace(const std::string& cible, const TImage& image) {
+  FermerFd f{open(cible.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+  if (f.fd < 0) throw ErreurCfg{ErreurInconnueCfg()};
+  struct stat st{};
+  if (fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw ErreurCfg{ErreurInconnueCfg()};
+  std::size_t fait = 0;
+  while (fait < image.size()) {
+    const ssize_t k = pwrite(f.fd, image.data() + fait, image.size() - fait, static_cast<off_t>(fait));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) throw ErreurCfg{ErreurFichierCfg(k < 0 ? errno : EIO)};
+    fait += static_cast<std::size_t>(k);
+  }
+  if (st.st_size > static_cast<off_t>(image.size()) && ftruncate(f.fd, static_cast<off_t>(image.size())) != 0)
+    throw ErreurCfg{ErreurFichierCfg(errno)};
+  if (fsync(f.fd) != 0) throw ErreurCfg{ErreurFichierCfg(errno)};
 }
 
 }  // namespace
@@ -156,6 +288,7 @@ TBouton TOptionsProgramme::Message(std::string_view texte, TBoutons boutons) con
 std::array<std::uint8_t, TailleFichierOptions> TOptionsProgramme::Image() const {
   TImage b{};
   Ecrire32(b, OfsEtiquette, EtiquetteFormat);
+  Ecrire32(b, OfsReserve, 0);
   TPreferences pref = Preferences;
   auto champsPref = Champs(pref);
   for (std::size_t i = 0; i < champsPref.size(); ++i) b[OfsPreferences + i] = *champsPref[i];
@@ -177,10 +310,13 @@ bool TOptionsProgramme::ChargerOptions() {
   struct stat st{};
   if (stat(FichierOptions.c_str(), &st) != 0) return false;
   try {
+    // Only a regular file is read: a pipe would block the start-up, a device
+    // never end.
+    if (!S_ISREG(st.st_mode)) throw ErreurCfg{ErreurInconnueCfg()};
     // The file must be writable, as the save at closing will need it: a
     // read-only file is refused here already.
     if (LectureSeule(FichierOptions)) throw ErreurCfg{ErreurInconnueCfg()};
-    FermerFd f{open(FichierOptions.c_str(), O_RDONLY | O_CLOEXEC)};
+    FermerFd f{open(FichierOptions.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (f.fd < 0 || fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw ErreurCfg{ErreurInconnueCfg()};
     auto taille = static_cast<std::size_t>(st.st_size);
     std::vector<std::uint8_t> copie(std::min(taille, LectureMax));
@@ -258,7 +394,11 @@ void TOptionsProgramme::OptionsParDefaut() {
   ParamTestCn = ParamTestCnDefaut();
   Preferences.PrAffichage = 0;
   NouvOrtho = 0;
+  // The bar of accented letters is shown to those whose keyboard may lack
+  // them, and the preference says so: it is kept from one run to the next
+  // until the user changes it.
   CarSpeciauxVisibles = CodeLangue != 0 ? 1 : 0;
+  CarSpeciauxPref = CarSpeciauxVisibles;
 }
 
 int TOptionsProgramme::VerifierSauvegarde(const std::string& chemin, std::string* message) const {
@@ -277,8 +417,13 @@ int TOptionsProgramme::VerifierSauvegarde(const std::string& chemin, std::string
 
 bool TOptionsProgramme::SauverOptions() {
   if (FichierOptions.empty()) return false;
-  // A link to the settings file is followed: its target is the file replaced.
-  std::string cible = CibleDesLiens(FichierOptions);
+  // Only a regular file is replaced (a link to one replaces its target), or
+  // a new one created; anything else keeps its place untouched.
+  const std::string cible = CibleSauvegarde(FichierOptions);
+  if (cible.empty()) {
+    Message(MsgFichierOrdinaire);
+    return false;
+  }
 
   TTypeLecteur type = Systeme.TypeLecteur(cible);
   if (type == TTypeLecteur::Indetermine || type == TTypeLecteur::LectureSeule) {
@@ -297,43 +442,15 @@ bool TOptionsProgramme::SauverOptions() {
     return false;
   }
 
-  // The new content goes to a temporary file of the same folder, which then
-  // replaces the old one in a single step: a failure on the way leaves the
-  // previous file whole.
-  std::string dossier = DossierOuCourant(cible);
-  std::string modele = dossier + (dossier == "/" ? "" : "/") + "." + NomDe(cible) + ".XXXXXX";
-  std::vector<char> temporaire(modele.begin(), modele.end());
-  temporaire.push_back('\0');
-  bool cree = false;
   try {
-    TImage image = Image();
-    FermerFd f{mkstemp(temporaire.data())};
-    if (f.fd < 0) throw ErreurCfg{ErreurInconnueCfg()};
-    cree = true;
-    struct stat st{};
-    mode_t mode = 0644;
-    if (stat(cible.c_str(), &st) == 0) {
-      mode = st.st_mode & 07777;
-    } else {
-      mode_t masque = umask(0);
-      umask(masque);
-      mode = 0666 & ~masque;
-    }
-    fchmod(f.fd, mode);
-    if (!EcrireTout(f.fd, image.data(), image.size()) || fsync(f.fd) != 0) throw ErreurCfg{ErreurFichierCfg(errno)};
-    int fd = f.fd;
-    f.fd = -1;
-    if (close(fd) != 0) throw ErreurCfg{ErreurFichierCfg(errno)};
-    if (rename(temporaire.data(), cible.c_str()) != 0) throw ErreurCfg{ErreurFichierCfg(errno)};
-    cree = false;
-    FermerFd d{open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (d.fd >= 0) fsync(d.fd);
+    const TImage image = Image();
+    const std::string dossier = DossierOuCourant(cible);
+    NettoyerTemporaires(dossier, cible);
+    if (Remplacer(dossier, cible, image) == TRemplacement::SansTemporaire) EcrireEnPlace(cible, image);
     return true;
   } catch (const ErreurCfg& e) {
-    if (cree) unlink(temporaire.data());
     Message(e.message);
   } catch (const std::bad_alloc&) {
-    if (cree) unlink(temporaire.data());
     Message(MemoireSatureeCfg);
   }
   return false;

@@ -110,10 +110,14 @@ class TOptionsProgramme {
   // screen, the working copies.  Answers where to move the main window when
   // its stored position is to be restored and lies on the screen.
   std::optional<TPosition> AppliquerOptions();
-  // After an unsuccessful read.
+  // After an unsuccessful read.  The special-character preference follows
+  // the default shown (the bar for a language other than French).
   void OptionsParDefaut();
   // Writes FichierOptions; true when written.  A refusal or an error shows
-  // its message and leaves the previous file whole.
+  // its message and leaves the previous file whole.  Only a regular file (or
+  // the regular file a link leads to) is replaced, or a new one created;
+  // when no temporary file can be made beside it, the existing file is
+  // rewritten in place.
   bool SauverOptions();
   // The checks before writing `chemin`: 0 to go ahead, else 3 (no folder),
   // 4 (disk full) or 5 (read-only file), with the message in `message`.

@@ -1,11 +1,14 @@
 #include "lexicon/LstVerbe.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <numeric>
 
 #include "lexicon/Chiffre.h"
@@ -58,9 +61,21 @@ int CodeOuverture(int err, const std::string& chemin) {
   }
 }
 
-struct FermerFichier {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+struct FermerFd {
+  int fd = -1;
+  ~FermerFd() {
+    if (fd >= 0) close(fd);
+  }
 };
+
+// Reservations made from the file's size stay within what a lexicon can
+// need: a damaged or hostile file must not ask for gigabytes up front.
+constexpr std::size_t kEntreesReserveesMax = 1u << 16;
+constexpr std::size_t kClesReserveesMax = 1u << 21;
+
+// No enciphered character is below DecalChiffre: such a byte (a NUL among
+// them) outside a line break means the file is not a data file.
+bool OctetImpossible(unsigned char c) { return c < DecalChiffre && c != '\r' && c != '\n'; }
 
 }  // namespace
 
@@ -73,6 +88,23 @@ ErreurFichier::ErreurFichier(int code, std::string message)
 
 ErreurEnregistrement::ErreurEnregistrement(int numero, int erreur)
     : ErreurLexique(MessageEnregistrement(numero, erreur)), numero_(numero), erreur_(erreur) {}
+
+ErreurMemoire::ErreurMemoire() : ErreurLexique(std::string("Espace mémoire saturé (LstVerbe)."_w)) {}
+
+bool TLexique::InfinitifPlausible(std::string_view infinitif) {
+  static constexpr std::string_view kLettres = "abcdefghijklmnopqrstuvwxyzàâäæçèéêëîïñôöùûüÿœ-'"_w;
+  std::string_view s = infinitif;
+  for (std::string_view marque : {std::string_view(" (se)"), std::string_view(" (s')")})
+    if (s.size() > marque.size() && s.substr(s.size() - marque.size()) == marque) {
+      s.remove_suffix(marque.size());
+      break;
+    }
+  // A blank only between two words ("en aller").
+  if (s.empty() || s.front() == ' ' || s.back() == ' ' || s.find("  ") != std::string_view::npos) return false;
+  for (char c : s)
+    if (c != ' ' && kLettres.find(c) == std::string_view::npos) return false;
+  return FinInfinitive(s);
+}
 
 void TLexique::Vider() {
   entrees_.clear();
@@ -107,6 +139,7 @@ void TLexique::AnalyseLigne(std::string_view ligne) {
   int emploi = 0;
   if (!chiffres(Rogner(ligne.substr(3, 4)), emploi) || emploi >= NbLignesEmplois)
     throw ErreurEnregistrement(compteur_, ErrLigneEmploi);
+  if (!InfinitifPlausible(ligne.substr(7))) throw ErreurEnregistrement(compteur_, ErrInfinitif);
 
   TEntree e;
   e.Infinitif = ligne.substr(7);
@@ -126,54 +159,105 @@ void TLexique::ChargerLexique(const std::string& dossier, TGenerateur& g) {
   ChargerFichier(dossier + std::string(NomFichierDonnees), g);
 }
 
-void TLexique::ChargerFichier(const std::string& chemin, TGenerateur& g) {
-  errno = 0;
-  std::unique_ptr<std::FILE, FermerFichier> f(std::fopen(chemin.c_str(), "rb"));
-  if (!f) throw ErreurFichier(CodeOuverture(errno, chemin));
-  struct stat st{};
-  if (fstat(fileno(f.get()), &st) == 0 && S_ISDIR(st.st_mode)) throw ErreurFichier(5);
-  entrees_.reserve(static_cast<std::size_t>(st.st_size / 16 + 16));
-  cles_.reserve(static_cast<std::size_t>(st.st_size * 4 + 64));
+// Bytes in, lines out: each line (at most its first 60 characters) is
+// deciphered and parsed when its line break arrives.
+class TLexique::TLecteur {
+ public:
+  TLecteur(TLexique& lexique, TGenerateur& g) : lexique_(lexique), g_(g) {}
 
-  constexpr std::size_t kTampon = 32768;
-  auto tampon = std::make_unique<char[]>(kTampon);
-  char ligne[LongueurMaxLigne];
-  int n = 0;            // characters of the line kept so far
-  bool dansLigne = false;
-  auto finDeLigne = [&] {
-    if (n > 0) {
-      DecrypteLigne(ligne, n, g);
-      AnalyseLigne(std::string_view(ligne, static_cast<std::size_t>(n)));
-    }
-    n = 0;
-    dansLigne = false;
-  };
-  for (;;) {
-    std::size_t lu = std::fread(tampon.get(), 1, kTampon, f.get());
-    if (lu == 0) {
-      if (std::ferror(f.get()))
-        throw ErreurFichier(1000 + EIO, Remplir("Erreur de lecture du fichier de données. (%d)"_w, 1000 + EIO));
-      break;
-    }
-    for (std::size_t i = 0; i < lu; ++i) {
-      char c = tampon[i];
+  void Ajouter(const char* octets, std::size_t taille) {
+    for (std::size_t i = 0; i < taille; ++i) {
+      const char c = octets[i];
       if (c == '\r' || c == '\n') {
         // An empty line (or the LF of a CR LF pair) carries nothing and is skipped.
-        if (dansLigne) finDeLigne();
+        if (dansLigne_) FinDeLigne();
         continue;
       }
-      dansLigne = true;
+      if (OctetImpossible(static_cast<unsigned char>(c)))
+        throw ErreurEnregistrement(lexique_.compteur_, ErrInfinitif);
+      dansLigne_ = true;
       // Characters beyond the 60th are skipped without being deciphered.
-      if (n < LongueurMaxLigne) ligne[n++] = c;
+      if (n_ < LongueurMaxLigne) ligne_[n_++] = c;
     }
   }
-  if (dansLigne) finDeLigne();
 
+  // The end of the file: a line without its line break is what remains of a
+  // file cut short.
+  void Terminer() const {
+    if (dansLigne_) throw ErreurEnregistrement(lexique_.compteur_, ErrLigneIncomplete);
+  }
+
+ private:
+  void FinDeLigne() {
+    DecrypteLigne(ligne_, n_, g_);
+    lexique_.AnalyseLigne(std::string_view(ligne_, static_cast<std::size_t>(n_)));
+    n_ = 0;
+    dansLigne_ = false;
+  }
+
+  TLexique& lexique_;
+  TGenerateur& g_;
+  char ligne_[LongueurMaxLigne]{};
+  int n_ = 0;
+  bool dansLigne_ = false;
+};
+
+void TLexique::Terminer() {
   if (entrees_.empty() || compteur_ == 0) throw ErreurEnregistrement(compteur_, ErrAucuneEntree);
+  // Every compound tense and the passive are built on these two.
+  if (Position("être"_w) < 0 || Position("avoir") < 0) throw ErreurEnregistrement(compteur_, ErrAuxiliaires);
   infoEtre_ = ChercheVerbe("être"_w);
   AjusteVerbe("dépourvoir"_w);
   AjusteVerbe("parfaire"_w);
   AjusteVerbe("férir"_w);
+}
+
+void TLexique::ChargerOctets(std::string_view octets, TGenerateur& g) {
+  try {
+    entrees_.reserve(std::min(octets.size() / 16 + 16, kEntreesReserveesMax));
+    TLecteur lecteur(*this, g);
+    lecteur.Ajouter(octets.data(), octets.size());
+    lecteur.Terminer();
+    Terminer();
+  } catch (const std::bad_alloc&) {
+    Vider();
+    throw ErreurMemoire();
+  }
+}
+
+void TLexique::ChargerFichier(const std::string& chemin, TGenerateur& g) {
+  // A pipe or a device is refused before it is opened: reading it could
+  // block or never end.
+  struct stat st{};
+  if (stat(chemin.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw ErreurFichier(5);
+  errno = 0;
+  FermerFd f{open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (f.fd < 0) throw ErreurFichier(CodeOuverture(errno, chemin));
+  // The file may have been replaced between the two looks.
+  if (fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw ErreurFichier(5);
+  fcntl(f.fd, F_SETFL, fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
+
+  try {
+    const auto taille = static_cast<std::size_t>(st.st_size);
+    entrees_.reserve(std::min(taille / 16 + 16, kEntreesReserveesMax));
+    cles_.reserve(std::min(taille * 4 + 64, kClesReserveesMax));
+    constexpr std::size_t kTampon = 32768;
+    auto tampon = std::make_unique<char[]>(kTampon);
+    TLecteur lecteur(*this, g);
+    for (;;) {
+      const ssize_t lu = read(f.fd, tampon.get(), kTampon);
+      if (lu < 0 && errno == EINTR) continue;
+      if (lu < 0)
+        throw ErreurFichier(1000 + EIO, Remplir("Erreur de lecture du fichier de données. (%d)"_w, 1000 + EIO));
+      if (lu == 0) break;
+      lecteur.Ajouter(tampon.get(), static_cast<std::size_t>(lu));
+    }
+    lecteur.Terminer();
+    Terminer();
+  } catch (const std::bad_alloc&) {
+    Vider();
+    throw ErreurMemoire();
+  }
 }
 
 void TLexique::Charger(const std::string& chemin) {

@@ -48,6 +48,9 @@ enum : int {
   ErrLigneTropCourte = 2,     // fewer than 8 characters: no infinitive
   ErrLigneEmploi = 3,         // usage row not a number or outside TableEmplois
   ErrModeleHorsLimites = 4,   // model number of no group (above 255 among them)
+  ErrInfinitif = 5,           // a character no infinitive holds, or no infinitive ending
+  ErrLigneIncomplete = 6,     // the last line has no line break: the file was cut
+  ErrAuxiliaires = 7,         // être or avoir is missing: nothing could be conjugated
 };
 
 class ErreurEnregistrement : public ErreurLexique {
@@ -58,6 +61,12 @@ class ErreurEnregistrement : public ErreurLexique {
 
  private:
   int numero_, erreur_;
+};
+
+// Memory ran out while the file was read.
+class ErreurMemoire : public ErreurLexique {
+ public:
+  ErreurMemoire();
 };
 
 class TLexique {
@@ -72,9 +81,13 @@ class TLexique {
   // Reads `dossier` + vorav00.dat (the folder ends with '/'), as ChargerFichier.
   void ChargerLexique(const std::string& dossier, TGenerateur& generateur);
   // Reads a data file into the (empty) list, fills InfoEtre and applies the
-  // fixed corrections; the list is left unsorted.  Throws ErreurFichier or
-  // ErreurEnregistrement.  The generator must hold GraineChiffre.
+  // fixed corrections; the list is left unsorted.  Throws ErreurFichier,
+  // ErreurEnregistrement or ErreurMemoire.  The generator must hold
+  // GraineChiffre.  Only a regular file is read (a pipe or a device could
+  // never end).
   void ChargerFichier(const std::string& chemin, TGenerateur& generateur);
+  // The same from the bytes of a data file already in memory.
+  void ChargerOctets(std::string_view octets, TGenerateur& generateur);
   // Sorts the list once, after loading.
   void Trier();
   // Loads and sorts with the program's own seed; the usual start-up call.
@@ -86,6 +99,11 @@ class TLexique {
   static void DecrypteLigne(char* ligne, int n, TGenerateur& generateur);
   // Parses one deciphered line and appends its entry (see the record errors).
   void AnalyseLigne(std::string_view ligne);
+  // The infinitive field of a line may be read as an infinitive: letters of
+  // French words, hyphen, apostrophe and a blank between words, an
+  // infinitive ending, and the reflexive mark " (se)" or " (s')" of a
+  // pronominal entry.
+  static bool InfinitifPlausible(std::string_view infinitif);
   // Applies the fixed correction of one named verb (before sorting).
   void AjusteVerbe(std::string_view infinitif);
 
@@ -125,6 +143,9 @@ class TLexique {
     std::int32_t Premiere = -1;  // first entry that compares equal to it
   };
   void IndexerOrthographes();
+  // Reading a data file: bytes in, one line at a time deciphered and parsed.
+  class TLecteur;
+  void Terminer();
   int PositionExacte(std::string_view infinitif) const;
 
   std::vector<TEntree> entrees_;

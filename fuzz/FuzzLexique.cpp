@@ -1,0 +1,76 @@
+// libFuzzer target of the data file loader: the input is a plain lexicon,
+// one line "MMMRRRRinfinitive" a line, which is enciphered as the encoder
+// does, then loaded.  A file refused gives a French message; a lexicon
+// loaded is sorted, every entry is found again, and a few verbs are
+// conjugated and one of their forms identified.  Bit 0 of the first byte
+// puts avoir and être at the head of the file.
+#include <cstdint>
+#include <string>
+
+#include "Commun.h"
+#include "engine/FlechirVb.h"
+#include "identification/SearchVbInf.h"
+#include "lexicon/Chiffre.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t taille) {
+  using namespace rorur;
+  using fuzz::Verifier;
+  if (taille == 0) return 0;
+  std::string clair = (data[0] & 1) ? "0010001avoir\n0020002\xEAtre\n" : "";
+  clair.append(reinterpret_cast<const char*>(data + 1), taille - 1);
+
+  // Each line enciphered on its own, the keystream running on; a line the
+  // cipher cannot store is left out, as the encoder would refuse it.
+  TGenerateur g(GraineChiffre);
+  std::string fichier;
+  std::size_t debut = 0;
+  while (debut <= clair.size()) {
+    std::size_t fin = clair.find('\n', debut);
+    if (fin == std::string::npos) fin = clair.size();
+    std::string ligne = clair.substr(debut, fin - debut);
+    debut = fin + 1;
+    if (ligne.size() > LongueurMaxLigne) ligne.resize(LongueurMaxLigne);
+    TGenerateur essai = g;
+    if (ligne.empty() || !ChiffrerLigne(ligne, essai)) continue;
+    g = essai;
+    fichier += ligne;
+    fichier += "\r\n";
+  }
+
+  TLexique lexique;
+  TGenerateur lecture(GraineChiffre);
+  try {
+    lexique.ChargerOctets(fichier, lecture);
+  } catch (const ErreurLexique& e) {
+    Verifier(!e.Message().empty());
+    return 0;
+  }
+  lexique.Trier();
+  Verifier(lexique.Nombre() > 0 && lexique.VerbeExiste("avoir") && lexique.VerbeExiste("\xEAtre"));
+  for (int i = 0; i < lexique.Nombre(); ++i) {
+    Verifier(TLexique::InfinitifPlausible(lexique.Infinitif(i)) || lexique.Infinitif(i).size() == 25);
+    const int p = lexique.Position(lexique.Infinitif(i));
+    Verifier(p >= 0 && p <= i);
+  }
+
+  TMoteurCnj moteur;
+  moteur.InfoEtre = lexique.InfoEtre();
+  ident::TRechercheInfinitif recherche(lexique);
+  const int pas = lexique.Nombre() / 4 + 1;
+  for (int i = 0; i < lexique.Nombre(); i += pas) {
+    TInfoVerbe verbe = lexique.InfoVerbeIndex(i);
+    if (verbe.VbEmploi.VbType >= 210) verbe.VbEmploi.VbType = 7;
+    const bool pronominal = verbe.VbNom.Vue().find(" (") != std::string_view::npos;
+    if (pronominal) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
+    moteur.Voix = pronominal ? vPronominale : vActive;
+    moteur.ConjuguerVerbe(verbe);
+    for (const auto& temps : moteur.GrilleCnj)
+      for (const auto& cellule : temps) Verifier(fuzz::TexteAffichable(cellule.Vue()));
+    const auto forme = moteur.GrilleCnj[TpIndPre][pNous].Vue();
+    if (!forme.empty()) {
+      const int code = recherche.ChercherInfinitif(forme);
+      Verifier(code <= 0 && code >= -7);
+    }
+  }
+  return 0;
+}
