@@ -2,6 +2,8 @@
 #include "Grille.h"
 #include "Statistiques.h"
 
+#include "Corriger.h"
+#include "Exercice.h"
 #include "Identifier.h"
 #include "Sortie.h"
 
@@ -31,6 +33,11 @@ Utilisation :
   rorur-cli conjuguer [options] VERBE…   conjugue chaque verbe (« - » lit un verbe par ligne sur l'entrée standard)
   rorur-cli identifier [options] FORME…  retrouve l'infinitif, le mode, le temps, la personne et la
                                          voix de chaque forme conjuguée (« - » lit une forme par ligne)
+  rorur-cli corriger [options] VERBE TEMPS PERSONNE RÉPONSE
+                                         corrige une réponse à l'exercice de conjugaison (« - » lit
+                                         une question par ligne : les quatre champs séparés par des tabulations)
+  rorur-cli exercice conjuguer|identifier|classer [options]
+                                         fait l'exercice dans le terminal, avec les options enregistrées
   rorur-cli lister [--lexique CHEMIN]    liste les entrées du lexique dans l'ordre alphabétique
   rorur-cli statistiques [--lexique CHEMIN]  compte les entrées par groupe, modèle, auxiliaire, emploi
   rorur-cli grille -                     conjugue des lignes de lexique en clair (outil du lexique)
@@ -63,6 +70,21 @@ Options de « identifier » :
 
 Format tsv de « identifier » : forme, infinitif du lexique, voix, numéro du temps (0 à 20),
 personne (0 à 5 ; forme du participe pour les participes), séparés par des tabulations.
+
+Options de « corriger » : --voix, --auxiliaire, --feminin, --rectifications, --lexique, comme
+« conjuguer ». TEMPS (0 à 20) et PERSONNE (colonne 0 à 5) se numérotent comme dans le format tsv
+de « conjuguer ». Le diagnostic s'écrit tel que l'exercice l'affiche (« Tout est juste. »,
+« Vous avez oublié d'élider le pronom. ») ; les majuscules de la réponse se lisent en minuscules.
+Code de sortie 0 quand la réponse est acceptée, 1 sinon.
+
+Options de « exercice » :
+  --options CHEMIN            fichier d'options du programme (par défaut celui de rorur)
+  --graine N                  tirages reproductibles
+  --questions N               s'arrête après N questions (par défaut : fin de l'entrée, Ctrl+D)
+  --lexique CHEMIN            lit un autre fichier de données
+Une ligne par réponse ; pour l'identification, une ligne par champ (infinitif, mode, temps,
+personne) ; pour le classement, le groupe de chaque verbe (1, 2 ou 3). « ? » affiche l'aide,
+« ! » la solution.
 
 Codes de sortie : 0 succès, 1 un verbe refusé ou une forme non retrouvée, 2 erreur d'utilisation, 3 lexique illisible.
 )";
@@ -363,6 +385,8 @@ int Executer(const std::vector<std::string>& a, std::istream& entree, std::ostre
   if (commande == "grille") return Grille(a, entree, sortie, erreurs);
   if (commande == "statistiques") return Statistiques(a, sortie, erreurs);
   if (commande == "identifier") return Identifier({a.begin() + 1, a.end()}, entree, sortie, erreurs);
+  if (commande == "corriger") return Corriger({a.begin() + 1, a.end()}, entree, sortie, erreurs);
+  if (commande == "exercice") return Exercice({a.begin() + 1, a.end()}, entree, sortie, erreurs);
   if (commande != "conjuguer" && commande != "lister")
     return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
 
