@@ -96,7 +96,7 @@ void BM_ConstruireListeTest(benchmark::State& state) {
   TBanc b;
   const TParamTest options = state.range(0) ? ParamTestClDefaut() : [] {
     TParamTest p = ParamTestIdDefaut();
-    p.DefinirOctet(TParamTest::OfsFreqExigees, FqDictFondamental);
+    p.DefinirOctet(TParamTest::OfsFreqExigees, FqDuboisBuyse);
     return p;
   }();
   for (auto _ : state) {
@@ -105,6 +105,7 @@ void BM_ConstruireListeTest(benchmark::State& state) {
   }
   state.counters["verbes"] = static_cast<double>(b.tirage.ListeTest().size());
 }
+// tous:1 every model; tous:0 the identification's models, Dubois-Buyse verbs only.
 BENCHMARK(BM_ConstruireListeTest)->Arg(1)->Arg(0)->ArgName("tous")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -114,21 +114,10 @@ class TCorrecteur {
         return Refus(verbeUtf8, e.VbAux == auxAvoir ? kMsgAuxAvoirSeul : kMsgAuxEtreSeul);
     }
 
-    // The participles come from the active grid; the passive takes them from
-    // an active conjugation of the same verb, as its own grid holds
-    // "ayant été" forms.
-    TInfoVerbe requete = verbe;
-    moteur_.Voix = voix == vPassive ? vActive : voix;
-    moteur_.ConjuguerVerbe(requete);
-    const auto pp = moteur_.GrilleCnj[TpParPas];
-    if (voix == vPassive) {
-      requete = verbe;
-      moteur_.Voix = vPassive;
-      moteur_.ConjuguerVerbe(requete);
-    }
+    const TParticipes participes = ConjuguerPourValider(moteur_, verbe, voix);
     const TCellule& cellule = moteur_.GrilleCnj[t][p];
     if (cellule.Vide()) return Refus(verbeUtf8, "Cette forme n'existe pas");
-    PreparerValidateur(valid_, verbe.VbEmploi, voix, t, p, cellule, {pp[0].Vue(), pp[1].Vue(), pp[2].Vue(), pp[3].Vue()});
+    PreparerValidateur(valid_, verbe.VbEmploi, voix, t, p, cellule, participes);
     return true;
   }
 

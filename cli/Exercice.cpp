@@ -49,6 +49,7 @@ std::string Lignes(std::string_view message) {
   std::string r(message);
   for (char& c : r)
     if (c == '\r') c = '\n';
+  while (!r.empty() && r.back() == '\n') r.pop_back();
   return r;
 }
 
@@ -87,7 +88,7 @@ class TSession {
           if (c.Juste) break;
         }
       }
-      Compteurs(ex.Cadre);
+      if (Encore(n + 1)) Compteurs(ex.Cadre);
     }
     return Fin(ex.Cadre);
   }
@@ -136,7 +137,7 @@ class TSession {
         Message(c.Message);
         fini = c.Juste;
       }
-      Compteurs(ex.Cadre);
+      if (Encore(n + 1)) Compteurs(ex.Cadre);
     }
     return Fin(ex.Cadre);
   }
@@ -171,7 +172,7 @@ class TSession {
         fini = c.Juste;
         if (!fini) Boites(ex);
       }
-      Compteurs(ex.Cadre);
+      if (Encore(n + 1)) Compteurs(ex.Cadre);
     }
     return Fin(ex.Cadre);
   }

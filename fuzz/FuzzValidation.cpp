@@ -52,15 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   const std::uint32_t statut = verbe.VbEmploi.VbStatut;
   if (voix == vPassive && (!(statut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe))) voix = vActive;
   if (voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
-  TInfoVerbe requete = verbe;
-  moteur.Voix = voix == vPassive ? vActive : voix;
-  moteur.ConjuguerVerbe(requete);
-  const auto pp = moteur.GrilleCnj[TpParPas];
-  if (voix == vPassive) {
-    requete = verbe;
-    moteur.Voix = vPassive;
-    moteur.ConjuguerVerbe(requete);
-  }
+  const TParticipes participes = ConjuguerPourValider(moteur, verbe, voix);
   // The first cell with a form from the one asked.
   for (int k = 0; k < NbTemps * NbPersonnes && moteur.GrilleCnj[t][p].Vide(); ++k) {
     p = (p + 1) % NbPersonnes;
@@ -70,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
 
   TValidReponse v;
   PreparerValidateur(v, verbe.VbEmploi, voix, static_cast<TTemps>(t), static_cast<TPersonne>(p), moteur.GrilleCnj[t][p],
-                     {pp[0].Vue(), pp[1].Vue(), pp[2].Vue(), pp[3].Vue()});
+                     participes);
   const TCorrection c = CorrigerReponse(v, reponse);
   Verifier(v.NumMess < NbDiagnostics);
   Verifier(c.Juste == (v.NumMess == 0) || Rogner(reponse).empty());

@@ -10,15 +10,6 @@
 namespace rorur::test {
 namespace {
 
-const TLexique& LexiqueReel() {
-  static const TLexique lexique = [] {
-    TLexique l;
-    l.Charger(RORUR_LEXIQUE_DAT);
-    return l;
-  }();
-  return lexique;
-}
-
 TEST(ModeleVb, DescripteursLus) {
   struct {
     std::string_view descripteur;
@@ -112,7 +103,7 @@ void VerifierModelesDuLexique(const TLexique& lexique) {
 }
 
 TEST(ModeleVb, ModelesDuLexiqueDeTest) { VerifierModelesDuLexique(Lexique()); }
-TEST(ModeleVb, ModelesDuLexiqueReel) { VerifierModelesDuLexique(LexiqueReel()); }
+TEST(ModeleVb, ModelesDuLexiqueReel) { VerifierModelesDuLexique(LexiqueComplet()); }
 
 }  // namespace
 }  // namespace rorur::test

@@ -9,21 +9,12 @@
 namespace rorur::test {
 namespace {
 
-const TLexique& LexiqueReel() {
-  static const TLexique lexique = [] {
-    TLexique l;
-    l.Charger(RORUR_LEXIQUE_DAT);
-    return l;
-  }();
-  return lexique;
-}
-
 // A frequency list that some verbs of the real lexicon belong to (bit
 // number), whatever lists its sources fill.
 int ListeRenseignee() {
   for (int b = 0; b < 3; ++b)
-    for (int i = 0; i < LexiqueReel().Nombre(); ++i)
-      if ((LexiqueReel().ParamVerbe(i).VbFrequence >> b) & 1u) return b;
+    for (int i = 0; i < LexiqueComplet().Nombre(); ++i)
+      if ((LexiqueComplet().ParamVerbe(i).VbFrequence >> b) & 1u) return b;
   return -1;
 }
 
@@ -72,7 +63,7 @@ TEST(OptionsTest, FrequenceAdmise) {
 }
 
 TEST(OptionsTest, CompterVerbesModeles) {
-  const TLexique& lex = LexiqueReel();
+  const TLexique& lex = LexiqueComplet();
   const int liste = ListeRenseignee();
   ASSERT_GE(liste, 0);
   const auto bit = static_cast<std::uint8_t>(1u << liste);
@@ -173,7 +164,7 @@ TEST(CasesModesTemps, ChargeeDepuisLEnregistrement) {
 
 // The dialog.
 TEST(EditeurOptions, ValiderSansRienChangerNeReconstruitPas) {
-  for (const TLexique* lex : {&Lexique(), &LexiqueReel()}) {
+  for (const TLexique* lex : {&Lexique(), &LexiqueComplet()}) {
     TEditeurOptionsTest e(*lex);
     for (TOptionTest test : {otId, otCn, otCl}) {
       TParamTest stocke = test == otId ? ParamTestIdDefaut() : test == otCn ? ParamTestCnDefaut() : ParamTestClDefaut();
@@ -225,7 +216,7 @@ TEST(EditeurOptions, Groupes) {
 }
 
 TEST(EditeurOptions, ListeDesModeles) {
-  TEditeurOptionsTest e(LexiqueReel());
+  TEditeurOptionsTest e(LexiqueComplet());
   e.Ouvrir(otCl, ParamTestClDefaut(), false);
   const auto cl = e.LignesModeles(3);
   EXPECT_LE(cl.size(), 84u);
@@ -278,7 +269,7 @@ TEST(EditeurOptions, FrequenceSansVerbe) {
 }
 
 TEST(EditeurOptions, FiltreRetireLesModelesPourDeBon) {
-  TEditeurOptionsTest e(LexiqueReel());
+  TEditeurOptionsTest e(LexiqueComplet());
   TParamTest stocke = ParamTestIdDefaut();
   e.Ouvrir(otId, stocke, false);
   const int liste = ListeRenseignee();

@@ -13,15 +13,6 @@
 namespace rorur::test {
 namespace {
 
-const TLexique& LexiqueReel() {
-  static const TLexique lexique = [] {
-    TLexique l;
-    l.Charger(RORUR_LEXIQUE_DAT);
-    return l;
-  }();
-  return lexique;
-}
-
 // A clock that gives `graine`, then the following numbers.
 THorloge HorlogeFixe(std::uint32_t graine) {
   return [n = graine]() mutable { return n++; };
@@ -133,7 +124,7 @@ TEST_P(QuestionTiree, DansLesOptions) {
   const TParamTest p = GetParam().options();
   const bool seule = GetParam().personneSeule;
   const bool cn = p.Octet(TParamTest::OfsTest) == otCn;
-  for (const TLexique* lex : {&Lexique(), &LexiqueReel()}) {
+  for (const TLexique* lex : {&Lexique(), &LexiqueComplet()}) {
     TBanc b(*lex, 1000);
     b.tirage.ConstruireListeTest(p);
     const auto& liste = b.tirage.ListeTest();
@@ -198,7 +189,7 @@ TEST(Tirage, UneSeulePersonneJamaisSurUneCaseVide) {
 }
 
 TEST(Tirage, MemeHorlogeMemeQuestion) {
-  TBanc a(LexiqueReel(), 77), b(LexiqueReel(), 77);
+  TBanc a(LexiqueComplet(), 77), b(LexiqueComplet(), 77);
   a.tirage.ConstruireListeTest(ParamTestCnDefaut());
   b.tirage.ConstruireListeTest(ParamTestCnDefaut());
   for (int k = 0; k < 20; ++k) {
@@ -214,7 +205,7 @@ TEST(Tirage, TrouveLeSeulVerbeQuiConvient) {
   // Every verb of the first group, and aller, the only verb of its model;
   // only the third group is asked: eleven thousand random draws miss aller
   // about once in four, the draw never does.
-  const TLexique& lex = LexiqueReel();
+  const TLexique& lex = LexiqueComplet();
   TParamTest p = ParamTestIdDefaut();
   for (int m = 0; m < 256; ++m) p.ChoisirModele(3, m, false);
   p.ChoisirModele(3, 25);
@@ -276,7 +267,7 @@ TEST(Tirage, AucuneQuestionPossible) {
 
 TEST(Tirage, VerbesAClasser) {
   for (std::uint32_t graine = 0; graine < 50; ++graine) {
-    TBanc b(LexiqueReel(), graine);
+    TBanc b(LexiqueComplet(), graine);
     const TParamTest p = ParamTestClDefaut();
     b.tirage.ConstruireListeTest(p);
     const auto verbes = b.tirage.TirerVerbesClasser(p.Mot(TParamTest::OfsGroupes));
@@ -285,12 +276,12 @@ TEST(Tirage, VerbesAClasser) {
     for (const auto& v : verbes) {
       EXPECT_LE(v.Infinitif.size(), 18u);
       EXPECT_TRUE(entrees.insert(v.Index).second) << "verbe tiré deux fois";
-      EXPECT_EQ(v.Infinitif, LexiqueReel().Infinitif(v.Index));
-      EXPECT_EQ(v.Objet.O_VbParam, LexiqueReel().ParamVerbe(v.Index));
+      EXPECT_EQ(v.Infinitif, LexiqueComplet().Infinitif(v.Index));
+      EXPECT_EQ(v.Objet.O_VbParam, LexiqueComplet().ParamVerbe(v.Index));
     }
   }
   // Groups left out of PtGroupes are never drawn.
-  TBanc b(LexiqueReel(), 5);
+  TBanc b(LexiqueComplet(), 5);
   b.tirage.ConstruireListeTest(ParamTestClDefaut());
   for (int k = 0; k < 20; ++k)
     for (const auto& v : b.tirage.TirerVerbesClasser(2)) EXPECT_EQ(GroupeModele(v.Objet.O_VbParam.VbType), 2);

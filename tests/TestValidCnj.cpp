@@ -18,14 +18,13 @@ constexpr TReglages AvecEtre{vActive, 0, false, auxEtre};
 // The validator of a question, prepared as the exercise prepares it.
 TValidReponse Valideur(std::string_view verbe, const TReglages& r, TTemps t, TPersonne p) {
   TMoteurCnj m;
-  TReglages actif = r;
-  if (r.voix == vPassive) actif.voix = vActive;
-  TInfoVerbe v = Conjuguer(m, verbe, actif);
-  const auto pp = m.GrilleCnj[TpParPas];
-  if (r.voix == vPassive) v = Conjuguer(m, verbe, r);
+  m.InfoEtre = Lexique().InfoEtre();
+  TInfoVerbe v = Lexique().ChercheVerbe(W(verbe));
+  if (r.voix == vPronominale) v.VbNom = SansMarquePronominale(v.VbNom);
+  if (r.aux >= 0) v.VbEmploi.VbAux = static_cast<TAuxiliaire>(r.aux);
+  const TParticipes participes = ConjuguerPourValider(m, v, r.voix);
   TValidReponse valid;
-  PreparerValidateur(valid, v.VbEmploi, r.voix, t, p, m.GrilleCnj[t][p],
-                     {pp[0].Vue(), pp[1].Vue(), pp[2].Vue(), pp[3].Vue()});
+  PreparerValidateur(valid, v.VbEmploi, r.voix, t, p, m.GrilleCnj[t][p], participes);
   return valid;
 }
 

@@ -55,22 +55,16 @@ class ValidationLexique : public ::testing::TestWithParam<TVoix> {
     const TVoix voix = GetParam();
     TInfoVerbe verbe = entree;
     if (voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
-    TInfoVerbe requete = verbe;
-    m_.Voix = voix == vPassive ? vActive : voix;
-    m_.ConjuguerVerbe(requete);
-    const auto pp = m_.GrilleCnj[TpParPas];
-    if (voix == vPassive) {
-      requete = verbe;
-      m_.Voix = vPassive;
-      m_.ConjuguerVerbe(requete);
-    }
-    const std::array<std::string_view, 4> formes = {pp[0].Vue(), pp[1].Vue(), pp[2].Vue(), pp[3].Vue()};
+    const TParticipes participes = ConjuguerPourValider(m_, verbe, voix);
+    std::array<std::string_view, 4> formes;
+    for (std::size_t k = 0; k < 4; ++k) formes[k] = participes[k].Vue();
     for (int t = 0; t < NbTemps; ++t) {
       if (!EstModePersonnel(t)) continue;
       for (int p = 0; p < NbPersonnes; ++p) {
         const TCellule& cellule = m_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
         if (cellule.Vide()) continue;
-        PreparerValidateur(v_, verbe.VbEmploi, voix, static_cast<TTemps>(t), static_cast<TPersonne>(p), cellule, formes);
+        PreparerValidateur(v_, verbe.VbEmploi, voix, static_cast<TTemps>(t), static_cast<TPersonne>(p), cellule,
+                           participes);
         ++questions_;
         const std::string compacte = CompacterEspaces(cellule);
         Accepte(verbe, t, p, compacte);

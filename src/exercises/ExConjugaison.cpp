@@ -21,9 +21,8 @@ int TExerciceConjugaison::NouveauTest(const TParamTest& options) {
   attendue_ = ReponseAttendue(verbe.VbNom, tirage.TempsQuestion, tirage.PersonneQuestion, LibVoix[m.Voix]);
   const auto& cellule = m.GrilleCnj[tirage.TempsQuestion][tirage.PersonneQuestion];
   attendu_ = CompacterEspaces(cellule);
-  const auto& pp = m.GrilleCnj[TpParPas];
   PreparerValidateur(valid_, verbe.VbEmploi, m.Voix, tirage.TempsQuestion, tirage.PersonneQuestion, cellule,
-                     {pp[0].Vue(), pp[1].Vue(), pp[2].Vue(), pp[3].Vue()});
+                     ParticipesDeLaGrille(m.GrilleCnj));
   Cadre.NbDePoints = 1;
   message_.clear();
   return r;

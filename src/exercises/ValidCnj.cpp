@@ -417,8 +417,26 @@ std::string TValidReponse::MessageValidation(int numMess) {
   return r + '.';
 }
 
+TParticipes ParticipesDeLaGrille(const TGrille& g) {
+  const auto& pp = g[TpParPas];
+  return {pp[0], pp[1], pp[2], pp[3]};
+}
+
+TParticipes ConjuguerPourValider(TMoteurCnj& m, const TInfoVerbe& verbe, TVoix voix) {
+  TInfoVerbe requete = verbe;
+  m.Voix = voix == vPassive ? vActive : voix;
+  m.ConjuguerVerbe(requete);
+  const TParticipes participes = ParticipesDeLaGrille(m.GrilleCnj);
+  if (voix == vPassive) {
+    requete = verbe;
+    m.Voix = vPassive;
+    m.ConjuguerVerbe(requete);
+  }
+  return participes;
+}
+
 void PreparerValidateur(TValidReponse& v, const TParamVerbe& verbe, TVoix voix, TTemps t, TPersonne p,
-                        std::string_view cellule, const std::array<std::string_view, 4>& participes) {
+                        std::string_view cellule, const TParticipes& participes) {
   v = TValidReponse{};
   v.Init(voix, t, p);
   v.SetDataAccord(verbe.VbTypeAux, voix == vActive ? verbe.VbAux : auxEtre, verbe.VbAccordPp, verbe.VbStatut,

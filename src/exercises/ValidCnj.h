@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/Globals.h"
+#include "engine/FlechirVb.h"
 
 namespace rorur {
 
@@ -152,13 +153,23 @@ class TValidReponse {
   void VerifMotsLibres();
 };
 
+// The four participle forms of a verb (masculine singular, feminine
+// singular, masculine plural, feminine plural).
+using TParticipes = std::array<TCellule, 4>;
+// Cells 0 to 3 of row TpParPas of an active or pronominal grid.
+TParticipes ParticipesDeLaGrille(const TGrille& g);
+
+// Conjugates `verbe` in `voix` and answers its four participle forms.  The
+// passive grid holds "ayant été" forms, so the participles come from an
+// active conjugation of the same verb, made first as the passive requires.
+TParticipes ConjuguerPourValider(TMoteurCnj& m, const TInfoVerbe& verbe, TVoix voix);
+
 // Prepares the validator of one question: the expected cell of the grid,
 // the verb's auxiliary kind, participle class and status, and its four
-// participle forms (masculine singular, feminine singular, masculine plural,
-// feminine plural: row TpParPas of an active or pronominal grid).  The
-// expected answer takes être in the passive and pronominal voices.
+// participle forms.  The expected answer takes être in the passive and
+// pronominal voices.
 void PreparerValidateur(TValidReponse& v, const TParamVerbe& verbe, TVoix voix, TTemps t, TPersonne p,
-                        std::string_view cellule, const std::array<std::string_view, 4>& participes);
+                        std::string_view cellule, const TParticipes& participes);
 
 // The labels of a question: its infinitive, mood and tense, its person
 // (when `personne` is negative, none) and its voice (empty for none), each
