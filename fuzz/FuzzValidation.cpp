@@ -76,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   for (const std::string* mot : {&phrase.LbQue, &phrase.PrPer, &phrase.PrRef, &phrase.VbCnj, &phrase.AxCnj, &phrase.VbPPs})
     Verifier(normal.find(*mot) != std::string::npos);
 
-  // The expected form is always accepted.
+  // The expected form is its own normal form, and always accepted.
+  TPhrase autre;
+  Verifier(v.Get_Rep(v.Rep_A, autre) == v.Rep_A && autre == v.Phrase_A);
   v.Get_Rep_U(v.Rep_A);
   Verifier(v.IsFlexionOk());
   return 0;

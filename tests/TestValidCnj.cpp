@@ -216,6 +216,7 @@ TEST(Validation, ReponseNormalisee) {
       {vActive, TpSubPre, "qu'ils partent", "qu' ils partent"}, {vActive, TpSubPre, "qu'on parte", "qu' on parte"},
       {vActive, TpIndPre, "je  m'habille", "je m' habille"},    {vActive, TpIndPre, "j' aime", "j' aime"},
       {vPronominale, TpImpPre, "lave-toi", "-toi lave"},       {vPronominale, TpImpPre, "lavons-nous", "-nous lavons"},
+      {vPronominale, TpImpPre, "-toi lave", "-toi lave"},      {vPronominale, TpImpPre, "lave -toi", "-toi lave"},
       {vActive, TpImpPre, "lave-toi", "lave-toi"},              {vActive, TpIndPre, "il t'aime", "il t' aime"},
   };
   for (const auto& c : cas) {

@@ -152,6 +152,8 @@ std::string TValidReponse::Get_Rep(std::string_view S, TPhrase& phrase) const {
       s.erase(p, r.size());
       s.insert(0, std::string(r) + ' ');
     }
+    // A pronoun taken from the start or after a space leaves two spaces.
+    s = CompacterEspaces(s);
   }
   // The words are taken from the end.
   const std::uint8_t mots = Mots();
