@@ -2,6 +2,8 @@
 #include "Grille.h"
 #include "Statistiques.h"
 
+#include "Corriger.h"
+#include "Exercice.h"
 #include "Identifier.h"
 #include "Lister.h"
 #include "Sortie.h"
@@ -32,6 +34,11 @@ Utilisation :
   rorur-cli conjuguer [options] VERBE…   conjugue chaque verbe (« - » lit un verbe par ligne sur l'entrée standard)
   rorur-cli identifier [options] FORME…  retrouve l'infinitif, le mode, le temps, la personne et la
                                          voix de chaque forme conjuguée (« - » lit une forme par ligne)
+  rorur-cli corriger [options] VERBE TEMPS PERSONNE RÉPONSE
+                                         corrige une réponse à l'exercice de conjugaison (« - » lit
+                                         une question par ligne : les quatre champs séparés par des tabulations)
+  rorur-cli exercice conjuguer|identifier|classer [options]
+                                         fait l'exercice dans le terminal, avec les options enregistrées
   rorur-cli lister [critères]            liste les entrées du lexique, toutes ou celles qui répondent
                                          aux critères (« rorur-cli lister --help » pour les critères)
   rorur-cli statistiques [--lexique CHEMIN]  compte les entrées par groupe, modèle, auxiliaire, emploi
@@ -69,6 +76,21 @@ personne (0 à 5 ; forme du participe pour les participes), séparés par des ta
 Un verbe tapé suit les règles de la case de saisie : 25 caractères au plus, des lettres, l'espace,
 l'apostrophe et le trait d'union ; les majuscules sont lues comme des minuscules. Une ligne lue sur
 l'entrée standard compte au plus 4096 octets.
+
+Options de « corriger » : --voix, --auxiliaire, --feminin, --rectifications, --lexique, comme
+« conjuguer ». TEMPS (0 à 20) et PERSONNE (colonne 0 à 5) se numérotent comme dans le format tsv
+de « conjuguer ». Le diagnostic s'écrit tel que l'exercice l'affiche (« Tout est juste. »,
+« Vous avez oublié d'élider le pronom. ») ; les majuscules de la réponse se lisent en minuscules.
+Code de sortie 0 quand la réponse est acceptée, 1 sinon.
+
+Options de « exercice » :
+  --options CHEMIN            fichier d'options du programme (par défaut celui de rorur)
+  --graine N                  tirages reproductibles
+  --questions N               s'arrête après N questions (par défaut : fin de l'entrée, Ctrl+D)
+  --lexique CHEMIN            lit un autre fichier de données
+Une ligne par réponse ; pour l'identification, une ligne par champ (infinitif, mode, temps,
+personne) ; pour le classement, le groupe de chaque verbe (1, 2 ou 3). « ? » affiche l'aide,
+« ! » la solution.
 
 Codes de sortie : 0 succès, 1 un verbe refusé ou une forme non retrouvée, 2 erreur d'utilisation,
 3 lexique illisible, 4 sortie impossible à écrire (disque plein…) ou ligne d'entrée trop longue.
@@ -379,6 +401,8 @@ int Commande(const std::vector<std::string>& a, std::istream& entree, std::ostre
   if (commande == "statistiques") return Statistiques(a, sortie, erreurs);
   if (commande == "identifier") return Identifier({a.begin() + 1, a.end()}, entree, sortie, erreurs);
   if (commande == "lister") return Lister(a, sortie, erreurs);
+  if (commande == "corriger") return Corriger({a.begin() + 1, a.end()}, entree, sortie, erreurs);
+  if (commande == "exercice") return Exercice({a.begin() + 1, a.end()}, entree, sortie, erreurs);
   if (commande != "conjuguer")
     return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
 

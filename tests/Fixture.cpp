@@ -24,6 +24,17 @@ const TLexique& Lexique() {
   return lexique;
 }
 
+#ifdef RORUR_LEXIQUE_DAT
+const TLexique& LexiqueComplet() {
+  static const TLexique lexique = [] {
+    TLexique l;
+    l.Charger(RORUR_LEXIQUE_DAT);
+    return l;
+  }();
+  return lexique;
+}
+#endif
+
 std::string U(std::string_view cp1252) { return VersUtf8(cp1252); }
 
 std::string W(std::string_view utf8) {

@@ -15,6 +15,8 @@ namespace rorur::test {
 // The fixture lexicon (tests/fixtures/lexique.tsv), loaded once and sorted.
 const TLexique& Lexique();
 std::string CheminLexique();
+// The program's own lexicon (data/vorav00.dat), loaded once and sorted.
+const TLexique& LexiqueComplet();
 
 // Windows-1252 -> UTF-8 and back (a test's literal is UTF-8).
 std::string U(std::string_view cp1252);

@@ -32,10 +32,21 @@ std::string VersUtf8(std::string_view cp1252) {
   return r;
 }
 
-std::optional<std::string> DepuisUtf8(std::string_view utf8) {
+namespace {
+
+// UTF-8 -> Windows-1252.  A byte that starts no valid sequence, or a
+// character that the code page lacks, becomes `remplacant`; with '\0' the
+// whole text fails instead.
+std::optional<std::string> Decoder(std::string_view utf8, char remplacant) {
   std::string r;
   r.reserve(utf8.size());
   std::size_t i = 0;
+  auto invalide = [&]() -> bool {
+    if (remplacant == '\0') return false;
+    r.push_back(remplacant);
+    ++i;
+    return true;
+  };
   while (i < utf8.size()) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
     char32_t u;
@@ -53,22 +64,37 @@ std::optional<std::string> DepuisUtf8(std::string_view utf8) {
       u = c & 0x07;
       suite = 3;
     } else {
-      return std::nullopt;
+      if (!invalide()) return std::nullopt;
+      continue;
     }
-    if (i + static_cast<std::size_t>(suite) >= utf8.size() && suite > 0) return std::nullopt;
-    ++i;
-    for (int k = 0; k < suite; ++k, ++i) {
-      unsigned char d = static_cast<unsigned char>(utf8[i]);
-      if ((d & 0xC0) != 0x80) return std::nullopt;
+    bool bonne = i + static_cast<std::size_t>(suite) < utf8.size() || suite == 0;
+    for (int k = 1; bonne && k <= suite; ++k) {
+      unsigned char d = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+      if ((d & 0xC0) != 0x80) bonne = false;
       u = (u << 6) | (d & 0x3F);
     }
-    if ((suite == 2 && u < 0x800) || (suite == 3 && u < 0x10000)) return std::nullopt;  // overlong
+    if (bonne && ((suite == 2 && u < 0x800) || (suite == 3 && u < 0x10000))) bonne = false;  // overlong
+    if (!bonne) {
+      if (!invalide()) return std::nullopt;
+      continue;
+    }
+    i += static_cast<std::size_t>(suite) + 1;
     auto b = UnicodeVersCp1252(u);
-    if (!b) return std::nullopt;
+    if (!b) {
+      if (remplacant == '\0') return std::nullopt;
+      r.push_back(remplacant);
+      continue;
+    }
     r.push_back(static_cast<char>(*b));
   }
   return r;
 }
+
+}  // namespace
+
+std::optional<std::string> DepuisUtf8(std::string_view utf8) { return Decoder(utf8, '\0'); }
+
+std::string DepuisUtf8Approche(std::string_view utf8) { return *Decoder(utf8, '?'); }
 
 unsigned char MinusculeCp1252(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);

@@ -24,6 +24,10 @@ std::string VersUtf8(std::string_view cp1252);
 // UTF-8 text -> Windows-1252; nothing when the text is not valid UTF-8 or holds
 // a character outside the code page.
 std::optional<std::string> DepuisUtf8(std::string_view utf8);
+// The same, where "?" stands for each character outside the code page and
+// each byte of invalid UTF-8: for typed answers, which are judged whatever
+// they hold.
+std::string DepuisUtf8Approche(std::string_view utf8);
 
 // Lower case of one Windows-1252 byte (A-Z, À-Þ except ×, Š, Œ, Ž, Ÿ).
 unsigned char MinusculeCp1252(unsigned char c);

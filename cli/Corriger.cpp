@@ -1,0 +1,220 @@
+#include "Corriger.h"
+#include "Sortie.h"
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "consultation/Validation.h"
+#include "core/Cp1252.h"
+#include "engine/DataCnj.h"
+#include "engine/FlechirVb.h"
+#include "exercises/ExConjugaison.h"
+#include "lexicon/LstVerbe.h"
+
+namespace rorur::cli {
+
+namespace {
+
+struct TOptions {
+  std::optional<TVoix> voix;
+  std::optional<TAuxiliaire> auxiliaire;
+  bool feminin = false;
+  bool rectifications = false;
+  std::string lexique;
+  std::vector<std::string> positionnels;
+};
+
+constexpr std::string_view kMsgCaracteres = "Le verbe contient des caractères que le programme ne connaît pas"_w;
+constexpr std::string_view kMsgSeulementPronominal = "Ce verbe ne se conjugue qu'à la voix pronominale"_w;
+constexpr std::string_view kMsgPasPassif = "Ce verbe ne se conjugue pas à la voix passive"_w;
+constexpr std::string_view kMsgAuxActif =
+    "L'auxiliaire ne se choisit qu'à la voix active : le passif et le pronominal se conjuguent avec être"_w;
+constexpr std::string_view kMsgAuxAvoirSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire avoir"_w;
+constexpr std::string_view kMsgAuxEtreSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire être"_w;
+
+// A number from `premier` to `dernier` written in decimal digits.
+std::optional<int> Nombre(std::string_view s, int premier, int dernier) {
+  if (s.empty() || s.size() > 2) return std::nullopt;
+  int n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < premier || n > dernier) return std::nullopt;
+  return n;
+}
+
+class TCorrecteur {
+ public:
+  TCorrecteur(const TLexique& lexique, const TOptions& o, TSortie& sortie, std::ostream& erreurs)
+      : lexique_(lexique), o_(o), out_(sortie), err_(erreurs) {
+    moteur_.InfoEtre = lexique.InfoEtre();
+    moteur_.NouvOrtho = o.rectifications ? 1 : 0;
+    moteur_.GenrePronom = o.feminin ? 3 : 0;
+  }
+
+  bool Lot = false;  // questions read from the input, one per line
+
+  // One question (UTF-8 texts); true when the answer is accepted.
+  bool Corriger(std::string_view verbeUtf8, std::string_view tempsTexte, std::string_view personneTexte,
+                std::string_view reponseUtf8) {
+    const auto t = Nombre(tempsTexte, 0, NbTemps - 1);
+    if (!t) return Refus(verbeUtf8, "Le temps est un nombre de 0 à 20"_w);
+    const auto p = Nombre(personneTexte, 0, NbPersonnes - 1);
+    if (!p) return Refus(verbeUtf8, "La personne est un nombre de 0 à 5"_w);
+    if (!Preparer(verbeUtf8, static_cast<TTemps>(*t), static_cast<TPersonne>(*p))) return false;
+    // Capitals are read as small letters; a character that the program does
+    // not know stays a wrong character.
+    const TCorrection c = CorrigerReponse(valid_, MinusculesCp1252(DepuisUtf8Approche(reponseUtf8)));
+    out_.W(c.Message).Car('\n');
+    return c.Juste;
+  }
+
+ private:
+  bool Refus(std::string_view verbeUtf8, std::string_view message) {
+    // A batch keeps one line of output per question.
+    if (Lot) out_.W(message).Car('.').Car('\n');
+    out_.Vider();
+    err_ << Visible(verbeUtf8) << " : " << VersUtf8(message) << ".\n";
+    return false;
+  }
+
+  // Conjugates the verb as asked and prepares the validator of the cell.
+  bool Preparer(std::string_view verbeUtf8, TTemps t, TPersonne p) {
+    const auto tape = DepuisUtf8(verbeUtf8);
+    if (!tape) return Refus(verbeUtf8, kMsgCaracteres);
+    // The rules of the box where a verb is typed: length, characters, case.
+    const TTexteTape tt = ControlerTexteTape(*tape);
+    if (!tt.Ok) return Refus(verbeUtf8, tt.Message);
+    TVerification v = VerifierSaisie(tt.Texte, lexique_);
+    if (!v.Ok) return Refus(verbeUtf8, v.Message);
+    if (o_.voix == vPronominale && v.Voix != vPronominale) {
+      // As if typed after "se " (or "s'" before a vowel or a mute h).
+      const std::string nom(Rogner(tt.Texte));
+      const bool elide = VerbeElide(nom, v.Verbe.VbEmploi.VbStatut);
+      v = VerifierSaisie((elide ? "s'" : "se ") + nom, lexique_);
+      if (!v.Ok) return Refus(verbeUtf8, v.Message);
+    }
+    if (o_.voix && *o_.voix != vPronominale && v.Voix == vPronominale) return Refus(verbeUtf8, kMsgSeulementPronominal);
+
+    TInfoVerbe verbe = v.Verbe;
+    auto& e = verbe.VbEmploi;
+    if (e.VbType >= 210) e.VbType = 7;
+    if (v.Voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
+    TVoix voix = v.Voix;
+    if (o_.voix == vPassive) {
+      if (!(e.VbStatut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe))
+        return Refus(verbeUtf8, kMsgPasPassif);
+      voix = vPassive;
+    }
+    if (o_.auxiliaire) {
+      if (voix != vActive) return Refus(verbeUtf8, kMsgAuxActif);
+      if (e.VbTypeAux == 1)
+        e.VbAux = *o_.auxiliaire;
+      else if (*o_.auxiliaire != e.VbAux)
+        return Refus(verbeUtf8, e.VbAux == auxAvoir ? kMsgAuxAvoirSeul : kMsgAuxEtreSeul);
+    }
+
+    const TParticipes participes = ConjuguerPourValider(moteur_, verbe, voix);
+    const TCellule& cellule = moteur_.GrilleCnj[t][p];
+    if (cellule.Vide()) return Refus(verbeUtf8, "Cette forme n'existe pas");
+    PreparerValidateur(valid_, verbe.VbEmploi, voix, t, p, cellule, participes);
+    return true;
+  }
+
+  const TLexique& lexique_;
+  const TOptions& o_;
+  TSortie& out_;
+  std::ostream& err_;
+  TMoteurCnj moteur_;
+  TValidReponse valid_;
+};
+
+// The four fields of a line "VERBE<TAB>TEMPS<TAB>PERSONNE<TAB>RÉPONSE".
+std::vector<std::string_view> Champs(std::string_view ligne) {
+  std::vector<std::string_view> r;
+  for (std::size_t debut = 0;;) {
+    const auto tab = ligne.find('\t', debut);
+    if (tab == std::string_view::npos || r.size() == 3) {
+      r.push_back(ligne.substr(debut));
+      return r;
+    }
+    r.push_back(ligne.substr(debut, tab - debut));
+    debut = tab + 1;
+  }
+}
+
+}  // namespace
+
+int Corriger(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie, std::ostream& erreurs) {
+  TOptions o;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::string& x = a[i];
+    auto valeur = [&](std::string& v) {
+      if (i + 1 >= a.size()) return false;
+      v = a[++i];
+      return true;
+    };
+    std::string v;
+    if (x == "--lexique") {
+      if (!valeur(o.lexique)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
+    } else if (x == "--voix") {
+      if (!valeur(v)) return ErreurUsage(erreurs, "--voix demande active, passive ou pronominale.");
+      if (v == "active") o.voix = vActive;
+      else if (v == "passive") o.voix = vPassive;
+      else if (v == "pronominale") o.voix = vPronominale;
+      else return ErreurUsage(erreurs, "voix inconnue : « " + v + " » (active, passive ou pronominale).");
+    } else if (x == "--auxiliaire") {
+      if (!valeur(v)) return ErreurUsage(erreurs, "--auxiliaire demande avoir ou etre.");
+      if (v == "avoir") o.auxiliaire = auxAvoir;
+      else if (v == "etre" || v == "être") o.auxiliaire = auxEtre;
+      else return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir ou etre).");
+    } else if (x == "--feminin" || x == "--féminin") {
+      o.feminin = true;
+    } else if (x == "--rectifications") {
+      o.rectifications = true;
+    } else if (x.size() > 1 && x[0] == '-' && x != "-" && o.positionnels.size() < 3) {
+      return ErreurUsage(erreurs, "option inconnue pour « corriger » : « " + x + " ».");
+    } else {
+      // The answer may begin with a hyphen; after three fields everything is the answer.
+      o.positionnels.push_back(x);
+    }
+  }
+  const bool lot = o.positionnels.size() == 1 && o.positionnels[0] == "-";
+  if (!lot && o.positionnels.size() != 4)
+    return ErreurUsage(erreurs, "indiquez VERBE TEMPS PERSONNE RÉPONSE, ou « - » pour les lire sur l'entrée standard.");
+
+  TLexique lexique;
+  if (!ChargerLexique(lexique, o.lexique, erreurs)) return 3;
+  TSortie out(sortie);
+  TCorrecteur correcteur(lexique, o, out, erreurs);
+  if (!lot) {
+    const auto& f = o.positionnels;
+    return correcteur.Corriger(f[0], f[1], f[2], f[3]) ? 0 : 1;
+  }
+  correcteur.Lot = true;
+  bool tout = true;
+  std::string ligne;
+  TLignesEntree lignes(entree);
+  while (lignes.Suivante(ligne)) {
+    if (Rogner(ligne).empty()) continue;
+    const auto f = Champs(ligne);
+    if (f.size() != 4) {
+      constexpr std::string_view kQuatreChamps = "quatre champs séparés par des tabulations sont attendus";
+      out.Utf8(kQuatreChamps).Utf8(".\n").Vider();
+      erreurs << "ligne " << lignes.Numero() << " : " << kQuatreChamps << ".\n";
+      tout = false;
+      continue;
+    }
+    tout = correcteur.Corriger(f[0], f[1], f[2], f[3]) && tout;
+  }
+  if (lignes.TropLongue()) {
+    out.Vider();
+    return lignes.ErreurLigne(erreurs);
+  }
+  return tout ? 0 : 1;
+}
+
+}  // namespace rorur::cli

@@ -1,0 +1,32 @@
+#include "exercises/Saisie.h"
+
+#include <string_view>
+
+#include "core/Cp1252.h"
+
+namespace rorur {
+
+char CaractereSaisi(TChampSaisie champ, char c) {
+  static constexpr std::string_view kLettres = "àâçèéêëîïñôöûüÿ"_w;
+  const bool minuscule = c >= 'a' && c <= 'z';
+  const char degre = Car1252<"°">();
+  const char eAigu = Car1252<"é">();
+  switch (champ) {
+    case TChampSaisie::Infinitif:
+      c = static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(c)));
+      [[fallthrough]];
+    case TChampSaisie::Conjugaison:
+      if ((c >= 'a' && c <= 'z') || c == ' ' || c == '\'' || c == '-' || kLettres.find(c) != std::string_view::npos)
+        return c;
+      return '\0';
+    case TChampSaisie::Mode:
+      return minuscule || c == eAigu ? c : '\0';
+    case TChampSaisie::Temps:
+      return minuscule || c == ' ' || c == '-' || c == '1' || c == '2' || c == degre || c == eAigu ? c : '\0';
+    case TChampSaisie::Personne:
+      return minuscule || c == ' ' || c == '\'' || c == '1' || c == '2' || c == '3' || c == degre ? c : '\0';
+  }
+  return '\0';
+}
+
+}  // namespace rorur

@@ -1,0 +1,211 @@
+#include "exercises/Tirage.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include "core/Cp1252.h"
+#include "exercises/OptionsTest.h"
+
+namespace rorur {
+
+std::uint32_t GraineHorloge() {
+  using namespace std::chrono;
+  const auto maintenant = system_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(duration_cast<milliseconds>(maintenant).count() % 86'400'000);
+}
+
+// What the options ask of a verb and of its question.
+struct TTirage::TContraintes {
+  std::uint16_t Groupes = 0;
+  bool Conjugaison = false;
+  TTpSimpleSet Simples = 0;    // conjugation: the allowed simple tenses
+  TTpComposeSet Composes = 0;  // and compound tenses
+  TPersonneSet Personnes = 0;  // conjugation: the allowed persons
+  std::array<TPersonne, NbPersonnes> Ordre{};
+  int NbPersonnesPermises = 0;
+};
+
+TTirage::TTirage(const TLexique& lexique, TMoteurCnj& moteur, TGenerateur& generateur, THorloge horloge)
+    : lexique_(lexique), moteur_(moteur), generateur_(generateur), horloge_(std::move(horloge)) {}
+
+void TTirage::ConstruireListeTest(const TParamTest& param) {
+  liste_.clear();
+  const bool nouvOrtho = moteur_.NouvOrtho != 0;
+  for (int i = 0; i < lexique_.Nombre(); ++i) {
+    const TParamVerbe& e = lexique_.ParamVerbe(i);
+    if (!FrequenceAdmise(param, e.VbFrequence)) continue;
+    if (ModeleSelectionne(param, ModeleDesOptions(lexique_.Infinitif(i), e.VbType, nouvOrtho))) liste_.push_back(i);
+  }
+}
+
+int TTirage::TirerVerbe() {
+  const auto n = static_cast<std::uint32_t>(liste_.size());
+  const std::uint32_t r = generateur_.Tirage(n);
+  if (r >= n) return -1;
+  return liste_[r];
+}
+
+bool TTirage::Convient(int b, const TContraintes& c) const {
+  const TParamVerbe& e = lexique_.ParamVerbe(b);
+  if (!GroupePermis(c.Groupes, GroupeModele(e.VbType))) return false;
+  const std::uint32_t statut = e.VbStatut & (StEssPronominal | StDefectif | StImpersonnel);
+  if (statut == 0) return true;
+  if (!c.Conjugaison) return false;
+  if (statut & StEssPronominal) return false;
+  return ((e.VbTpSimple & c.Simples) != 0 || (e.VbTpCompose & c.Composes) != 0) && (e.VbPersonne & c.Personnes) != 0;
+}
+
+bool TTirage::PaireValide(int t, int p, const TParamTest& param, const TContraintes& c) const {
+  // The conjugation exercise never asks an infinitive or a participle.
+  if (c.Conjugaison && !EstModePersonnel(t)) return false;
+  if (!TempsPermis(param, t)) return false;
+  // A form of a person the verb does not have is never asked, even where
+  // the grid writes one (the compound imperative of "pleuvoir").
+  const bool personnel = EstModePersonnel(t);
+  const TPersonneSet personnes = moteur_.VerbeCourant.VbEmploi.VbPersonne;
+  const auto& ligne = moteur_.GrilleCnj[static_cast<std::size_t>(t)];
+  auto existe = [&](int q) {
+    return !ligne[static_cast<std::size_t>(q)].Vide() && (!personnel || ContientPersonne(personnes, q));
+  };
+  if (PersonneSeule) return existe(p);
+  for (int q = 0; q < NbPersonnes; ++q)
+    if (existe(q)) return true;
+  return false;
+}
+
+bool TTirage::Questionner(int b, const TParamTest& param, const TContraintes& c) {
+  VerbeQuestion = b;
+  moteur_.VerbeCourant = lexique_.InfoVerbeIndex(b);
+  const std::uint8_t genre = moteur_.GenrePronom;
+  moteur_.GenrePronom = 0;
+  moteur_.Voix = vActive;
+  moteur_.ConjuguerVerbe(moteur_.VerbeCourant);
+  moteur_.GenrePronom = genre;
+
+  // The persons a question may ask.
+  std::array<TPersonne, NbPersonnes> personnes{pJe, pTu, pIl, pNous, pVous, pIls};
+  int nbPersonnes = NbPersonnes;
+  const bool restreintes = c.Conjugaison && c.NbPersonnesPermises > 0;
+  if (restreintes) {
+    personnes = c.Ordre;
+    nbPersonnes = c.NbPersonnesPermises;
+  }
+  int paires = 0;
+  for (int t = 0; t < NbTemps; ++t)
+    for (int k = 0; k < nbPersonnes; ++k) paires += PaireValide(t, personnes[static_cast<std::size_t>(k)], param, c);
+  if (paires == 0) return false;
+
+  for (int essai = 1; essai <= LimiteTirages; ++essai) {
+    const int t = static_cast<int>(generateur_.Tirage(NbTemps));
+    int p = static_cast<int>(generateur_.Tirage(NbPersonnes));
+    if (restreintes) p = c.Ordre[generateur_.Tirage(static_cast<std::uint32_t>(c.NbPersonnesPermises))];
+    if (PaireValide(t, p, param, c)) {
+      TempsQuestion = static_cast<TTemps>(t);
+      PersonneQuestion = static_cast<TPersonne>(p);
+      return true;
+    }
+  }
+  // The verb has a question: take one of its pairs, each with the same chance.
+  int k = static_cast<int>(generateur_.Tirage(static_cast<std::uint32_t>(paires)));
+  for (int t = 0; t < NbTemps; ++t)
+    for (int i = 0; i < nbPersonnes; ++i) {
+      const int p = personnes[static_cast<std::size_t>(i)];
+      if (PaireValide(t, p, param, c) && k-- == 0) {
+        TempsQuestion = static_cast<TTemps>(t);
+        PersonneQuestion = static_cast<TPersonne>(p);
+        return true;
+      }
+    }
+  return false;
+}
+
+int TTirage::TirerQuestion(const TParamTest& param, bool personneSeule) {
+  generateur_.Initialiser(horloge_());
+  PersonneSeule = personneSeule;
+  TContraintes c;
+  c.Groupes = param.Mot(TParamTest::OfsGroupes);
+  c.Conjugaison = param.Octet(TParamTest::OfsTest) == otCn;
+  if (c.Conjugaison) {
+    c.Personnes = static_cast<TPersonneSet>(param.Octet(TParamTest::OfsPersonnes) & ToutesPersonnes);
+    for (int p = 0; p < NbPersonnes; ++p)
+      if (ContientPersonne(c.Personnes, p)) c.Ordre[static_cast<std::size_t>(c.NbPersonnesPermises++)] = static_cast<TPersonne>(p);
+    for (int t = 0; t < NbTemps; ++t) {
+      if (!EstModePersonnel(t) || !TempsPermis(param, t)) continue;
+      if (EstTempsSimple(t))
+        c.Simples = static_cast<TTpSimpleSet>(c.Simples | BitSimple(t));
+      else
+        c.Composes = static_cast<TTpComposeSet>(c.Composes | BitCompose(t));
+    }
+  }
+
+  bool unVerbeConvient = false;
+  for (int essai = 1; essai <= LimiteTirages; ++essai) {
+    const int b = TirerVerbe();
+    if (b < 0) return TirageSansVerbe;
+    if (!Convient(b, c)) continue;
+    unVerbeConvient = true;
+    if (Questionner(b, param, c)) return TirageReussi;
+  }
+  // Every verb of the list in turn, from a random place.
+  const auto n = static_cast<std::uint32_t>(liste_.size());
+  const std::uint32_t depart = generateur_.Tirage(n);
+  for (std::uint32_t k = 0; k < n; ++k) {
+    const int b = liste_[(depart + k) % n];
+    if (!Convient(b, c)) continue;
+    unVerbeConvient = true;
+    if (Questionner(b, param, c)) return TirageReussi;
+  }
+  return unVerbeConvient ? TirageSansForme : TirageSansVerbe;
+}
+
+std::vector<TVerbeClasse> TTirage::TirerVerbesClasser(std::uint16_t ptGroupes) {
+  std::vector<TVerbeClasse> verbes;
+  const auto n = static_cast<std::uint32_t>(liste_.size());
+  const int voulus = static_cast<int>(std::min<std::uint32_t>(n, NbVerbesClasser));
+  generateur_.Initialiser(horloge_());
+  if (voulus == 0) return verbes;
+
+  std::vector<bool> pris(n, false);
+  auto acceptable = [&](std::uint32_t r) {
+    if (pris[r]) return false;
+    const int b = liste_[r];
+    return GroupePermis(ptGroupes, GroupeModele(lexique_.ParamVerbe(b).VbType)) &&
+           lexique_.Infinitif(b).size() <= static_cast<std::size_t>(LongueurMaxClasser);
+  };
+  for (int k = 0; k < voulus; ++k) {
+    std::uint32_t trouve = n;
+    for (int essai = 1; essai <= LimiteTirages && trouve == n; ++essai) {
+      const std::uint32_t r = generateur_.Tirage(n);
+      if (acceptable(r)) trouve = r;
+    }
+    // Every entry in turn, from a random place; the test ends with the
+    // verbs found when the list holds no other acceptable one.
+    const std::uint32_t depart = generateur_.Tirage(n);
+    for (std::uint32_t i = 0; i < n && trouve == n; ++i)
+      if (acceptable((depart + i) % n)) trouve = (depart + i) % n;
+    if (trouve == n) break;
+    pris[trouve] = true;
+    const int b = liste_[trouve];
+    verbes.push_back({std::string(lexique_.Infinitif(b)), TObjVerbe{lexique_.ParamVerbe(b)}, b});
+  }
+  return verbes;
+}
+
+void TTirage::IndiceQuestion(bool identification) {
+  TexteIndice = "C'est un verbe du ";
+  TexteIndice += static_cast<char>('0' + GroupeModele(moteur_.VerbeCourant.VbEmploi.VbType));
+  TexteIndice += "° groupe.\r\r"_w;
+  TexteIndice += "C'est un mode ";
+  TexteIndice += EstModePersonnel(TempsQuestion) ? "personnel" : "impersonnel";
+  TexteIndice += ".\r\rC'est un temps ";
+  TexteIndice += EstTempsSimple(TempsQuestion) ? std::string_view("simple") : "composé"_w;
+  TexteIndice += ".\r\r";
+  if (identification && QuestionPersonne) {
+    TexteIndice += "C'est une personne du ";
+    TexteIndice += PersonneQuestion <= pIl ? "singulier" : "pluriel";
+    TexteIndice += ".\r\r";
+  }
+}
+
+}  // namespace rorur
