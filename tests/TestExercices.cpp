@@ -17,7 +17,11 @@ namespace {
 // A small lexicon written for one test.
 TLexique LexiqueDe(const std::vector<std::string>& lignes) {
   const std::string d = DossierTemporaire();
-  EcrireDonnees(d + "vorav00.dat", lignes);
+  // Every data file holds avoir, as the loader demands.
+  std::vector<std::string> toutes = lignes;
+  if (std::none_of(toutes.begin(), toutes.end(), [](const std::string& l) { return l.ends_with("7avoir") || l.ends_with("1avoir"); }))
+    toutes.push_back("0010001avoir");
+  EcrireDonnees(d + "vorav00.dat", toutes);
   TLexique l;
   TGenerateur g(GraineChiffre);
   l.ChargerLexique(d, g);
@@ -101,7 +105,8 @@ TEST(ExerciceConjugaison, SolutionAvecLEspaceDeLaGrille) {
   p.DefinirMot(TParamTest::OfsModes, 1u << ModeInd);
   p.DefinirMot(TParamTest::OfsTpSimples, 1u << CtPresent);
   p.DefinirMot(TParamTest::OfsTpComposes, 0);
-  p.ChoisirModele(3, 2, false);
+  p.ChoisirModele(3, 1, false);  // neither avoir
+  p.ChoisirModele(3, 2, false);  // nor être
   ASSERT_EQ(ex.NouveauTest(p), TirageReussi);
   EXPECT_EQ(ex.TexteAttendu(), "j' aime");
   EXPECT_EQ(ex.Corriger("j'aime").Message, "Tout est juste.");
@@ -145,6 +150,7 @@ class ExerciceIdentification : public ::testing::Test {
   void Poser(TTemps t, TPersonne p, bool unePersonne = true) {
     TParamTest o = ParamTestIdDefaut();
     o.DefinirMot(TParamTest::OfsUnePersonne, unePersonne ? 1 : 0);
+    o.ChoisirModele(3, 1, false);
     o.ChoisirModele(3, 2, false);
     for (int k = 0; k < 20000; ++k) {
       ASSERT_EQ(ex_.NouveauTest(o), TirageReussi);
@@ -290,7 +296,9 @@ class ExerciceClassement : public ::testing::Test {
                             "0270003partir"})),
         banc_(lexique_), ex_(banc_.tirage) {
     ex_.Cadre.Ouvrir();
-    ex_.NouveauTest(ParamTestClDefaut());
+    TParamTest p = ParamTestClDefaut();
+    p.ChoisirModele(3, 1, false);  // avoir, which every data file holds, stays out
+    ex_.NouveauTest(p);
   }
   // Moves the verb named `verbe` from box 0 to box `cible`.
   void Placer(const char* verbe, int cible) {

@@ -494,28 +494,31 @@ class TestRechercheInfinitif : public QObject {
     QVERIFY(b.Creer());
     b.Montrer();
     TFrmDesToInf* r = b.Rech();
-    // Opened centred over the main window.
+    auto coin = [](const QWidget* w) { return w->frameGeometry().topLeft(); };
+    // Opened with its frame centred over the main window's.
     const QRect p = b.frm->frameGeometry();
     const QSize t = r->frameGeometry().size();
-    QCOMPARE(r->pos(), QPoint(std::max(0, Centre(p.left(), p.width(), t.width())),
-                              std::max(0, Centre(p.top(), p.height(), t.height()))));
-    const QPoint ecart = b.frm->pos() - r->pos();
-    r->move(r->pos() + QPoint(30, 20));
-    QCOMPARE(b.frm->pos() - r->pos(), ecart);
+    QCOMPARE(coin(r), QPoint(std::max(0, Centre(p.left(), p.width(), t.width())),
+                             std::max(0, Centre(p.top(), p.height(), t.height()))));
+    const QPoint ecart = coin(b.frm.get()) - coin(r);
+    PlacerCadre(r, coin(r).x() + 30, coin(r).y() + 20);
+    QTRY_COMPARE(coin(b.frm.get()) - coin(r), ecart);
     // Never beyond the screen's top-left corner.
-    r->move(-ecart.x() - 50, -ecart.y() - 40);
-    QCOMPARE(b.frm->pos(), QPoint(0, 0));
+    PlacerCadre(r, -ecart.x() - 50, -ecart.y() - 40);
+    QTRY_COMPARE(coin(b.frm.get()), QPoint(0, 0));
     // The details come and go over a main window that stays put.
-    const QPoint principale = b.frm->pos();
+    const QPoint principale = coin(b.frm.get());
     r->btnDetail->click();
-    QCOMPARE(b.frm->pos(), principale);
-    r->move(r->pos() + QPoint(5, 5));
-    QCOMPARE(b.frm->pos(), principale + QPoint(5, 5));
+    QCOMPARE(coin(b.frm.get()), principale);
+    PlacerCadre(r, coin(r).x() + 5, coin(r).y() + 5);
+    QTRY_COMPARE(coin(b.frm.get()), principale + QPoint(5, 5));
     // Closed, it no longer drags the main window.
     r->reject();
     r->move(r->pos() + QPoint(40, 40));
-    QCOMPARE(b.frm->pos(), principale + QPoint(5, 5));
+    QTest::qWait(20);
+    QCOMPARE(coin(b.frm.get()), principale + QPoint(5, 5));
   }
+
 };
 
 QTEST_MAIN(TestRechercheInfinitif)

@@ -288,10 +288,10 @@ TEST(Tirage, VerbesAClasser) {
 }
 
 TEST(Tirage, VerbesAClasserPeuNombreux) {
-  // Three short verbs and four of more than 18 letters: the test holds the
-  // three short ones, each once.
+  // Five short verbs and four of more than 18 letters: the test holds the
+  // five short ones, each once.
   const std::string d = DossierTemporaire();
-  EcrireDonnees(d + "vorav00.dat", {"0020002être", "2550001aimer", "2550001chanter", "0220001finir",
+  EcrireDonnees(d + "vorav00.dat", {"0010001avoir", "0020002être", "2550001aimer", "2550001chanter", "0220001finir",
                                     "2550001anticonstitutionnaliser", "2550001désenchevêtrementiser",
                                     "2550001surinterprétationner", "2550001superintellectualiser"});
   TLexique l;
@@ -301,12 +301,12 @@ TEST(Tirage, VerbesAClasserPeuNombreux) {
   for (std::uint32_t graine = 0; graine < 20; ++graine) {
     TBanc b(l, graine);
     b.tirage.ConstruireListeTest(ParamTestClDefaut());
-    ASSERT_EQ(b.tirage.ListeTest().size(), 8u);
+    ASSERT_EQ(b.tirage.ListeTest().size(), 9u);
     const auto verbes = b.tirage.TirerVerbesClasser(7);
     std::set<std::string> noms;
     for (const auto& v : verbes) noms.insert(U(v.Infinitif));
-    EXPECT_EQ(verbes.size(), 4u);  // être is short too
-    EXPECT_EQ(noms, (std::set<std::string>{"aimer", "chanter", "finir", "être"}));
+    EXPECT_EQ(verbes.size(), 5u);  // avoir and être are short too
+    EXPECT_EQ(noms, (std::set<std::string>{"aimer", "avoir", "chanter", "finir", "être"}));
   }
 }
 

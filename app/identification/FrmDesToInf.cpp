@@ -290,19 +290,27 @@ void TFrmDesToInf::CentrerEtSuivre() {
   suivre_ = false;
   CentrerSur(this, FrmCaller);
   if (QWidget* principale = FenetrePrincipale()) {
-    DeltaLeft = principale->x() - x();
-    DeltaTop = principale->y() - y();
+    const QPoint ecart = CoinCadre(principale) - CoinCadre(this);
+    DeltaLeft = ecart.x();
+    DeltaTop = ecart.y();
     suivre_ = true;
   }
+}
+
+void TFrmDesToInf::setVisible(bool visible) {
+  // Sized and placed before it is shown, so that its frame is centred.
+  if (visible && !isVisible()) {
+    Hauteur(SummarySize);
+    CentrerEtSuivre();
+  }
+  QDialog::setVisible(visible);
 }
 
 void TFrmDesToInf::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) {
     setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0));
-    Hauteur(SummarySize);
     Rafraichir();
     EdDesToSearch->setFocus();
-    CentrerEtSuivre();
   }
   QDialog::showEvent(e);
 }
@@ -323,8 +331,10 @@ void TFrmDesToInf::hideEvent(QHideEvent* e) {
 void TFrmDesToInf::moveEvent(QMoveEvent* e) {
   QDialog::moveEvent(e);
   QWidget* principale = FenetrePrincipale();
-  if (suivre_ && isVisible() && principale && principale != this)
-    principale->move(std::max(0, x() + DeltaLeft), std::max(0, y() + DeltaTop));
+  if (suivre_ && isVisible() && principale && principale != this) {
+    const QPoint coin = CoinCadre(this);
+    PlacerCadre(principale, std::max(0, coin.x() + DeltaLeft), std::max(0, coin.y() + DeltaTop));
+  }
 }
 
 }  // namespace rorur

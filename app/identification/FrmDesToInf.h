@@ -87,6 +87,7 @@ class TFrmDesToInf : public QDialog {
   TMenuVues* PopupShowDes = nullptr;
 
  protected:
+  void setVisible(bool visible) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void moveEvent(QMoveEvent* e) override;

@@ -47,6 +47,10 @@ void CentrerSur(QWidget* fenetre, QWidget* autre) {
   if (!autre) return;
   QRect a = autre->frameGeometry();
   QSize t = fenetre->frameGeometry().size();
+  // A window not framed yet takes the frame of the window it is centred on:
+  // the window system gives both the same.
+  if (t == fenetre->size() && !fenetre->isVisible() && fenetre->isWindow() && autre->isWindow())
+    t += a.size() - autre->size();
   PlacerCadre(fenetre, std::max(0, Centre(a.left(), a.width(), t.width())),
               std::max(0, Centre(a.top(), a.height(), t.height())));
 }
