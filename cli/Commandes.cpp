@@ -37,7 +37,8 @@ Utilisation :
   rorur-cli --help                       affiche cette aide
   rorur-cli --version                    affiche la version
 
-Un verbe se tape comme dans la fenêtre de sélection : « aimer », « se méfier », « s'en aller ».
+Un verbe se tape comme dans la fenêtre de sélection : « aimer », « se méfier », « s'en aller »,
+ou comme « lister » l'écrit : « méfier (se) ».
 
 Options de « conjuguer » :
   --voix active|passive|pronominale
@@ -149,7 +150,9 @@ class TConjugueur {
   bool Conjuguer(std::string_view tapeUtf8) {
     auto tape = DepuisUtf8(tapeUtf8);
     if (!tape) return Refus(tapeUtf8, kMsgCaracteres);
-    std::string texte = *tape;
+    // An entry as "lister" writes it ("méfier (se)", "abader (s')") is the
+    // pronominal infinitive "se méfier", "s'abader".
+    std::string texte = AvecPronomEnTete(Rogner(*tape));
     TVerification v = VerifierSaisie(texte, lexique_);
     if (!v.Ok) return Refus(tapeUtf8, v.Message);
     if (o_.voix == vPronominale && v.Voix != vPronominale) {

@@ -318,6 +318,8 @@ void TFrmFlechir::Activer() {
   gbVoix->setVisible(c.Voix);
   sbPassif->setVisible(c.Passif);
   sbPassif->setEnabled(c.Passif);
+  sbPronominal->setVisible(c.Pronominal);
+  sbPronominal->setEnabled(c.Pronominal);
   sbGenrePronom->setVisible(c.Genre);
   SynchroniserBoutons();
   AuxAvoirSel = sbAvoir->isChecked();
