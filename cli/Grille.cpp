@@ -128,9 +128,10 @@ int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream
     }
     const bool pronominal = w->find(" (") != std::string::npos;
     if (pronominal) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
-    TVoix voix = pronominal ? vPronominale : voixDemandee;
-    if (voix == vPassive && (pronominal || !(verbe.VbEmploi.VbStatut & (StTransitifDirect | StTransitifIndirect)) ||
-                             !AdmetPassif(verbe)))
+    if (pronominal && voixDemandee == vPassive) continue;
+    const TVoix voix = pronominal ? vPronominale : voixDemandee;
+    if (voix == vPassive &&
+        (!(verbe.VbEmploi.VbStatut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe)))
       continue;
     if (voix == vPronominale && !pronominal && !AdmetPronominal(verbe)) continue;
     if (auxiliaire && voix == vActive && verbe.VbEmploi.VbTypeAux == 1) verbe.VbEmploi.VbAux = *auxiliaire;

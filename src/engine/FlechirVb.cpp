@@ -426,8 +426,10 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
 bool TMoteurCnj::DoubleConsonne() const {
   if (NouvOrtho) {
     auto n = rd_.RdInfinitif.Vue();
-    return n == "appeler" || n == "rappeler" || n == "entr'appeler" || n == "entr'appeler (s')" ||
-           n == "entrappeler" || n == "entrappeler (s')" || FinitPar(n, "jeter");
+    // Appeler, jeter and their compounds keep their double consonant, and so
+    // does "interpeler" (j'interpelle).
+    return FinitPar(n, "appeler") || n == "entr'appeler (s')" || n == "entrappeler (s')" ||
+           n == "interpeler" || FinitPar(n, "jeter");
   }
   return (statut_ & StEleterE) == 0;
 }
@@ -442,6 +444,7 @@ void TMoteurCnj::ClasserPremierGroupe() {
     rd_.RdModele = 14;
     b = 3;
   } else if (c1 == 'g') {
+    if (c2 == 'g') return;  // the hard g of "jogger": nous joggons
     rd_.RdAlt1 = "ge";
     rd_.RdModele = 14;
     b = 3;
@@ -475,7 +478,9 @@ void TMoteurCnj::ClasserPremierGroupe() {
     }
     return;
   }
-  const bool testA = std::string_view("clmnprstv").find(c1) != std::string_view::npos && c1 != '\0' && c2 == 'e';
+  // The e of "ee" does not alternate: je tweete.
+  const bool testA =
+      std::string_view("clmnprstv").find(c1) != std::string_view::npos && c1 != '\0' && c2 == 'e' && c3 != 'e';
   const bool testB = c3 == 'e' && c2 == 'v';
   if (!testA && !testB) return;
   rd_.RdAlt2 = "è"_w;
