@@ -556,6 +556,10 @@ void TMoteurCnj::RadicauxPresent(int genre) {
       rd_.RdPresIls = rd_.RdPres;
     }
   }
+  // Croître keeps its î where it would read as a form of croire, in the 1990
+  // spelling too: the entry "croitre" gives je croîs, il croît.
+  if (m == 76 && !rd_.RdPres.Vide() && rd_.RdPres[rd_.RdPres.Longueur() - 1] == 'i')
+    rd_.RdPres[rd_.RdPres.Longueur() - 1] = Car1252<"î">();
   // Rules of single models (these cuts ignore DecalRadical).
   switch (m) {
     case 25:
@@ -611,8 +615,9 @@ void TMoteurCnj::RadicauxPresent(int genre) {
       break;
     case 88:
       if (inf == "échoir"_w) {
-        rd_.RdPres = Coupe(inf, 3, "é"_w);
-        rd_.RdPresIls = rd_.RdSubj = rd_.RdPres;
+        // il échet, ils échéent, qu'il échée
+        rd_.RdPresIls = rd_.RdSubj = Coupe(inf, 3, "é"_w);
+        rd_.RdPres = Coupe(inf, 3, "e");
       }
       break;
     default: break;

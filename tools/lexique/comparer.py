@@ -271,6 +271,7 @@ def comparer_simples(comp, lignes, emplois, vb, vb_modeles, lf, hs, cli):
         if inf in lf:
             refs.append(("lefff", sources.formes_lefff(lf[inf])))
         h = hs.get(inf)
+        infinitif_seul = inf in hs.infinitif_seul
         for cle in CELLULES:
             nous = {f for f in (f1.get(cle), f2.get(cle)) if f}
             for nom_ref, r in refs:
@@ -282,7 +283,7 @@ def comparer_simples(comp, lignes, emplois, vb, vb_modeles, lf, hs, cli):
                 if not ok:
                     comp.ecart(nom, m, emploi, nom_ref, nom_cellule("a", "M", *cle),
                                "/".join(sorted(nous)), "/".join(sorted(eux)))
-            if h is not None:
+            if h is not None and not (infinitif_seul and cle != (0, 0)):
                 tous = nous | {f for f in (r1.get(cle), r2.get(cle)) if f}
                 eux = h.get(cle, set())
                 if not tous and not eux:
@@ -327,6 +328,8 @@ def main():
     p.add_argument("--build", default=os.path.join(RACINE, "build"))
     p.add_argument("--lexique", default=os.path.join(RACINE, "data", "lexique.tsv"))
     p.add_argument("--sortie", default=os.path.join(RACINE, "data", "ecarts-references.tsv"))
+    p.add_argument("--sans-voix", action="store_true",
+                   help="sans french-verbs (les temps simples seulement, pour aller vite)")
     a = p.parse_args()
     try:
         sources.preparer(a.cache, os.path.join(os.path.dirname(RACINE), "shared", "data"))
@@ -355,7 +358,8 @@ def main():
     raisons = Raisons()
     comp = Comparaison(raisons)
     comparer_simples(comp, lignes, emplois, vb, vb_modeles, lf, hs, cli)
-    comparer_voix(comp, lexique, emplois, lf, cli, a.cache)
+    if not a.sans_voix:
+        comparer_voix(comp, lexique, emplois, lf, cli, a.cache)
     comp.ecrire(a.sortie)
 
     c = comp.compte

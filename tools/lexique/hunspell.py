@@ -61,13 +61,14 @@ def _cellules(tags):
     if "po:ppre" in tags:
         r.append((T_PPR, 0))
     if "po:ppas" in tags:
-        if "is:inv" in tags:
-            r.append((T_PPA, 0))  # "nui", "plu": no feminine or plural form
+        if "is:inv" in tags and "is:epi" in tags:
+            r.append((T_PPA, 0))  # "nui", "plu": an invariable participle
         else:
+            # is:inv alone: the same form in the singular and the plural ("pris").
             fem = "is:fem" in tags or "is:epi" in tags
             mas = "is:mas" in tags or "is:epi" in tags
             sg = "is:sg" in tags or "is:pl" not in tags
-            pl = "is:pl" in tags
+            pl = "is:pl" in tags or "is:inv" in tags
             for genre, nombre, col in ((mas, sg, 0), (fem, sg, 1), (mas, pl, 2), (fem, pl, 3)):
                 if genre and nombre:
                     r.append((T_PPA, col))
@@ -80,12 +81,23 @@ def _cellules(tags):
     return r
 
 
+class Dictionnaire(dict):
+    """{lemma: {cell: set of forms}}; `infinitif_seul` holds the lemmas that the
+    dictionary lists by their infinitive only (its rare verbs): of them it
+    knows no other form, and that of no other cell."""
+
+    def __init__(self):
+        super().__init__()
+        self.infinitif_seul = set()
+
+
 def lire(cache, variante="comprehensive"):
-    """{lemma: {cell: set of forms}} for every verb of the dictionary; the
-    entries of one lemma (sortir "quitter" and sortir "obtenir") are merged."""
+    """The verbs of the dictionary; the entries of one lemma (sortir "quitter"
+    and sortir "obtenir") are merged."""
     dossier = os.path.join(_extrait(cache, "hunspell-fr-" + variante), "usr/share/hunspell")
     regles = _lire_suffixes(os.path.join(dossier, "fr.aff"))
     r = collections.defaultdict(lambda: collections.defaultdict(set))
+    infinitifs, complets = set(), set()
     with open(os.path.join(dossier, "fr.dic"), encoding="utf-8") as f:
         next(f)
         for ligne in f:
@@ -95,6 +107,7 @@ def lire(cache, variante="comprehensive"):
             lemme, _, drapeaux = champs[0].partition("/")
             cellules = r[lemme]
             cellules[(T_INF, 0)].add(lemme)
+            (infinitifs if "po:infi" in champs[1:] else complets).add(lemme)
             for d in _drapeaux(drapeaux):
                 for regle in regles.get(d, ()):
                     if regle.retrait and not lemme.endswith(regle.retrait):
@@ -106,4 +119,7 @@ def lire(cache, variante="comprehensive"):
                         continue  # "allons-y", "va-t'en"
                     for cle in _cellules(regle.tags):
                         cellules[cle].add(forme)
-    return {lemme: dict(c) for lemme, c in r.items()}
+    d = Dictionnaire()
+    d.update((lemme, dict(c)) for lemme, c in r.items())
+    d.infinitif_seul = infinitifs - complets
+    return d
