@@ -447,6 +447,12 @@ TEST(ConjuguerVerbe, PronominalSansAccordGardeLeMasculinSingulier) {
   Conjuguer(m, "parler", {vPronominale, 3, false, -1});
   for (int p = 0; p < NbPersonnes; ++p)
     EXPECT_TRUE(Cel(m, TpIndPco, p).ends_with("parlé")) << Cel(m, TpIndPco, p);
+  // Nor does the past infinitive: "s'être parlé" only.
+  EXPECT_EQ(Cel(m, TpInfPas, 0), "s'être parlé");
+  for (int k = 1; k < 4; ++k) EXPECT_EQ(Cel(m, TpInfPas, k), "") << k;
+  // Where it agrees, the past infinitive has its four forms.
+  Conjuguer(m, "laver", {vPronominale, 3, false, -1});
+  EXPECT_EQ(Cel(m, TpInfPas, 3), "s'être lavées");
 }
 
 TEST(ConjuguerVerbe, LePassifReprendLesParticipesApresUnActif) {

@@ -1154,6 +1154,9 @@ void TMoteurCnj::PasseFinale() {
         c.Remplacer(ayantEte, texte);
       }
     }
+  } else if (!accordSujet_) {
+    // The participle does not agree with the subject (se as indirect object:
+    // "s'être parlé"; an invariable participle): no feminine or plural infinitive.
   } else if (Voix == vPronominale) {
     for (std::size_t k = 1; k < 4; ++k)
       if (!g[TpParPas][k].Vide()) {

@@ -167,38 +167,45 @@ def lecture(t, cellule):
     return c.replace("' ", "'")
 
 
-def grille(cli, lignes, options):
-    """{(line, tense, column): cell} of "rorur-cli grille" with these options."""
-    entree = "".join(f"{m:03d}\t{e}\t{nom}\n" for m, e, nom in lignes)
+def grille(cli, lignes, options, rangs):
+    """The lines "n<TAB>tense<TAB>column<TAB>cell" of "rorur-cli grille" with
+    these options on the lines of these ranks, n being the rank."""
+    entree = "".join("%03d\t%d\t%s\n" % lignes[n] for n in rangs)
     r = subprocess.run([cli, "grille", *options, "-"], input=entree.encode("utf-8"),
                        stdout=subprocess.PIPE, check=True)
-    resultat = {}
     for ligne in r.stdout.decode("utf-8").splitlines():
-        n, t, p, cellule = ligne.split("\t", 3)
-        resultat[(int(n), int(t), int(p))] = cellule
-    return resultat
+        n, reste = ligne.split("\t", 1)
+        yield rangs[int(n)], reste
 
 
-def formes_voix(cli, lignes):
+def formes_voix(cli, lignes, emplois):
     """{(line, voice, gender, tense, column): set of readings} of the compound
     tenses, the passive and the pronominal voice, with either auxiliary and
-    either conjugation; and the voices each line has."""
+    either conjugation; and the voices each line has.  The feminine of the
+    active voice and the auxiliary être are asked of the verbs that may take
+    être only: with avoir nothing else changes."""
     r = collections.defaultdict(set)
     voix = collections.defaultdict(set)
-    for v, options_voix in (("a", []), ("p", ["--voix", "passive"]), ("r", ["--voix", "pronominale"])):
+    tous = list(range(len(lignes)))
+    simples = [n for n in tous if " (" not in lignes[n][2]]
+    avec_etre = [n for n in simples if emplois[lignes[n][1]][0] != 0]
+    for v, options_voix, rangs in (("a", [], simples), ("p", ["--voix", "passive"], simples),
+                                   ("r", ["--voix", "pronominale"], tous)):
         for genre, options_genre in (("M", []), ("F", ["--feminin"])):
             for aux in (["--auxiliaire", "avoir"], ["--auxiliaire", "etre"]) if v == "a" else ([],):
+                choisis = avec_etre if v == "a" and (genre == "F" or aux[1] == "etre") else rangs
                 for seconde in ([], ["--seconde-forme"]):
-                    for (n, t, p), cellule in grille(cli, lignes, options_voix + options_genre + aux + seconde).items():
-                        if v == "a" and " (" in lignes[n][2]:
-                            continue  # a reflexive entry: its pronominal voice is the "r" run
+                    for n, reste in grille(cli, lignes, options_voix + options_genre + aux + seconde, choisis):
+                        t, p, cellule = reste.split("\t", 2)
+                        t = int(t)
+                        if v == "a" and t < 10:
+                            continue  # the simple tenses are compared with the Lefff
                         voix[n].add(v)
                         if t in SANS_PERSONNE:
-                            if genre == "F":
-                                continue
-                            r[(n, v, "-", t, p)].add(lecture(t, cellule))
-                        elif v != "a" or t >= 10:
-                            r[(n, v, genre, t, p)].add(lecture(t, cellule))
+                            if genre == "M":
+                                r[(n, v, "-", t, int(p))].add(lecture(t, cellule))
+                        else:
+                            r[(n, v, genre, t, int(p))].add(lecture(t, cellule))
     return r, voix
 
 
@@ -302,7 +309,7 @@ def comparer_voix(comp, lignes, emplois, lf, cli, cache, taille=2500):
     """french-verbs: the compound tenses, the passive and the pronominal voice."""
     for debut in range(0, len(lignes), taille):
         bloc = lignes[debut:debut + taille]
-        nous, voix = formes_voix(cli, bloc)
+        nous, voix = formes_voix(cli, bloc, emplois)
         demandes = []
         for n, (m, e, nom) in enumerate(bloc):
             v = "".join(sorted(voix[n]))
