@@ -42,7 +42,7 @@ import argparse
 import collections
 import fnmatch
 import os
-import re
+import shutil
 import subprocess
 import sys
 
@@ -342,6 +342,9 @@ def main():
         sources.preparer(a.cache, os.path.join(os.path.dirname(RACINE), "shared", "data"))
     except sources.SourcesAbsentes as e:
         print(e, file=sys.stderr)
+        return 77
+    if not a.sans_voix and not shutil.which("node"):
+        print("node est introuvable (paquet Debian npm) : french-verbs ne peut pas être lancé", file=sys.stderr)
         return 77
     cli = os.path.join(a.build, "bin", "rorur-cli")
     vb, _, vb_modeles = sources.lire_verbiste(a.cache)
