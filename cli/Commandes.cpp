@@ -46,7 +46,8 @@ Utilisation :
   rorur-cli --help                       affiche cette aide
   rorur-cli --version                    affiche la version
 
-Un verbe se tape comme dans la fenêtre de sélection : « aimer », « se méfier », « s'en aller ».
+Un verbe se tape comme dans la fenêtre de sélection : « aimer », « se méfier », « s'en aller »,
+ou comme « lister » l'écrit : « méfier (se) ».
 
 Options de « conjuguer » :
   --voix active|passive|pronominale
@@ -176,8 +177,10 @@ class TConjugueur {
   bool Conjuguer(std::string_view tapeUtf8) {
     auto tape = DepuisUtf8(tapeUtf8);
     if (!tape) return Refus(tapeUtf8, MsgCaracteres);
-    // The rules of the box where a verb is typed: length, characters, case.
-    const TTexteTape t = ControlerTexteTape(*tape);
+    // An entry as "lister" writes it ("méfier (se)", "abader (s')") is the
+    // pronominal infinitive "se méfier", "s'abader"; then the rules of the
+    // box where a verb is typed: length, characters, case.
+    const TTexteTape t = ControlerTexteTape(AvecPronomEnTete(Rogner(*tape)));
     if (!t.Ok) return Refus(tapeUtf8, t.Message);
     const std::string& texte = t.Texte;
     TVerification v = VerifierSaisie(texte, lexique_);

@@ -6,6 +6,7 @@
 #include "Sortie.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -18,7 +19,7 @@ namespace rorur::cli {
 
 namespace {
 
-constexpr std::string_view kAideGrille = R"(rorur-cli grille [--rectifications] [--seconde-forme] -
+constexpr std::string_view kAideGrille = R"(rorur-cli grille [options] -
 
 Lit sur l'entrée standard des lignes « modèle<TAB>emploi<TAB>infinitif » (le format du
 lexique en clair ; « # » commence un commentaire) et conjugue chaque verbe tel qu'il est écrit,
@@ -31,6 +32,12 @@ ligne de données (à partir de 0) et la forme la cellule telle que la grille la
   --rectifications   orthographe rectifiée de 1990
   --seconde-forme    seconde conjugaison des verbes qui en ont deux ; les autres verbes ne
                      donnent aucune ligne
+  --voix passive|pronominale
+                     conjugue les verbes non pronominaux à cette voix ; ceux qui ne l'ont
+                     pas ne donnent aucune ligne (ni les entrées pronominales au passif)
+  --feminin          pronoms féminins (elle, elles)
+  --auxiliaire avoir|etre
+                     auxiliaire des verbes qui se conjuguent avec l'un ou l'autre
 )";
 
 bool LireLigne(const std::string& texte, int& modele, int& emploi, std::string& infinitif) {
@@ -54,7 +61,9 @@ bool LireLigne(const std::string& texte, int& modele, int& emploi, std::string& 
 
 int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
            std::ostream& erreurs) {
-  bool rectifications = false, seconde = false, lireEntree = false;
+  bool rectifications = false, seconde = false, lireEntree = false, feminin = false;
+  TVoix voixDemandee = vActive;
+  std::optional<TAuxiliaire> auxiliaire;
   for (std::size_t i = 1; i < a.size(); ++i) {
     if (a[i] == "--help" || a[i] == "-h") {
       sortie << kAideGrille;
@@ -63,6 +72,12 @@ int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream
       rectifications = true;
     } else if (a[i] == "--seconde-forme") {
       seconde = true;
+    } else if (a[i] == "--feminin") {
+      feminin = true;
+    } else if (a[i] == "--voix" && i + 1 < a.size() && (a[i + 1] == "passive" || a[i + 1] == "pronominale")) {
+      voixDemandee = a[++i] == "passive" ? vPassive : vPronominale;
+    } else if (a[i] == "--auxiliaire" && i + 1 < a.size() && (a[i + 1] == "avoir" || a[i + 1] == "etre")) {
+      auxiliaire = a[++i] == "avoir" ? auxAvoir : auxEtre;
     } else if (a[i] == "-") {
       lireEntree = true;
     } else {
@@ -77,6 +92,16 @@ int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream
 
   TMoteurCnj moteur;
   moteur.NouvOrtho = rectifications ? 1 : 0;
+  moteur.GenrePronom = feminin ? 3 : 0;
+  // The passive conjugates "être" as the lexicon describes it: every person
+  // and tense, compound tenses with avoir, an invariable participle.
+  moteur.InfoEtre.VbNom = "être"_w;
+  moteur.InfoEtre.VbEmploi.VbType = 2;
+  moteur.InfoEtre.VbEmploi.VbAccordPp = 3;
+  moteur.InfoEtre.VbEmploi.VbStatut = StIntransitif;
+  moteur.InfoEtre.VbEmploi.VbPersonne = ToutesPersonnes;
+  moteur.InfoEtre.VbEmploi.VbTpSimple = TousTpSimple;
+  moteur.InfoEtre.VbEmploi.VbTpCompose = TousTpCompose;
   std::string texte, sortieTampon;
   int n = -1, numeroLigne = 0, code = 0;
   TLignesEntree lignes(entree);
@@ -104,7 +129,20 @@ int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream
     }
     const bool pronominal = w->find(" (") != std::string::npos;
     if (pronominal) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
-    moteur.Voix = pronominal ? vPronominale : vActive;
+    if (pronominal && voixDemandee == vPassive) continue;
+    const TVoix voix = pronominal ? vPronominale : voixDemandee;
+    if (voix == vPassive &&
+        (!(verbe.VbEmploi.VbStatut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe)))
+      continue;
+    if (voix == vPronominale && !pronominal && !AdmetPronominal(verbe)) continue;
+    if (auxiliaire && voix == vActive && verbe.VbEmploi.VbTypeAux == 1) verbe.VbEmploi.VbAux = *auxiliaire;
+    if (voix == vPassive) {
+      // The passive takes the participles of the active conjugation.
+      TInfoVerbe actif = verbe;
+      moteur.Voix = vActive;
+      moteur.ConjuguerVerbe(actif);
+    }
+    moteur.Voix = voix;
     moteur.ConjuguerVerbe(verbe);
     for (int t = 0; t < NbTemps; ++t)
       for (int p = 0; p < NbPersonnes; ++p) {

@@ -20,7 +20,8 @@ namespace {
 constexpr std::string_view kAideStatistiques = R"(rorur-cli statistiques [--lexique CHEMIN]
 
 Compte les entrées du lexique par groupe, par modèle de conjugaison, par auxiliaire, par
-indication d'emploi et par liste de fréquence, et celles qui ont des constructions.
+indication d'emploi, par accord du participe passé et par liste de fréquence, et celles qui
+ont des constructions.
 )";
 
 struct TLibelleBit {
@@ -28,7 +29,7 @@ struct TLibelleBit {
   std::string_view libelle;
 };
 
-constexpr std::array<TLibelleBit, 9> kStatuts = {{
+constexpr std::array<TLibelleBit, 10> kStatuts = {{
     {StTransitifDirect, "transitif direct"},
     {StTransitifIndirect, "transitif indirect"},
     {StIntransitif, "intransitif"},
@@ -38,6 +39,7 @@ constexpr std::array<TLibelleBit, 9> kStatuts = {{
     {StImpersonnel, "impersonnel"},
     {StHAspire, "h aspiré"},
     {StEleterE, "-eler/-eter en è (orthographe traditionnelle)"},
+    {StSansPronominal, "transitif sans emploi pronominal"},
 }};
 
 constexpr std::array<TLibelleBit, 3> kFrequences = {{
@@ -47,6 +49,8 @@ constexpr std::array<TLibelleBit, 3> kFrequences = {{
 }};
 
 constexpr std::array<std::string_view, 3> kAuxiliaires = {"avoir", "avoir ou être", "être"};
+constexpr std::array<std::string_view, 3> kParticipes = {"accordé (e, s, es)", "accordé comme dû, dissous",
+                                                         "invariable"};
 constexpr std::array<std::string_view, 3> kGroupes = {"1er groupe", "2e groupe", "3e groupe"};
 
 void Ligne(std::ostream& o, std::string_view libelle, int n) { o << "  " << libelle << " : " << n << "\n"; }
@@ -68,7 +72,7 @@ int Statistiques(const std::vector<std::string>& a, std::ostream& sortie, std::o
   TLexique lexique;
   if (!ChargerLexique(lexique, chemin, erreurs)) return 3;
 
-  std::array<int, 3> groupes{}, auxiliaires{};
+  std::array<int, 3> groupes{}, auxiliaires{}, participes{};
   std::array<int, kStatuts.size()> statuts{};
   std::array<int, kFrequences.size()> frequences{};
   std::map<int, int> modeles;
@@ -81,6 +85,9 @@ int Statistiques(const std::vector<std::string>& a, std::ostream& sortie, std::o
       ++sansModele;
     ++modeles[p.VbType];
     if (p.VbTypeAux < 3) ++auxiliaires[p.VbTypeAux];
+    // Classes 0 and 1 have the regular forms, 2 those of dû and dissous; the
+    // others none.
+    ++participes[p.VbAccordPp <= 1 ? 0 : p.VbAccordPp == 2 ? 1 : 2];
     for (std::size_t k = 0; k < kStatuts.size(); ++k)
       if (p.VbStatut & kStatuts[k].bit) ++statuts[k];
     for (std::size_t k = 0; k < kFrequences.size(); ++k)
@@ -101,6 +108,8 @@ int Statistiques(const std::vector<std::string>& a, std::ostream& sortie, std::o
   for (std::size_t k = 0; k < auxiliaires.size(); ++k) Ligne(sortie, kAuxiliaires[k], auxiliaires[k]);
   sortie << "\nEmploi\n";
   for (std::size_t k = 0; k < kStatuts.size(); ++k) Ligne(sortie, kStatuts[k].libelle, statuts[k]);
+  sortie << "\nParticipe passé\n";
+  for (std::size_t k = 0; k < participes.size(); ++k) Ligne(sortie, kParticipes[k], participes[k]);
   sortie << "\nListes de fréquence\n";
   for (std::size_t k = 0; k < kFrequences.size(); ++k) Ligne(sortie, kFrequences[k].libelle, frequences[k]);
   sortie << "\nEntrées avec des constructions : " << avecConstructions << "\n";

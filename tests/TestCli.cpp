@@ -52,6 +52,20 @@ TEST(Cli, ConjuguerPronominalEtFeminin) {
   EXPECT_NE(r.sortie.find("laver\t3\t0\tje    me   lave\n"), std::string::npos);
 }
 
+// An entry as "lister" writes it is the pronominal infinitive.
+TEST(Cli, ConjuguerUneEntreeCommeListerLEcrit) {
+  auto r = Lancer({"conjuguer", "--format", "tsv", "méfier (se)", " absenter (s') "});
+  EXPECT_EQ(r.code, 0) << r.erreurs;
+  EXPECT_NE(r.sortie.find("méfier (se)\t3\t0\tje    me   méfie\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("absenter (s')\t3\t0\tje    m'   absente\n"), std::string::npos);
+  r = Lancer({"conjuguer", "aimer (se)"});  // the pronominal voice of a transitive verb
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.sortie.find("s'aimer — voix pronominale"), std::string::npos);
+  r = Lancer({"conjuguer", "zapouillir (se)"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.erreurs, "zapouillir (se) : Ce type de verbe doit appartenir à la liste.\n");
+}
+
 TEST(Cli, ConjuguerPassifEtFormes) {
   auto r = Lancer({"conjuguer", "--format", "tsv", "--voix", "passive", "aimer"});
   EXPECT_EQ(r.code, 0);
@@ -224,18 +238,21 @@ TEST(Cli, Statistiques) {
   EXPECT_NE(r.sortie.find("Entrées du lexique : " + std::to_string(Lexique().Nombre()) + "\n"),
             std::string::npos);
   // The counts are those of the test lexicon, whatever verbs it holds.
-  int groupe2 = 0, modele23 = 0, etre = 0, hAspire = 0;
+  int groupe2 = 0, modele23 = 0, etre = 0, hAspire = 0, invariables = 0;
   for (int i = 0; i < Lexique().Nombre(); ++i) {
     const auto& p = Lexique().ParamVerbe(i);
     groupe2 += GroupeModele(p.VbType) == 2;
     modele23 += p.VbType == 23;
     etre += p.VbTypeAux == 2;
     hAspire += (p.VbStatut & StHAspire) != 0;
+    invariables += p.VbAccordPp >= 3;
   }
   EXPECT_NE(r.sortie.find("  2e groupe : " + std::to_string(groupe2) + "\n"), std::string::npos) << r.sortie;
   EXPECT_NE(r.sortie.find("  023 : " + std::to_string(modele23) + "\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("  être : " + std::to_string(etre) + "\n"), std::string::npos) << r.sortie;
   EXPECT_NE(r.sortie.find("  h aspiré : " + std::to_string(hAspire) + "\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("\nParticipe passé\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("  invariable : " + std::to_string(invariables) + "\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("  Echelle orthographique Dubois-Buyse : 0\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("Entrées avec des constructions : 1\n"), std::string::npos);  // rappeler
   EXPECT_EQ(Lancer({"statistiques", "--par-groupe"}).code, 2);
@@ -261,6 +278,34 @@ TEST(Cli, GrilleConjugueLesLignesTellesQuelles) {
   EXPECT_NE(out2.str().find("1\t3\t0\tj'    assieds\n"), std::string::npos);
   EXPECT_EQ(("\n" + out2.str()).find("\n2\t"), std::string::npos);  // venir has one conjugation
   EXPECT_EQ(cli::Executer({"grille"}, in, out, err), 2);
+}
+
+// The voices, the feminine and the auxiliary of the comparison with other tables.
+TEST(Cli, GrilleVoixGenreEtAuxiliaire) {
+  // Rows: aimer (transitive), venir (être), laver (se) (reflexive), monter (avoir or être).
+  const std::string lignes = "255\t1\taimer\n026\t3\tvenir\n255\t5\tlaver (se)\n255\t4\tmonter\n";
+  auto grille = [&](std::vector<std::string> args) {
+    std::istringstream in(lignes);
+    std::ostringstream out, err;
+    args.insert(args.begin(), "grille");
+    args.push_back("-");
+    EXPECT_EQ(cli::Executer(args, in, out, err), 0) << err.str();
+    return "\n" + out.str();
+  };
+  std::string s = grille({"--voix", "passive", "--feminin"});
+  EXPECT_NE(s.find("\n0\t3\t2\telle  est      aimée\n"), std::string::npos) << s;
+  EXPECT_EQ(s.find("\n1\t"), std::string::npos);  // venir has no passive
+  EXPECT_EQ(s.find("\n2\t"), std::string::npos);  // nor a reflexive entry
+  s = grille({"--voix", "pronominale"});
+  EXPECT_NE(s.find("\n0\t13\t5\tils   se   sont     aimés\n"), std::string::npos);
+  EXPECT_EQ(s.find("\n1\t"), std::string::npos);  // venir: no pronominal voice
+  EXPECT_NE(s.find("\n2\t3\t0\tje    me   lave\n"), std::string::npos);
+  s = grille({"--auxiliaire", "etre"});
+  EXPECT_NE(s.find("\n3\t13\t0\tje    suis     monté\n"), std::string::npos);
+  EXPECT_NE(s.find("\n0\t13\t0\tj'    ai       aimé\n"), std::string::npos);  // avoir only
+  std::istringstream in(lignes);
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::Executer({"grille", "--voix", "moyenne", "-"}, in, out, err), 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Fixture.h"
+#include "consultation/Validation.h"
 #include "lexicon/Chiffre.h"
 #include "lexicon/Emplois.h"
 #include "lexicon/Rections.h"
@@ -207,6 +208,139 @@ TEST(LexiqueReel, ChaqueEntreeSeConjugue) {
       bool une = false;
       for (int p = 0; p < NbPersonnes; ++p) une = une || !m.GrilleCnj[TpIndPre][static_cast<std::size_t>(p)].Vide();
       EXPECT_TRUE(une) << U(LexiqueReel().Infinitif(i));
+    }
+  }
+}
+
+// The verb typed as in the selection window, conjugated as the views do;
+// the cell in UTF-8, or "refusé" when the typed verb or the voice is refused.
+std::string CelluleReelle(const char* tape, TVoix voix, int genre, int aux, int t, int p) {
+  TVerification v = VerifierSaisie(W(tape), LexiqueReel());
+  if (!v.Ok || (voix == vPronominale) != (v.Voix == vPronominale)) return "refusé";
+  TInfoVerbe verbe = v.Verbe;
+  if (v.Voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
+  if (verbe.VbEmploi.VbType >= 210) verbe.VbEmploi.VbType = 7;
+  if (voix == vPassive && !AdmetPassif(verbe)) return "refusé";
+  if (aux >= 0) {
+    if (verbe.VbEmploi.VbTypeAux != 1 && aux != verbe.VbEmploi.VbAux) return "refusé";
+    verbe.VbEmploi.VbAux = static_cast<TAuxiliaire>(aux);
+  }
+  TMoteurCnj m;
+  m.InfoEtre = LexiqueReel().InfoEtre();
+  m.GenrePronom = static_cast<std::uint8_t>(genre);
+  if (voix == vPassive) {
+    TInfoVerbe actif = verbe;
+    m.Voix = vActive;
+    m.ConjuguerVerbe(actif);
+  }
+  m.Voix = voix;
+  m.ConjuguerVerbe(verbe);
+  return U(m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue());
+}
+
+struct TCasEmploi {
+  const char* nom;
+  const char* tape;
+  TVoix voix;
+  int genre, aux;  // aux -1: the verb's own
+  int temps, personne;
+  const char* attendu;
+};
+
+// The usage rows of the verbs a learner meets: auxiliary, voices, agreement.
+const TCasEmploi kEmplois[] = {
+    // The reflexive pronoun is an indirect object: the participle never agrees.
+    {"se_parler", "se parler", vPronominale, 3, -1, TpIndPco, pIls, "elles se   sont     parlé"},
+    {"se_telephoner", "se téléphoner", vPronominale, 3, -1, TpIndPco, pIls, "elles se   sont     téléphoné"},
+    {"se_ressembler", "se ressembler", vPronominale, 3, -1, TpIndPco, pIls, "elles se   sont     ressemblé"},
+    {"se_nuire", "se nuire", vPronominale, 0, -1, TpIndPco, pIls, "ils   se   sont     nui"},
+    {"se_succeder", "se succéder", vPronominale, 3, -1, TpIndPqp, pIls, "elles s'   étaient  succédé"},
+    {"s_arroger", "s'arroger", vPronominale, 3, -1, TpIndPco, pIls, "elles se   sont     arrogé"},
+    {"se_rire", "se rire", vPronominale, 3, -1, TpIndPco, pIls, "elles se   sont     ri"},
+    // Elsewhere it agrees.
+    {"se_douter", "se douter", vPronominale, 3, -1, TpIndPco, pIls, "elles se   sont     doutées"},
+    {"se_laver", "se laver", vPronominale, 3, -1, TpIndPco, pIls, "elles se   sont     lavées"},
+    {"s_ensuivre", "s'ensuivre", vPronominale, 0, -1, TpIndPco, pIls, "ils   se   sont     ensuivis"},
+    // No pronominal voice.
+    {"se_pleuvoir", "se pleuvoir", vPronominale, 0, -1, TpIndPre, pIl, "refusé"},
+    {"se_falloir", "se falloir", vPronominale, 0, -1, TpIndPre, pIl, "refusé"},
+    {"se_raffoler", "se raffoler", vPronominale, 0, -1, TpIndPre, pJe, "refusé"},
+    {"se_naitre", "se naître", vPronominale, 0, -1, TpIndPco, pIls, "refusé"},
+    {"s_avoir", "s'avoir", vPronominale, 0, -1, TpIndPre, pJe, "refusé"},
+    // No passive for an impersonal verb.
+    {"falloir_passif", "falloir", vPassive, 0, -1, TpIndPco, pIl, "refusé"},
+    {"pleuvoir_passif", "pleuvoir", vPassive, 0, -1, TpIndPco, pIl, "refusé"},
+    // Verbs of movement and change of state with être.
+    {"repartir_etre", "repartir", vActive, 0, auxEtre, TpIndPco, pIl, "il    est      reparti"},
+    {"repartir_avoir", "repartir", vActive, 0, auxAvoir, TpIndPco, pIl, "il    a        reparti"},
+    {"ressusciter_etre", "ressusciter", vActive, 0, auxEtre, TpIndPco, pIl, "il    est      ressuscité"},
+    {"paraitre_etre", "paraître", vActive, 3, auxEtre, TpIndPco, pIl, "elle  est      parue"},
+    {"resulter_accorde", "résulter", vActive, 0, auxEtre, TpIndPco, pIls, "ils   sont     résultés"},
+    // Participles without feminine or plural when nothing makes them agree.
+    {"nuire_nui", "nuire", vActive, 0, -1, TpParPas, 1, ""},
+    {"plaire_plu", "plaire", vActive, 0, -1, TpParPas, 1, ""},
+    {"dormir_dormi", "dormir", vActive, 0, -1, TpParPas, 2, ""},
+    {"courir_couru_transitif", "courir", vActive, 0, -1, TpParPas, 1, "courue"},
+    // Models.
+    {"jogger", "jogger", vActive, 0, -1, TpIndPre, pNous, "nous  joggons"},
+    {"tweeter", "tweeter", vActive, 0, -1, TpIndPre, pJe, "je    tweete"},
+    {"bequeter_1990", "bèqueter", vActive, 0, -1, TpIndPre, pJe, "je    bèquète"},
+    {"creneler_1990", "crèneler", vActive, 0, -1, TpIndPre, pIl, "il    crènèle"},
+    // Persons.
+    {"s_ensuivre_il", "s'ensuivre", vPronominale, 0, -1, TpIndPre, pIl, "il    s'   ensuit"},
+    {"s_ensuivre_sans_je", "s'ensuivre", vPronominale, 0, -1, TpIndPre, pJe, ""},
+    {"s_entrebattre_sans_il", "s'entrebattre", vPronominale, 0, -1, TpIndPre, pIl, ""},
+    {"s_entrebattre_nous", "s'entrebattre", vPronominale, 0, -1, TpIndPre, pNous, "nous  nous entrebattons"},
+    {"incomber_il", "incomber", vActive, 0, -1, TpIndPre, pIl, "il    incombe"},
+    {"incomber_sans_je", "incomber", vActive, 0, -1, TpIndPre, pJe, ""},
+};
+
+class EmploiReel : public ::testing::TestWithParam<TCasEmploi> {};
+
+TEST_P(EmploiReel, DonneLaForme) {
+  const TCasEmploi& c = GetParam();
+  EXPECT_EQ(CelluleReelle(c.tape, c.voix, c.genre, c.aux, c.temps, c.personne), c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(LexiqueReel, EmploiReel, ::testing::ValuesIn(kEmplois),
+                         [](const ::testing::TestParamInfo<TCasEmploi>& i) { return std::string(i.param.nom); });
+
+// Every verb of movement or change of state that takes être in standard French
+// takes it, alone or as one of its two auxiliaries.
+TEST(LexiqueReel, VerbesDeMouvementAvecEtre) {
+  const char* verbes[] = {
+      "aller", "arriver", "décéder", "descendre", "devenir", "échoir", "éclore", "entrer",
+      "intervenir", "monter", "mourir", "naître", "partir", "parvenir", "passer", "provenir",
+      "redescendre", "redevenir", "remonter", "renaître", "rentrer", "repartir", "repasser",
+      "ressortir", "ressusciter", "rester", "retomber", "retourner", "revenir", "sortir", "survenir",
+      "tomber", "venir", "accourir", "apparaître", "convenir", "demeurer", "expirer", "paraître",
+      "reparaître", "réapparaître", "résulter", "trépasser", "échapper", "advenir", "choir", "déchoir"};
+  for (const char* v : verbes) {
+    ASSERT_TRUE(LexiqueReel().VerbeExiste(W(v))) << v;
+    EXPECT_NE(LexiqueReel().ChercheVerbe(W(v)).VbEmploi.VbTypeAux, 0) << v;
+  }
+}
+
+// The rules that tie a usage row together, on every entry.
+TEST(LexiqueReel, EmploisCoherents) {
+  for (int i = 0; i < LexiqueReel().Nombre(); ++i) {
+    const std::string nom = U(LexiqueReel().Infinitif(i));
+    const auto& p = LexiqueReel().ParamVerbe(i);
+    const bool pronominal = p.VbStatut & StEssPronominal;
+    const bool transitif = p.VbStatut & (StTransitifDirect | StTransitifIndirect);
+    // An impersonal verb has no object: neither passive nor pronominal voice.
+    if ((p.VbStatut & StImpersonnel) && !(p.VbPersonne & ~((1u << pIl) | (1u << pIls))) && !pronominal) {
+      EXPECT_FALSE(transitif) << nom;
+    }
+    // "No pronominal use" is said of a transitive verb only, never with the
+    // agreement of that use.
+    if (p.VbStatut & StSansPronominal) {
+      EXPECT_TRUE(transitif && !pronominal) << nom;
+      EXPECT_FALSE(p.VbStatut & StPronSansAccord) << nom;
+    }
+    // With être the participle agrees, but for the impersonal "il".
+    if (p.VbTypeAux != 0 && p.VbPersonne != (1u << pIl)) {
+      EXPECT_NE(p.VbAccordPp, 3) << nom;
     }
   }
 }

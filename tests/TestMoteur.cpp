@@ -74,6 +74,13 @@ const TCas kCas[] = {
     {"laver_imperatif_vous", "laver", Pronominal, TpImpPre, 4, "lavez-vous"},
     {"habiller_pronominal_elide", "habiller", Pronominal, TpIndPre, 0, "je    m'   habille"},
     {"habiter_elide", "habiter", Actif, TpIndPre, 0, "j'    habite"},
+    {"oeuvrer_elide", "œuvrer", Actif, TpIndPre, 0, "j'    œuvre"},
+    {"oeilletonner_pronominal_elide", "œilletonner", Pronominal, TpIndPre, 0, "je    m'   œilletonne"},
+    {"oeuvrer_que_j", "œuvrer", Actif, TpSubPre, 0, "que j'    œuvre"},
+    {"jogger_g_dur", "jogger", Actif, TpIndPre, 3, "nous  joggons"},
+    {"jogger_g_dur_imparfait", "jogger", Actif, TpIndImp, 0, "je    joggais"},
+    {"tweeter_sans_doublement", "tweeter", Actif, TpIndPre, 0, "je    tweete"},
+    {"interpeler_rectifie_double_le_l", "interpeler", Rectifie, TpIndPre, 0, "j'    interpelle"},
     {"entretuer_sans_je_a_l_imperatif", "entretuer (s')", Pronominal, TpImpPre, 1, ""},
     {"entretuer_pluriel", "entretuer (s')", Pronominal, TpIndPre, 3, "nous  nous entretuons"},
     {"entretuer_imperatif_nous", "entretuer (s')", Pronominal, TpImpPre, 3, "entretuons-nous"},
@@ -281,7 +288,7 @@ const TClasse kClasses[] = {
     {"sevrer", 12}, {"appeler", 11}, {"acheter", 12}, {"placer", 14}, {"manger", 14},
     {"dépecer", 15}, {"abréger", 16}, {"rapiécer", 16}, {"payer", 8}, {"nettoyer", 9},
     {"appuyer", 9}, {"envoyer", 10}, {"créer", 7}, {"crier", 7}, {"aimer", 7},
-    {"grasseyer", 7},
+    {"grasseyer", 7}, {"jogger", 7}, {"tweeter", 7}, {"courrieler", 11},
 };
 
 TEST(ClasserPremierGroupe, DonneLeModeleDAlternance) {
@@ -296,6 +303,24 @@ TEST(ClasserPremierGroupe, RectificationsNeDoublentQueAppelerEtJeter) {
   TMoteurCnj m;
   EXPECT_EQ(Conjuguer(m, "épeler", {vActive, 0, true, -1}).VbEmploi.VbType, 12);
   EXPECT_EQ(Conjuguer(m, "appeler", {vActive, 0, true, -1}).VbEmploi.VbType, 11);
+  EXPECT_EQ(Conjuguer(m, "rappeler", {vActive, 0, true, -1}).VbEmploi.VbType, 11);
+  EXPECT_EQ(Conjuguer(m, "interpeler", {vActive, 0, true, -1}).VbEmploi.VbType, 11);
+  EXPECT_EQ(Conjuguer(m, "projeter", {vActive, 0, true, -1}).VbEmploi.VbType, 11);
+}
+
+// Croître keeps its î where it would read as croire, in the 1990 spelling too.
+TEST(ConjuguerVerbe, CroitreGardeSonCirconflexe) {
+  for (const char* verbe : {"croître", "croitre"}) {
+    TMoteurCnj m;
+    m.InfoEtre = Lexique().InfoEtre();
+    TInfoVerbe v = Lexique().ChercheVerbe(W(verbe));
+    v.VbEmploi.VbType = 76;
+    m.ConjuguerVerbe(v);
+    EXPECT_EQ(Cel(m, TpIndPre, 0), "je    croîs") << verbe;
+    EXPECT_EQ(Cel(m, TpIndPre, 2), "il    croît") << verbe;
+    EXPECT_EQ(Cel(m, TpImpPre, 1), "croîs") << verbe;
+    EXPECT_EQ(Cel(m, TpIndPre, 3), "nous  croissons") << verbe;
+  }
 }
 
 TEST(ConjuguerVerbe, SansCirconflexeAussiALaRequeteSuivante) {
@@ -344,6 +369,9 @@ TEST(ConjuguerVerbe, SecondesConjugaisons) {
       {"ouïr", 86, TpIndPre, 0, "j'    ois"},
       {"ouïr", 86, TpIndPsi, 0, "j'    ouïs"},
       {"ouïr", 86, TpIndFsi, 0, "j'    orrai"},
+      {"échoir", 88, TpIndPre, 2, "il    échet"},
+      {"échoir", 88, TpIndPre, 5, "ils   échéent"},
+      {"échoir", 88, TpSubPre, 2, "qu' il    échée"},
   };
   for (const auto& c : cas) {
     TMoteurCnj m;
@@ -419,6 +447,12 @@ TEST(ConjuguerVerbe, PronominalSansAccordGardeLeMasculinSingulier) {
   Conjuguer(m, "parler", {vPronominale, 3, false, -1});
   for (int p = 0; p < NbPersonnes; ++p)
     EXPECT_TRUE(Cel(m, TpIndPco, p).ends_with("parlé")) << Cel(m, TpIndPco, p);
+  // Nor does the past infinitive: "s'être parlé" only.
+  EXPECT_EQ(Cel(m, TpInfPas, 0), "s'être parlé");
+  for (int k = 1; k < 4; ++k) EXPECT_EQ(Cel(m, TpInfPas, k), "") << k;
+  // Where it agrees, the past infinitive has its four forms.
+  Conjuguer(m, "laver", {vPronominale, 3, false, -1});
+  EXPECT_EQ(Cel(m, TpInfPas, 3), "s'être lavées");
 }
 
 TEST(ConjuguerVerbe, LePassifReprendLesParticipesApresUnActif) {

@@ -47,6 +47,7 @@ TEST(Vocabulaire, VerbeElide) {
   EXPECT_FALSE(VerbeElide("yodler", 0));
   EXPECT_TRUE(VerbeElide(W("écrire"), 0));
   EXPECT_FALSE(VerbeElide(W("àbc"), 0));
+  EXPECT_TRUE(VerbeElide(W("œuvrer"), 0));  // œ elides like any vowel
   EXPECT_FALSE(VerbeElide("", 0));
 }
 
@@ -105,6 +106,17 @@ TEST(Vocabulaire, AdmetPassif) {
   EXPECT_FALSE(AdmetPassif(v));
   TInfoVerbe o = TLexique::VerbeParDefaut(W("obéir"));
   EXPECT_TRUE(AdmetPassif(o));
+}
+
+TEST(Vocabulaire, AdmetPronominal) {
+  TInfoVerbe v = TLexique::VerbeParDefaut("aimer");
+  EXPECT_FALSE(AdmetPronominal(v));  // nothing known: neither transitive
+  v.VbEmploi.VbStatut = StTransitifDirect;
+  EXPECT_TRUE(AdmetPronominal(v));
+  v.VbEmploi.VbStatut = StTransitifIndirect;
+  EXPECT_TRUE(AdmetPronominal(v));
+  v.VbEmploi.VbStatut = StTransitifIndirect | StSansPronominal;  // raffoler
+  EXPECT_FALSE(AdmetPronominal(v));
 }
 
 TEST(VocabulaireDeathTest, ValeursImpossiblesArretentLeProgramme) {

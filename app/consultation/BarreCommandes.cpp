@@ -161,6 +161,8 @@ void TBarreCommandes::Regler(const TEtatVue& etat) {
   gbVoix->setVisible(c.Voix);
   sbVoix[vPassive]->setVisible(c.Passif);
   sbVoix[vPassive]->setEnabled(c.Passif);
+  sbVoix[vPronominale]->setVisible(c.Pronominal);
+  sbVoix[vPronominale]->setEnabled(c.Pronominal);
   sbGenrePronom->setVisible(c.Genre);
 
   for (std::size_t v = 0; v < sbVoix.size(); ++v) sbVoix[v]->setChecked(m.Voix == static_cast<TVoix>(v));

@@ -151,13 +151,15 @@ TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique,
   v.Verbe = lexique.ChercheVerbe(s);
   const auto& e = v.Verbe.VbEmploi;
   if (v.Voix == vPronominale) {
-    if (e.VbStatut & (StTransitifDirect | StTransitifIndirect)) {
+    if (AdmetPronominal(v.Verbe)) {
       v.Ok = true;
       return v;
     }
+    // A transitive verb without a pronominal use ("je me raffole", "je m'ai")
+    // is refused like an intransitive one.
     const bool impersonnelSansVous =
         (e.VbStatut & StImpersonnel) && !ContientPersonne(e.VbPersonne, pVous);
-    if ((impersonnelSansVous || (e.VbStatut & StIntransitif)) && s != "aller" &&
+    if ((impersonnelSansVous || (e.VbStatut & (StIntransitif | StSansPronominal))) && s != "aller" &&
         !(e.VbStatut & StEssPronominal))
       return echec(MsgPasPronominal);
   }

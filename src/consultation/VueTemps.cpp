@@ -96,8 +96,10 @@ std::string TitreVerbe(const TInfoVerbe& verbe) {
 TCommandesVue CommandesVue(const TMoteurCnj& m) {
   const auto& e = m.VerbeCourant.VbEmploi;
   TCommandesVue c;
-  c.Voix = (e.VbStatut & (StTransitifDirect | StTransitifIndirect)) != 0;
-  c.Passif = c.Voix && AdmetPassif(m.VerbeCourant);
+  const bool transitif = (e.VbStatut & (StTransitifDirect | StTransitifIndirect)) != 0;
+  c.Passif = transitif && AdmetPassif(m.VerbeCourant);
+  c.Pronominal = AdmetPronominal(m.VerbeCourant);
+  c.Voix = c.Passif || c.Pronominal;
   c.Auxiliaire = e.VbTypeAux == 1;
   c.Genre = (e.VbStatut & StImpersonnel) == 0;
   return c;
@@ -119,7 +121,9 @@ void Reconjuguer(TMoteurCnj& m) {
 
 bool ChangerVoix(TMoteurCnj& m, TVoix voix, std::optional<TAuxiliaire> auxActif) {
   const TCommandesVue c = CommandesVue(m);
-  if (!c.Voix || voix == m.Voix || (voix == vPassive && !c.Passif)) return false;
+  if (!c.Voix || voix == m.Voix || (voix == vPassive && !c.Passif) ||
+      (voix == vPronominale && !c.Pronominal))
+    return false;
   if (c.Auxiliaire && auxActif) m.VerbeCourant.VbEmploi.VbAux = voix == vActive ? *auxActif : auxEtre;
   m.Voix = voix;
   Reconjuguer(m);

@@ -45,8 +45,9 @@ std::string TitreVerbe(const TInfoVerbe& verbe);
 
 // The switches the view offers for the verb in the engine.
 struct TCommandesVue {
-  bool Voix = false;        // the voice group: a transitive verb
+  bool Voix = false;        // the voice group: a transitive verb with a passive or a pronominal voice
   bool Passif = false;      // its passive button: AdmetPassif
+  bool Pronominal = false;  // its pronominal button: AdmetPronominal
   bool Auxiliaire = false;  // the auxiliary group: avoir or être by use
   bool Genre = false;       // the gender button: not for an impersonal verb
 };

@@ -95,7 +95,8 @@ const std::array<std::array<std::string_view, 6>, 5> TabReflechis = {{
 }};
 
 bool EstVoyelle(char c) {
-  static constexpr std::string_view kVoyelles = "aeiouâäèéêëîïôöûü"_w;
+  // œ elides like any vowel: "j'œuvre", "n'œuvrant pas".
+  static constexpr std::string_view kVoyelles = "aeiouâäèéêëîïôöûüœ"_w;
   return c != '\0' && kVoyelles.find(c) != std::string_view::npos;
 }
 
@@ -176,6 +177,11 @@ bool AdmetPassif(const TInfoVerbe& verbe) {
   if ((e.VbStatut & StTransitifDirect) && ContientCompose(e.VbTpCompose, TpParPas)) return true;
   auto nom = verbe.VbNom.Vue();
   return nom == "obéir"_w || nom == "désobéir"_w || nom == "pardonner";
+}
+
+bool AdmetPronominal(const TInfoVerbe& verbe) {
+  const auto st = verbe.VbEmploi.VbStatut;
+  return (st & (StTransitifDirect | StTransitifIndirect)) != 0 && (st & StSansPronominal) == 0;
 }
 
 std::string SansMarquePronominale(std::string_view texte) {

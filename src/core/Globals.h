@@ -63,6 +63,9 @@ enum : std::uint32_t {
   StImpersonnel = 64,
   StHAspire = 128,
   StEleterE = 256,
+  // A transitive verb without a pronominal use ("avoir", "raffoler", "naître"):
+  // no pronominal voice is offered.
+  StSansPronominal = 512,
 };
 
 // Frequency-list flags of VbFrequence.
@@ -128,7 +131,7 @@ using TReflechi = TChaine<5>;
 extern const std::array<std::string_view, 6> TabPronomsInitial;
 extern const std::array<std::array<std::string_view, 6>, 5> TabReflechis;
 
-// The elision set: a e i o u â ä è é ê ë î ï ô ö û ü (not y, à, ù).
+// The elision set: a e i o u â ä è é ê ë î ï ô ö û ü œ (not y, à, ù).
 bool EstVoyelle(char c);
 
 std::string_view LibPersonne(int p);
@@ -140,6 +143,9 @@ bool EstPronomSujet(std::string_view mot);
 bool EstPronomReflechi(std::string_view mot);
 bool VerbeElide(std::string_view infinitif, std::uint32_t statut);
 bool AdmetPassif(const TInfoVerbe& verbe);
+// A pronominal voice besides the active one: a transitive verb (direct or
+// indirect) that has a pronominal use.
+bool AdmetPronominal(const TInfoVerbe& verbe);
 std::string SansMarquePronominale(std::string_view texte);
 std::string AvecPronomEnTete(std::string_view texte);
 bool FinInfinitive(std::string_view mot);

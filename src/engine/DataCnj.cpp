@@ -1,5 +1,7 @@
 #include "engine/DataCnj.h"
 
+#include <algorithm>
+
 namespace rorur {
 
 const std::string_view MsgTempsVide = "Ce verbe ne se conjugue pas à ce temps."_w;
@@ -132,18 +134,13 @@ TTexte FormeNegative(std::string_view cellule, int p, int t, bool bElision, TVoi
 
 namespace {
 
-bool TEuphonique(const TInfoVerbe& verbe, std::string_view cellule, std::string_view sansPronom,
-                 TVoix voix, int t) {
-  const int groupe = GroupeModele(verbe.VbEmploi.VbType);
-  if (groupe == 1 && voix != vPassive && (t == TpIndPre || t == TpIndPsi || t == TpIndFsi))
-    return true;
-  if (groupe == 3 && t == TpIndPre && voix != vPassive) {
-    auto c = Rogner(cellule);
-    if (!c.empty() && (c.back() == 'a' || c.back() == 'c' || c.back() == 'e')) return true;
-  }
-  if (t == TpIndFsi || t == TpIndFan) return true;
-  if (t == TpIndPco && sansPronom.substr(0, 2) == "a ") return true;
-  return verbe.VbNom == "aller" && (t == TpIndPre || t == TpIndPsi);
+// The third person singular takes "-t-" when the word the pronoun follows
+// ends in a vowel ("chante-t-il", "ficha-t-il", "a-t-il chanté", "sera-t-il
+// aimé") and in "vainc-t-il", "convainc-t-il".  `avant` is the text before
+// the pronoun's place.
+bool TEuphonique(std::string_view avant) {
+  avant = Rogner(avant);
+  return !avant.empty() && (EstVoyelle(avant.back()) || avant.back() == 'c');
 }
 
 }  // namespace
@@ -176,8 +173,13 @@ TTexte FormeInterrogative(const TInfoVerbe& verbe, std::string_view cellule, int
   int i = PositionPronom(out, p, pronoms, elide);
   if (i != TTexte::Absent) out.Supprimer(i, 6);
 
+  // The pronoun goes after the auxiliary column in a compound tense or the
+  // passive, at the end otherwise.
+  const bool apresAuxiliaire = Compose(t) || voix == vPassive;
+  const int place = apresAuxiliaire ? decal + 8 : out.Longueur();
   TTexte s("-");
-  if (p == pIl && TEuphonique(verbe, cellule, out.Vue(), voix, t)) s = "-t-";
+  if (p == pIl && TEuphonique(out.Vue().substr(0, static_cast<std::size_t>(std::min(place, out.Longueur())))))
+    s = "-t-";
   s.Ajouter(pronoms[static_cast<std::size_t>(p)]);
   if (p == pIl && Compose(t) && (s.Contient("-t-il") || s.Contient("-t-elle"))) s.Couper(2);
 
@@ -191,8 +193,8 @@ TTexte FormeInterrogative(const TInfoVerbe& verbe, std::string_view cellule, int
       if (f == 0 || f == 5) out[f + 4] = carEAccent;  // "me   fussé-je lavé"
     }
   }
-  if (Compose(t) || voix == vPassive)
-    out.Inserer(s, decal + 8);  // after the auxiliary column
+  if (apresAuxiliaire)
+    out.Inserer(s, place);
   else
     out.Ajouter(s);
   out.SupprimerEspacesFin().Ajouter(" ?");

@@ -426,8 +426,10 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
 bool TMoteurCnj::DoubleConsonne() const {
   if (NouvOrtho) {
     auto n = rd_.RdInfinitif.Vue();
-    return n == "appeler" || n == "rappeler" || n == "entr'appeler" || n == "entr'appeler (s')" ||
-           n == "entrappeler" || n == "entrappeler (s')" || FinitPar(n, "jeter");
+    // Appeler, jeter and their compounds keep their double consonant, and so
+    // does "interpeler" (j'interpelle).
+    return FinitPar(n, "appeler") || n == "entr'appeler (s')" || n == "entrappeler (s')" ||
+           n == "interpeler" || FinitPar(n, "jeter");
   }
   return (statut_ & StEleterE) == 0;
 }
@@ -442,6 +444,7 @@ void TMoteurCnj::ClasserPremierGroupe() {
     rd_.RdModele = 14;
     b = 3;
   } else if (c1 == 'g') {
+    if (c2 == 'g') return;  // the hard g of "jogger": nous joggons
     rd_.RdAlt1 = "ge";
     rd_.RdModele = 14;
     b = 3;
@@ -475,7 +478,9 @@ void TMoteurCnj::ClasserPremierGroupe() {
     }
     return;
   }
-  const bool testA = std::string_view("clmnprstv").find(c1) != std::string_view::npos && c1 != '\0' && c2 == 'e';
+  // The e of "ee" does not alternate: je tweete.
+  const bool testA =
+      std::string_view("clmnprstv").find(c1) != std::string_view::npos && c1 != '\0' && c2 == 'e' && c3 != 'e';
   const bool testB = c3 == 'e' && c2 == 'v';
   if (!testA && !testB) return;
   rd_.RdAlt2 = "è"_w;
@@ -551,6 +556,10 @@ void TMoteurCnj::RadicauxPresent(int genre) {
       rd_.RdPresIls = rd_.RdPres;
     }
   }
+  // Croître keeps its î where it would read as a form of croire, in the 1990
+  // spelling too: the entry "croitre" gives je croîs, il croît.
+  if (m == 76 && !rd_.RdPres.Vide() && rd_.RdPres[rd_.RdPres.Longueur() - 1] == 'i')
+    rd_.RdPres[rd_.RdPres.Longueur() - 1] = Car1252<"î">();
   // Rules of single models (these cuts ignore DecalRadical).
   switch (m) {
     case 25:
@@ -606,8 +615,9 @@ void TMoteurCnj::RadicauxPresent(int genre) {
       break;
     case 88:
       if (inf == "échoir"_w) {
-        rd_.RdPres = Coupe(inf, 3, "é"_w);
-        rd_.RdPresIls = rd_.RdSubj = rd_.RdPres;
+        // il échet, ils échéent, qu'il échée
+        rd_.RdPresIls = rd_.RdSubj = Coupe(inf, 3, "é"_w);
+        rd_.RdPres = Coupe(inf, 3, "e");
       }
       break;
     default: break;
@@ -1144,6 +1154,9 @@ void TMoteurCnj::PasseFinale() {
         c.Remplacer(ayantEte, texte);
       }
     }
+  } else if (!accordSujet_) {
+    // The participle does not agree with the subject (se as indirect object:
+    // "s'être parlé"; an invariable participle): no feminine or plural infinitive.
   } else if (Voix == vPronominale) {
     for (std::size_t k = 1; k < 4; ++k)
       if (!g[TpParPas][k].Vide()) {

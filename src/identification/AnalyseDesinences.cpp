@@ -73,7 +73,7 @@ const std::array<TBaseGr3, 111> kTabBasesGr3 = {{
     {"coudre"_w, {"coud"_w, "cous"_w}, 2},
     {"courir"_w, {"cour"_w}, 1},
     {"croire"_w, {"croi"_w, "croy"_w, "cr"_w}, 3},
-    {"croitre"_w, {"croiss"_w, "croit"_w, "croi"_w, "croi"_w, "cru"_w, "cr"_w}, 6},
+    {"croitre"_w, {"croiss"_w, "croît"_w, "croit"_w, "croi"_w, "croî"_w, "cru"_w, "cr"_w}, 7},
     {"croître"_w, {"croiss"_w, "croît"_w, "croi"_w, "croî"_w, "crû"_w, "cr"_w}, 6},
     {"cueillir"_w, {"cueill"_w, "cueille"_w}, 2},
     {"déchoir"_w, {"déchoi"_w, "déchoy"_w, "déch"_w}, 3},

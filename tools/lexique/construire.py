@@ -25,6 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import hunspell  # noqa: E402
 import modeles  # noqa: E402
 import moteur  # noqa: E402
 import rections  # noqa: E402
@@ -36,8 +37,10 @@ RACINE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file_
 SANS_SOURCES = 77
 
 # Status flags.
-TD, TI, INTR, ESS_PRON, PRON_SANS_ACCORD, DEFECTIF, IMPERSONNEL, H_ASPIRE, ELETER_E = (
-    1, 2, 4, 8, 16, 32, 64, 128, 256)
+TD, TI, INTR, ESS_PRON, PRON_SANS_ACCORD, DEFECTIF, IMPERSONNEL, H_ASPIRE, ELETER_E, SANS_PRONOMINAL = (
+    1, 2, 4, 8, 16, 32, 64, 128, 256, 512)
+# Verbs without a direct object whose passive exists.
+PASSIF_SANS_COD = ("obéir", "désobéir")
 
 # Usage rows that the test fixture names; they keep their numbers and contents.
 LIGNES_FIXES = {
@@ -104,6 +107,7 @@ class Constructeur:
         self.cli = cli
         self.donnees = donnees
         self.hc = sources.lire_hunspell(cache, "comprehensive")
+        self.hf = hunspell.lire(cache, "comprehensive")
         self.hk = sources.lire_hunspell(cache, "classical")
         self.vb, self.vb_h, self.vb_modeles = sources.lire_verbiste(cache)
         self.lf = sources.lire_lefff(cache)
@@ -117,6 +121,10 @@ class Constructeur:
         self.particuliers = {r[0]: r for r in tables.lire("particuliers.tsv", 9)}
         self.auxiliaires = {r[0]: int(r[1]) for r in tables.lire("auxiliaires.tsv", 3)}
         self.pronominaux = {r[0]: r for r in tables.lire("pronominaux.tsv", 8)}
+        self.voix_pronominale = {r[0]: r[1] for r in tables.lire("voix-pronominale.tsv", 3)}
+        for nom, emploi in self.voix_pronominale.items():
+            if emploi not in ("aucun", "accord", "invariable"):
+                raise SystemExit(f"voix-pronominale.tsv : emploi inconnu pour « {nom} » : {emploi}")
         self.verbes = {}
         self.entrees = []
 
@@ -142,7 +150,8 @@ class Constructeur:
                 v.refs["grammalecte"] = g
             v.particulier = self.particuliers.get(nom)
             self.verbes[nom] = v
-        for nom in list(self.particuliers) + list(self.auxiliaires) + list(self.pronominaux):
+        for nom in (list(self.particuliers) + list(self.auxiliaires) + list(self.pronominaux)
+                    + list(self.voix_pronominale)):
             if nom not in self.verbes:
                 raise SystemExit(f"tables : « {nom} » n'est pas dans le lexique")
         self.log(f"infinitifs : {len(self.verbes)} ({len(self.exclusions)} exclus, {len(self.ajouts)} ajoutés)")
@@ -154,6 +163,10 @@ class Constructeur:
         and the Lefff; on a tie, the first of them that has the verb."""
         if not inf.endswith(("eler", "eter")):
             return False
+        if inf in self.hc and inf not in self.hk:
+            # An infinitive of the 1990 spelling only (bèqueter, crèneler): its
+            # conjugation is that of 1990 too (je bèquète), in either spelling.
+            return True
         votes = []
         k = self.hk.get(inf)
         if k is not None and k.drapeaux[:2] in ("b0", "d0"):
@@ -291,9 +304,12 @@ class Constructeur:
             seul_pron = pron in "pr" or (hand is not None and hand[1] == "oui")
             avec_pron = seul_pron or pron_db or hand is not None
             garder_simple = not seul_pron or v.lettre(7) in "xm"
+            # A pronominal use that some source records.
+            emploi_pronominal = pron in "pqrex" or avec_pron
             if garder_simple:
                 e = Entree(nom, v)
                 self.remplir(e, v, base)
+                self.achever(e, v, emploi_pronominal)
                 if nom_db:
                     e.frequence |= 4
                 self.entrees.append(e)
@@ -304,6 +320,7 @@ class Constructeur:
                     e.personnes = 56
                 if hand is not None:
                     self.appliquer(e, hand[2:7])
+                self.achever(e, v, True)
                 if pron_db or (nom_db and not garder_simple):
                     e.frequence |= 4
                 self.entrees.append(e)
@@ -316,11 +333,6 @@ class Constructeur:
             e.aux = 2
         else:
             e.statut = base
-            # In the pronominal voice of a verb whose object is indirect, the
-            # reflexive pronoun is an indirect object: the participle never
-            # agrees (ils se sont nui, elles se sont succédé).
-            if v.lettre(6) == "q" and base & TI and not base & TD:
-                e.statut |= PRON_SANS_ACCORD
             if v.inf in self.auxiliaires:
                 e.aux = self.auxiliaires[v.inf]
             elif v.lettre(8) == "e":
@@ -336,6 +348,55 @@ class Constructeur:
         if v.modele == 62 and not v.particulier:
             # The traire family has neither passé simple nor imperfect subjunctive.
             e.simples, e.statut = 11, e.statut | DEFECTIF
+
+    def achever(self, e, v, emploi_pronominal):
+        """The voices of an entry and its participle class, once its own row is
+        set: impersonal verbs have no object, hence neither passive nor
+        pronominal voice; the pronominal use and its agreement come from
+        voix-pronominale.tsv, else from the sources; the participle is
+        invariable when no use makes it agree."""
+        pronominale = bool(e.statut & ESS_PRON)
+        if e.statut & IMPERSONNEL and not e.personnes & ~36 and not pronominale:
+            # il faut, il pleut, il neige: what follows is not an object.
+            e.statut = (e.statut & ~(TD | TI)) | INTR
+        emploi = self.voix_pronominale.get(v.inf)
+        if emploi == "invariable":
+            e.statut |= PRON_SANS_ACCORD
+        elif emploi == "accord":
+            e.statut &= ~PRON_SANS_ACCORD
+        elif not pronominale and e.statut & (TD | TI):
+            if emploi == "aucun" or (not e.statut & TD and not emploi_pronominal):
+                e.statut |= SANS_PRONOMINAL
+            elif not e.statut & TD and v.lettre(6) in "qx":
+                # The reflexive pronoun of a verb whose object is indirect is an
+                # indirect object: the participle never agrees (ils se sont nui).
+                e.statut |= PRON_SANS_ACCORD
+        e.accord = self.accord(e, v, emploi_pronominal)
+
+    def accord(self, e, v, emploi_pronominal):
+        """Participle class: 2 (dû, dissous), 3 invariable, 1 regular."""
+        if e.accord == 2 or e.accord not in (1, 3):
+            return e.accord
+        if e.accord == 3 and e.personnes == 4:
+            return 3  # impersonal: il a fallu, il s'est agi
+        if e.aux != 0 or e.statut & ESS_PRON:
+            return 1  # with être the participle agrees (elles sont résultées)
+        if e.accord == 3:
+            return 3  # the references give no feminine: pu, nui, ri
+        # A pronominal voice the program offers (the rule of the verb validation)
+        # and in which the participle agrees.
+        offerte = (e.statut & (TD | TI) and not e.statut & SANS_PRONOMINAL) or not e.statut & INTR
+        pronominal_accorde = (offerte and emploi_pronominal and not e.statut & PRON_SANS_ACCORD
+                              or self.voix_pronominale.get(v.inf) == "accord")
+        feminin = (T_PPA, 1) in self.hf.get(v.inf, {})
+        connu = (T_PPA, 0) in self.hf.get(v.inf, {})
+        if (e.statut & (INTR | TI) and not e.statut & TD and v.inf not in PASSIF_SANS_COD
+                and not pronominal_accorde and not (connu and feminin)):
+            # Known to have no direct object, hence no passive; no être, no
+            # pronominal use where it agrees: the participle never varies (il a
+            # dormi, elles ont plu).
+            return 3
+        return 1
 
     @staticmethod
     def appliquer(e, champs):

@@ -33,6 +33,8 @@ PAQUETS = [
      "63b736502f610c87e8da323995a56077e4782382a766f8db381f7579a9977865"),
     ("npm", "french-verbs-transitive", "3.4.0", "french-verbs-transitive-3.4.0.tgz",
      "ce6af4f6e9c50affc50ea0b303cbfc6dd203db75db4cc4150ce2c6643a454a80"),
+    ("npm", "french-verbs", "5.4.0", "french-verbs-5.4.0.tgz",
+     "a033a04844c808c1932758760fdaced71f080f47f83f51c28db30f73294400c3"),
 ]
 
 # Files of the shared data folder and their checksums.
@@ -107,6 +109,17 @@ def preparer(cache, donnees):
     for fichier, somme in DONNEES_PARTAGEES.items():
         if _sha256(os.path.join(donnees, fichier)) != somme:
             raise SourcesAbsentes(f"{fichier} : somme de contrôle inattendue")
+
+
+def modules_node(cache):
+    """A node_modules folder of the extracted npm packages (for french_verbs.js)."""
+    dossier = os.path.join(cache, "x", "node_modules")
+    os.makedirs(dossier, exist_ok=True)
+    for sorte, nom, _, _, _ in PAQUETS:
+        lien = os.path.join(dossier, nom)
+        if sorte == "npm" and not os.path.islink(lien):
+            os.symlink(os.path.join("..", nom, "package"), lien)
+    return dossier
 
 
 # ---------------------------------------------------------------------------
