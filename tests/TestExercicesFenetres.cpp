@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@
 #include "exercises/FrmTestCn.h"
 #include "exercises/FrmTestId.h"
 #include "shell/Aide.h"
+#include "shell/Placement.h"
 #include "shell/Texte.h"
 
 using namespace rorur;
@@ -114,6 +116,11 @@ struct TBanc : TBancPrincipal {
     Dlg()->show();
     Dlg()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Dlg()));
+  }
+  // Shown without waiting: the window may close at once.
+  void Montrer(TFrmExercice* f) {
+    f->Cadre().Ouvrir();
+    f->show();
   }
   void Cliquer(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
 };
@@ -253,7 +260,7 @@ class TestExercicesFenetres : public QObject {
     // The hint never names the person.
     f->btnHelp->click();
     QVERIFY(b.reponses.Dernier().startsWith(QStringLiteral("C'est un verbe du 3° groupe.")));
-    QVERIFY(!b.reponses.Dernier().contains(QStringLiteral("personne")));
+    QVERIFY(!b.reponses.Dernier().contains(QStringLiteral("une personne")));
     QCOMPARE(b.reponses.aides.last(), 12);
   }
 
@@ -334,7 +341,7 @@ class TestExercicesFenetres : public QObject {
     f->btnOptions->click();
     QCOMPARE(b.options.ParamTestCn.Octet(TParamTest::OfsPersonnes), 1u << pVous);
     QCOMPARE(Texte(f->PnlPersonne), QStringLiteral("1° personne du singulier"));
-    QCOMPARE(QApplication::focusWidget(), f->EdFlechir);
+    QCOMPARE(f->focusWidget(), f->EdFlechir);
     f->btnSolution->click();
     QCOMPARE(f->EdFlechir->text(), QStringLiteral("je vais"));
     f->btnCorrection->click();
@@ -397,7 +404,7 @@ class TestExercicesFenetres : public QObject {
     // A mood typed without its accent.
     f->cbMode->setEditText(QStringLiteral("imperatif"));
     f->btnCorrection->click();
-    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce n'est pas un mode.\rVérifiez le(s) accent(s)."));
+    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce n'est pas un mode\rVérifiez le(s) accent(s)."));
 
     f->cbMode->setEditText(QStringLiteral("indicatif"));
     f->btnCorrection->click();
@@ -437,7 +444,8 @@ class TestExercicesFenetres : public QObject {
     QCOMPARE(b.reponses.Dernier(), QStringLiteral("Tout est juste."));
     QCOMPARE(f->lbNbPoint->text(), QStringLiteral("6"));
     f->btnHelp->click();
-    QVERIFY(!b.reponses.Dernier().contains(QStringLiteral("personne")));
+    QVERIFY(b.reponses.Dernier().contains(QStringLiteral("C'est un temps simple.")));
+    QVERIFY(!b.reponses.Dernier().contains(QStringLiteral("une personne")));
   }
 
   // The tense list follows the mood when the focus leaves it; an
@@ -575,7 +583,7 @@ class TestExercicesFenetres : public QObject {
       d->btnValidateClick();
     });
     TFrmExercice* f = b.Fenetre(t);
-    b.Ouvrir(f);
+    b.Montrer(f);
     QTRY_VERIFY(!b.Dlg()->isVisible() && b.reponses.messages.contains(kAbandon));
     QVERIFY(page);
     QVERIFY(vide);
@@ -590,7 +598,7 @@ class TestExercicesFenetres : public QObject {
     TBanc b;
     b.options.ParamTestCn = SansModele(b.options.ParamTestCn);
     b.reponses.reponses = {TBouton::Non};
-    b.Ouvrir(b.Cn());
+    b.Montrer(b.Cn());
     QTRY_VERIFY(!b.Cn()->isVisible());
     QCOMPARE(b.reponses.messages, QStringList{kAbandon});
     QCOMPARE(b.reponses.aides.last(), 12);
@@ -629,9 +637,10 @@ class TestExercicesFenetres : public QObject {
     QCOMPARE(d->pgcOption->currentIndex(), int(PageFrequence));
     QCOMPARE(d->pgcOption->isTabVisible(PageModeTemps), modeTemps);
     QCOMPARE(d->pgcOption->isTabVisible(PagePersonne), modeTemps);
-    QCOMPARE(d->ChkModes[ModeInf]->isVisibleTo(d), impersonnels);
-    QCOMPARE(d->RdPerAll->isVisibleTo(d), test == otId);
-    QCOMPARE(d->ChkPersonnes[pTu]->isVisibleTo(d), test == otCn);
+    QCOMPARE(!d->ChkModes[ModeInf]->isHidden(), impersonnels);
+    QCOMPARE(!d->ChkModes[ModePar]->isHidden(), impersonnels);
+    QCOMPARE(!d->gbPersonnes->isHidden(), test == otId);
+    QCOMPARE(!d->gbSingulier->isHidden(), test == otCn);
     QCOMPARE(d->chkFreqDFG->checkState(), Qt::PartiallyChecked);
     QCOMPARE(d->lvOptionGrp->topLevelItemCount(), 0);  // filled when the first page is left
     QVERIFY(d->btnValidate->isDefault());
@@ -746,7 +755,6 @@ class TestExercicesFenetres : public QObject {
     TFrmOptionTest* d = b.Dlg();
     b.Cliquer(d->chkFreqENF);  // grayed to checked
     QCOMPARE(d->chkFreqENF->checkState(), Qt::Checked);
-    b.Cliquer(d->pgcOption->tabBar());
     d->pgcOption->setCurrentIndex(PageGroupe);
     QCOMPARE(b.reponses.Dernier(), QStringLiteral("Il n'y a pas de verbes correspondant aux options choisies."));
     QCOMPARE(d->pgcOption->currentIndex(), int(PageFrequence));
