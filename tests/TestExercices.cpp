@@ -10,6 +10,7 @@
 #include "exercises/ExConjugaison.h"
 #include "exercises/ExIdentification.h"
 #include "exercises/OptionsTest.h"
+#include "exercises/Saisie.h"
 
 namespace rorur::test {
 namespace {
@@ -288,6 +289,49 @@ TEST(ListeTempsDuMode, SelonLeMode) {
   EXPECT_TRUE(ListeTempsDuMode("Indicatf").empty());
 }
 
+// The characters each answer field keeps (typed or pasted): '\0' when it
+// drops them.
+TEST(CaractereSaisi, ParChamp) {
+  struct {
+    const char* nom;
+    TChampSaisie champ;
+    const char* tape;    // UTF-8, one character
+    const char* garde;   // what the field keeps, "" when dropped
+  } cas[] = {
+      {"conjugaison_lettre", TChampSaisie::Conjugaison, "a", "a"},
+      {"conjugaison_apostrophe", TChampSaisie::Conjugaison, "'", "'"},
+      {"conjugaison_trait", TChampSaisie::Conjugaison, "-", "-"},
+      {"conjugaison_espace", TChampSaisie::Conjugaison, " ", " "},
+      {"conjugaison_accent", TChampSaisie::Conjugaison, "ê", "ê"},
+      {"conjugaison_oe", TChampSaisie::Conjugaison, "œ", "œ"},
+      {"conjugaison_majuscule", TChampSaisie::Conjugaison, "A", ""},
+      {"conjugaison_u_grave", TChampSaisie::Conjugaison, "ù", ""},
+      {"conjugaison_chiffre", TChampSaisie::Conjugaison, "1", ""},
+      {"conjugaison_saut_de_ligne", TChampSaisie::Conjugaison, "\n", ""},
+      {"conjugaison_tabulation", TChampSaisie::Conjugaison, "\t", ""},
+      {"infinitif_majuscule", TChampSaisie::Infinitif, "A", "a"},
+      {"infinitif_majuscule_accent", TChampSaisie::Infinitif, "É", "é"},
+      {"infinitif_oe_majuscule", TChampSaisie::Infinitif, "Œ", "œ"},
+      {"infinitif_point", TChampSaisie::Infinitif, ".", ""},
+      {"mode_e_aigu", TChampSaisie::Mode, "é", "é"},
+      {"mode_espace", TChampSaisie::Mode, " ", ""},
+      {"mode_e_grave", TChampSaisie::Mode, "è", ""},
+      {"temps_degre", TChampSaisie::Temps, "°", "°"},
+      {"temps_deux", TChampSaisie::Temps, "2", "2"},
+      {"temps_trois", TChampSaisie::Temps, "3", ""},
+      {"temps_apostrophe", TChampSaisie::Temps, "'", ""},
+      {"personne_trois", TChampSaisie::Personne, "3", "3"},
+      {"personne_apostrophe", TChampSaisie::Personne, "'", "'"},
+      {"personne_e_aigu", TChampSaisie::Personne, "é", ""},
+  };
+  for (const auto& c : cas) {
+    const std::string tape = W(c.tape);
+    ASSERT_EQ(tape.size(), 1u) << c.nom;
+    const char garde = CaractereSaisi(c.champ, tape[0]);
+    EXPECT_EQ(garde == '\0' ? std::string() : U(std::string(1, garde)), c.garde) << c.nom;
+  }
+}
+
 // The classification exercise.
 class ExerciceClassement : public ::testing::Test {
  protected:
@@ -359,19 +403,25 @@ TEST_F(ExerciceClassement, Solution) {
   EXPECT_TRUE(ex_.Cadre.Autre);
 }
 
-TEST(ExerciceClassementVide, ToutEstJusteSansPoint) {
+// Options that let no verb through give no test at all, rather than an
+// empty one that the correction would find right.
+TEST(ExerciceClassementVide, AucunTest) {
   TBanc b(Lexique());
   TExerciceClassement ex(b.tirage);
   ex.Cadre.Ouvrir();
   TParamTest p = ParamTestClDefaut();
   for (int g = 1; g <= 3; ++g)
     for (int m = 0; m < 256; ++m) p.ChoisirModele(g, m, false);
-  ex.NouveauTest(p);
+  EXPECT_EQ(ex.NouveauTest(p), TirageSansVerbe);
   EXPECT_TRUE(ex.Boites[0].empty());
-  const auto c = ex.Corriger();
-  EXPECT_TRUE(c.Juste);
-  EXPECT_EQ(ex.Cadre.Compteur.CptPoint, 0);
+  EXPECT_EQ(ex.Cadre.Compteur.CptTest, 0);
+  EXPECT_EQ(ex.Cadre.NbDePoints, 0);
+  // The options widened, the next test is drawn and counted.
+  EXPECT_EQ(ex.NouveauTest(ParamTestClDefaut()), TirageSansVerbe);  // the list is built once per opening
+  ex.Cadre.ApresOptions(ParamTestClDefaut());
+  EXPECT_EQ(ex.NouveauTest(ParamTestClDefaut()), TirageReussi);
   EXPECT_EQ(ex.Cadre.Compteur.CptTest, 1);
+  EXPECT_FALSE(ex.Boites[0].empty());
 }
 
 }  // namespace

@@ -130,12 +130,12 @@ class TestFenetrePrincipale : public QObject {
                                  << "Définir les préférences" << true;
     QTest::addRow("quitter") << "mmiQuitter" << "&Quitter" << "Ctrl+Q" << 7 << "Sortie du logiciel" << true;
     QTest::addRow("grouper") << "mmiGrouper" << "&Grouper" << "Ctrl+G" << 10
-                             << "Classer des verbes en trois groupes" << false;
+                             << "Classer des verbes en trois groupes" << true;
     QTest::addRow("identifier") << "mmiIdentifier" << "&Identifier" << "Ctrl+I" << 11
                                 << "Trouver l'infinitif, le mode, le temps et la personne d'un verbe conjugué"
-                                << false;
+                                << true;
     QTest::addRow("conjuguer") << "mmiConjuguer" << "&Conjuguer" << "Ctrl+C" << 12
-                               << "Conjuguer un verbe selon un mode, un temps et une personne" << false;
+                               << "Conjuguer un verbe selon un mode, un temps et une personne" << true;
     QTest::addRow("sommaire") << "mmiHelpIndex" << "&Sommaire" << "" << 8 << "Accéder au sommaire de l'aide"
                               << true;
     QTest::addRow("recherche") << "mmiHelpSearch" << "&Recherche" << "" << 8

@@ -268,6 +268,43 @@ TEST(EditeurOptions, FrequenceSansVerbe) {
   EXPECT_EQ(s, stocke);
 }
 
+// Records a settings file may hold that allow no verb: the dialog lets the
+// learner mend them instead of refusing every page.
+TEST(EditeurOptions, EnregistrementSansModele) {
+  TEditeurOptionsTest e(Lexique());
+  TParamTest stocke = ParamTestCnDefaut();
+  for (int g = 1; g <= 3; ++g)
+    for (int m = 0; m < 256; ++m) stocke.ChoisirModele(g, m, false);
+  e.Ouvrir(otCn, stocke, false);
+  EXPECT_EQ(e.QuitterPage(PageFrequence), "");
+  EXPECT_EQ(U(e.QuitterPage(PageGroupe)), "Vous devez choisir au moins un groupe.");
+  TParamTest s = stocke;
+  EXPECT_EQ(U(e.Valider(s)), "Vous devez choisir au moins un groupe.");
+  EXPECT_EQ(s, stocke);
+  EXPECT_TRUE(e.CocherModele(2, "finir", true));
+  EXPECT_EQ(e.Valider(s), "");
+  EXPECT_TRUE(s.ModeleChoisi(2, 22));
+  EXPECT_EQ(s.Octet(TParamTest::OfsListeModifiee), 1);
+}
+
+TEST(EditeurOptions, FiltreQuiNeLaissaitAucunVerbe) {
+  // The fixture lexicon belongs to no frequency list.
+  TEditeurOptionsTest e(Lexique());
+  TParamTest stocke = ParamTestIdDefaut();
+  stocke.DefinirOctet(TParamTest::OfsFreqExigees, FqEducNationale);
+  e.Ouvrir(otId, stocke, false);
+  for (int g = 1; g <= 3; ++g) EXPECT_EQ(e.IconeGroupe(g), 1);
+  // Still too narrow: the message, and the record's models kept.
+  EXPECT_EQ(e.QuitterPage(PageFrequence), MsgAucunVerbeOptions);
+  e.Ouvrir(otId, stocke, false);
+  // Widened: the page is left at once, with the record's models.
+  e.Frequences[1] = TEtatFrequence::Indifferente;
+  EXPECT_EQ(e.QuitterPage(PageFrequence), "");
+  EXPECT_FALSE(e.GroupeVide(1) || e.GroupeVide(2) || e.GroupeVide(3));
+  EXPECT_EQ(e.Valider(stocke), "");
+  EXPECT_EQ(stocke.Octet(TParamTest::OfsListeModifiee), 1);
+}
+
 TEST(EditeurOptions, FiltreRetireLesModelesPourDeBon) {
   TEditeurOptionsTest e(LexiqueComplet());
   TParamTest stocke = ParamTestIdDefaut();

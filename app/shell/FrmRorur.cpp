@@ -17,6 +17,10 @@
 #include "consultation/FrmFlexMode.h"
 #include "consultation/FrmPref.h"
 #include "consultation/FrmSelVb.h"
+#include "exercises/FrmOptionTest.h"
+#include "exercises/FrmTestCl.h"
+#include "exercises/FrmTestCn.h"
+#include "exercises/FrmTestId.h"
 #include "identification/FrmDesToInf.h"
 #include "core/Alea.h"
 #include "core/Chemins.h"
@@ -81,7 +85,9 @@ TFrmRorur::TFrmRorur(TConfigDemarrage config, TOptionsProgramme& options, TBoite
   setStatusBar(barre);
 
   Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &TFrmRorur::Horloge);
 
   setFixedSize(kLargeur, menuBar()->sizeHint().height() + kHauteurStatut);
   move(0, 0);
@@ -127,15 +133,16 @@ void TFrmRorur::CreerMenu() {
   mmAide->addSeparator()->setObjectName(QStringLiteral("N1"));
   mmiApropos = Article(mmAide, QStringLiteral("&A propos"), {}, 8, {}, "mmiApropos");
 
-  // The windows of these items come with their own parts of the program.
-  for (QAction* a : {mmiGrouper, mmiIdentifier, mmiConjuguer}) a->setEnabled(false);
-  // Consulting and searching need the lexicon: enabled once it is loaded.
-  mmiConsulter->setEnabled(false);
-  mmiRechercher->setEnabled(false);
+  // Consulting, searching and the exercises need the lexicon: enabled once
+  // it is loaded.
+  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer}) a->setEnabled(false);
 
   connect(mmiConsulter, &QAction::triggered, this, &TFrmRorur::Consulter);
   connect(mmiRechercher, &QAction::triggered, this, &TFrmRorur::Rechercher);
   connect(mmiPreference, &QAction::triggered, this, &TFrmRorur::Preferences);
+  connect(mmiGrouper, &QAction::triggered, this, [this] { Exercer(otCl); });
+  connect(mmiIdentifier, &QAction::triggered, this, [this] { Exercer(otId); });
+  connect(mmiConjuguer, &QAction::triggered, this, [this] { Exercer(otCn); });
   connect(mmiQuitter, &QAction::triggered, this, &QWidget::close);
   connect(mmiHelpIndex, &QAction::triggered, this, [this] { aide_.AfficherSommaire(); });
   connect(mmiHelpSearch, &QAction::triggered, this, [this] { aide_.AfficherIndex(); });
@@ -207,8 +214,35 @@ void TFrmRorur::CreerFenetres() {
   FrmDesToInf = new TFrmDesToInf(listeVerbes_, options_, Moteur(), FrmSelVb, this);
   FrmSelVb->DefinirVue(1, FrmFlexMode);
   FrmSelVb->DefinirVue(2, FrmFlexGlobale1);
-  mmiConsulter->setEnabled(true);
-  mmiRechercher->setEnabled(true);
+  FrmOptionTest = new TFrmOptionTest(listeVerbes_, options_, this);
+  FrmTestCl = new TFrmTestCl(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
+  FrmTestId = new TFrmTestId(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
+  FrmTestCn = new TFrmTestCn(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
+  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer}) a->setEnabled(true);
+}
+
+TFrmExercice* TFrmRorur::FrmTest(TOptionTest test) const {
+  switch (test) {
+    case otId: return FrmTestId;
+    case otCn: return FrmTestCn;
+    case otCl: break;
+  }
+  return FrmTestCl;
+}
+
+void TFrmRorur::Exercer(TOptionTest test) {
+  TFrmExercice* f = FrmTest(test);
+  if (!f) return;
+  ExerciceCourant = test;
+  Timer1->start();
+  f->Cadre().Ouvrir();  // a test starts
+  f->lbHorloge->setText(TFrmExercice::Heure());
+  f->exec();
+  Timer1->stop();
+}
+
+void TFrmRorur::Horloge() {
+  if (TFrmExercice* f = FrmTest(ExerciceCourant)) f->lbHorloge->setText(TFrmExercice::Heure());
 }
 
 void TFrmRorur::Consulter() {

@@ -19,10 +19,15 @@ class QTimer;
 namespace rorur {
 
 class TFrmDesToInf;
+class TFrmExercice;
 class TFrmFlechir;
 class TFrmFlexGlobale1;
 class TFrmFlexMode;
+class TFrmOptionTest;
 class TFrmSelVb;
+class TFrmTestCl;
+class TFrmTestCn;
+class TFrmTestId;
 
 // Where the program finds its files; tests give their own.
 struct TConfigDemarrage {
@@ -83,6 +88,14 @@ class TFrmRorur : public QMainWindow {
   TFrmDesToInf* FrmDesToInf = nullptr;
   TFrmFlexMode* FrmFlexMode = nullptr;
   TFrmFlexGlobale1* FrmFlexGlobale1 = nullptr;
+  TFrmTestCl* FrmTestCl = nullptr;
+  TFrmTestId* FrmTestId = nullptr;
+  TFrmTestCn* FrmTestCn = nullptr;
+  TFrmOptionTest* FrmOptionTest = nullptr;
+  // The exercise window of a kind.
+  TFrmExercice* FrmTest(TOptionTest test) const;
+  // Runs an exercise: its clock ticks while its window is open.
+  void Exercer(TOptionTest test);
 
  protected:
   bool event(QEvent* e) override;
@@ -97,6 +110,7 @@ class TFrmRorur : public QMainWindow {
   void Consulter();
   void Rechercher();
   void Preferences();
+  void Horloge();
 
   TConfigDemarrage config_;
   TOptionsProgramme& options_;

@@ -10,13 +10,15 @@ const std::string_view MsgRegleGroupes =
     "Groupe 3 : tous les autres verbes."_w;
 const std::string_view StatutClassement = "Placez chaque verbe dans son groupe";
 
-void TExerciceClassement::NouveauTest(const TParamTest& options) {
+int TExerciceClassement::NouveauTest(const TParamTest& options) {
   Cadre.Debuter(options);
-  Cadre.Compter();
   const auto verbes = Cadre.Tirage().TirerVerbesClasser(options.Mot(TParamTest::OfsGroupes));
   for (auto& b : Boites) b.clear();
   for (const auto& v : verbes) Boites[0].push_back({v.Infinitif, v.Objet});
   Cadre.NbDePoints = static_cast<std::int32_t>(Boites[0].size());
+  if (Boites[0].empty()) return TirageSansVerbe;
+  Cadre.Compter();
+  return TirageReussi;
 }
 
 bool TExerciceClassement::Deplacer(int source, int index, int cible) {

@@ -31,9 +31,11 @@ class TExerciceClassement {
   // Box 0 holds the verbs still to classify, boxes 1 to 3 the three groups.
   std::array<std::vector<TItem>, 4> Boites;
 
-  // "Activation" and "A&utre": up to ten verbs into box 0.  An empty draw
-  // gives an empty test.
-  void NouveauTest(const TParamTest& options);
+  // "Activation" and "A&utre": up to ten verbs into box 0.  When the options
+  // let no verb through, no test is counted and the answer is
+  // TirageSansVerbe: the window offers to change the options rather than
+  // showing an empty test that "&Corriger" would find right.
+  int NouveauTest(const TParamTest& options);
   // A drop or Alt+digit: item `index` of box `source` goes to the end of box
   // `cible` and loses its mark.  False when there is no such item.
   bool Deplacer(int source, int index, int cible);

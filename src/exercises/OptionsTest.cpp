@@ -43,6 +43,12 @@ constexpr TTempsOption kTempsOption[NbTemps] = {
 
 bool BitMot(std::uint16_t mot, int bit) { return (mot >> bit) & 1u; }
 
+bool AucunModele(const TParamTest& p) {
+  for (std::size_t i = 0; i < 3 * TParamTest::TailleModeles; ++i)
+    if (p.Octets[TParamTest::OfsModeles + i] != 0) return false;
+  return true;
+}
+
 void CopierModeles(TParamTest& vers, const TParamTest& depuis) {
   for (std::size_t i = 0; i < 3 * TParamTest::TailleModeles; ++i)
     vers.Octets[TParamTest::OfsModeles + i] = depuis.Octets[TParamTest::OfsModeles + i];
@@ -236,6 +242,7 @@ void TEditeurOptionsTest::Ouvrir(TOptionTest test, const TParamTest& stocke, boo
                                               : ((exclues >> b) & 1u) ? TEtatFrequence::Exclue
                                                                       : TEtatFrequence::Indifferente;
   CompterVerbesModeles(courant_, lexique_, nouvOrtho_, nb_);
+  videParFiltre_ = !AucunModele(sauve_) && AucunModele(courant_);
   if (test_ != otCl) Cases.Charger(courant_, test_);
   Personnes = courant_.Octet(TParamTest::OfsPersonnes);
   UnePersonne = courant_.Mot(TParamTest::OfsUnePersonne) == 1;
@@ -312,8 +319,17 @@ std::string TEditeurOptionsTest::VerifierFrequences() {
   }
   courant_.DefinirOctet(TParamTest::OfsFreqExigees, exigees);
   courant_.DefinirOctet(TParamTest::OfsFreqExclues, exclues);
+  // A stored filter that left no model at the opening: the models of the
+  // record come back under the filter chosen now, so that a wider filter
+  // passes at once.
+  if (videParFiltre_) CopierModeles(courant_, sauve_);
+  videParFiltre_ = false;
   CompterVerbesModeles(courant_, lexique_, nouvOrtho_, nb_);
-  if (GroupeVide(1) && GroupeVide(2) && GroupeVide(3)) {
+  if (AucunModele(courant_)) {
+    // A record that selected no model at all (a settings file can hold one)
+    // gets its models on the next page, whose check names what is missing;
+    // failing here would keep the learner from ever reaching it.
+    if (AucunModele(sauve_)) return {};
     CopierModeles(courant_, sauve_);
     return std::string(MsgAucunVerbeOptions);
   }

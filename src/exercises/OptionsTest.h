@@ -188,6 +188,7 @@ class TEditeurOptionsTest {
   TParamTest sauve_;  // the model sets as they were at the opening
   TNbVerbesModele nb_{};
   bool cocherTout_ = false;
+  bool videParFiltre_ = false;  // the opening's count left no model selected
 };
 
 }  // namespace rorur

@@ -7,7 +7,8 @@
 namespace rorur {
 
 char CaractereSaisi(TChampSaisie champ, char c) {
-  static constexpr std::string_view kLettres = "àâçèéêëîïñôöûüÿ"_w;
+  // œ too: the answers of œuvrer, manœuvrer or écœurer are written with it.
+  static constexpr std::string_view kLettres = "àâçèéêëîïñôöûüÿœ"_w;
   const bool minuscule = c >= 'a' && c <= 'z';
   const char degre = Car1252<"°">();
   const char eAigu = Car1252<"é">();

@@ -75,6 +75,8 @@ class TTirage {
   const TMoteurCnj& Moteur() const { return moteur_; }
   const TLexique& Lexique() const { return lexique_; }
   TGenerateur& Alea() { return generateur_; }
+  // The clock that seeds the next draws (a test fixes it).
+  void DefinirHorloge(THorloge horloge) { horloge_ = std::move(horloge); }
   int VerbeQuestion = -1;  // lexicon index of the drawn verb
   TTemps TempsQuestion = TpInfPre;
   TPersonne PersonneQuestion = pJe;
