@@ -1,7 +1,9 @@
 #include "Identifier.h"
 #include "Sortie.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <istream>
 #include <ostream>
 #include <string_view>
@@ -9,8 +11,7 @@
 #include "core/Chemins.h"
 #include "core/Cp1252.h"
 #include "identification/LibellesRecherche.h"
-#include "identification/Pronoms.h"
-#include "identification/SearchVbInf.h"
+#include "identification/Identifieur.h"
 #include "lexicon/LstVerbe.h"
 
 namespace rorur::cli {
@@ -29,34 +30,60 @@ struct TOptions {
 constexpr std::string_view kMsgCaracteres =
     "La forme contient des caractères que le programme ne connaît pas"_w;
 
-class TIdentifieur {
- public:
-  TIdentifieur(const TLexique& lexique, const TOptions& o, TSortie& sortie, std::ostream& erreurs)
-      : o_(o), out_(sortie), err_(erreurs), recherche_(lexique) {
-    recherche_.Moteur().NouvOrtho = o.rectifications ? 1 : 0;
-  }
+// The readings of one verb, in the order found.
+struct TGroupe {
+  std::string infinitif;
+  std::vector<ident::TLecture> lectures;
+};
 
-  // One typed form (UTF-8); false when nothing was found.
+std::vector<TGroupe> Grouper(const std::vector<ident::TLecture>& lectures) {
+  std::vector<TGroupe> g;
+  for (const auto& l : lectures) {
+    const std::string inf(l.Infinitif.Vue());
+    auto it = std::find_if(g.begin(), g.end(), [&](const TGroupe& x) { return x.infinitif == inf; });
+    if (it == g.end()) {
+      g.push_back({inf, {}});
+      it = std::prev(g.end());
+    }
+    it->lectures.push_back(l);
+  }
+  return g;
+}
+
+// "Actif : Indicatif Présent à la 1° personne du singulier", then the
+// sentence form, the gender and the kind of form when they tell something.
+std::string Libelle(const ident::TLecture& l) {
+  std::string s = ident::LibelleDesinence({l.Tmp, l.Prs, l.Vox});
+  if (l.Forme) s += ", forme " + std::string(ident::LibelleForme(l.Forme));
+  if (l.Feminin && EstModePersonnel(l.Tmp)) s += ", féminin"_w;
+  if (l.Variante) s += " (variante)";
+  if (l.AutreOrthographe) s += " (autre orthographe)";
+  return s;
+}
+
+class TLecteur {
+ public:
+  TLecteur(const TLexique& lexique, const TOptions& o, TSortie& sortie, std::ostream& erreurs)
+      : o_(o), out_(sortie), err_(erreurs), id_(lexique, o.rectifications) {}
+
+  // One typed text (UTF-8); false when nothing was found.
   bool Identifier(std::string_view tapeUtf8) {
     const auto tape = DepuisUtf8(tapeUtf8);
     if (!tape) return Refus(tapeUtf8, kMsgCaracteres);
     // Capitals are read as small letters, as the search window types them.
-    // Pronouns typed before the form ("nous eûmes") choose among its matches.
-    const ident::TSaisieDecomposee saisie = ident::DecomposerSaisie(*tape);
-    // After a reflexive pronoun the pronominal voice is searched first.
-    recherche_.VoixPronominaleSaisie = saisie.Reflechi;
-    int code = recherche_.ChercherInfinitif(saisie.Forme);
-    if (code != ident::RechTrouve && saisie.Reflechi) {
-      recherche_.VoixPronominaleSaisie = false;
-      code = recherche_.ChercherInfinitif(saisie.Forme);
+    const ident::TIdentification r = id_.Identifier(*tape);
+    if (r.Code != ident::RechTrouve) {
+      Refus(tapeUtf8, ident::MessageRecherche(r.Code));
+      if (o_.format == TFormat::Tsv)
+        SuggestionsTsv(r);
+      else
+        SuggestionsTexte(r);
+      return false;
     }
-    if (code != ident::RechTrouve) return Refus(tapeUtf8, ident::MessageRecherche(code));
-    const auto resultats = ident::FiltrerSelonPronoms(recherche_.ListeResultats(), saisie);
-    const std::string forme = saisie.AvecPronoms() ? saisie.Texte : std::string(recherche_.FormeSaisie());
     if (o_.format == TFormat::Tsv)
-      Tsv(forme, resultats);
+      Tsv(r.Forme, r.Lectures);
     else
-      Texte(forme, resultats);
+      Texte(r.Forme, r.Lectures);
     return true;
   }
 
@@ -80,31 +107,48 @@ class TIdentifieur {
     return false;
   }
 
-  void Tsv(std::string_view forme, const std::vector<ident::TResultat>& resultats) {
-    for (const auto& r : resultats) {
-      const auto& d = r.Desinences;
-      for (int i = 0; i < d.Nombre(); ++i)
-        out_.W(forme).Car('\t').W(r.Infinitif).Car('\t').W(LibVoix[d[i].Vox]).Car('\t').Entier(d[i].Tmp)
-            .Car('\t').Entier(d[i].Prs).Car('\n');
+  void Ligne(std::string_view forme, const ident::TLecture& l, std::string_view resultat, std::string_view texte) {
+    out_.W(forme).Car('\t').W(l.Infinitif).Car('\t').W(LibVoix[l.Vox]).Car('\t').Entier(l.Tmp)
+        .Car('\t').Entier(l.Prs).Car('\t').W(LibFormes[l.Forme]).Car('\t').Utf8(resultat).Car('\t')
+        .W(texte).Car('\n');
+  }
+
+  void Tsv(std::string_view forme, const std::vector<ident::TLecture>& lectures) {
+    for (const auto& l : lectures) Ligne(forme, l, l.Variante ? "variante" : "forme", forme);
+  }
+
+  void SuggestionsTsv(const ident::TIdentification& r) {
+    for (const auto& s : r.Suggestions)
+      for (const auto& l : s.Lectures) Ligne(r.Forme, l, "suggestion", s.Texte);
+  }
+
+  void Texte(std::string_view forme, const std::vector<ident::TLecture>& lectures) {
+    if (nbTextes_++ > 0) out_.Car('\n');
+    out_.W(forme).Car('\n');
+    for (const auto& g : Grouper(lectures)) {
+      out_.Utf8("  ").W(g.infinitif).Car('\n');
+      for (const auto& l : g.lectures) out_.Utf8("    ").W(Libelle(l)).Car('\n');
     }
   }
 
-  void Texte(std::string_view forme, const std::vector<ident::TResultat>& resultats) {
+  void SuggestionsTexte(const ident::TIdentification& r) {
+    if (r.Suggestions.empty()) return;
     if (nbTextes_++ > 0) out_.Car('\n');
-    out_.W(forme).Car('\n');
-    for (const auto& r : resultats) {
-      out_.Utf8("  ").W(r.Infinitif).Car('\n');
-      const auto& d = r.Desinences;
-      for (int i = 0; i < d.Nombre(); ++i) out_.Utf8("    ").W(ident::LibelleDesinence(d[i])).Car('\n');
-      const auto reste = ident::LibelleNonRetenues(d);
-      if (!reste.empty()) out_.Utf8("    ").W(reste).Car('\n');
+    out_.W(r.Forme).Car('\n').Utf8("  Formes proches :\n");
+    for (const auto& s : r.Suggestions) {
+      out_.Utf8("    ").W(s.Texte).Utf8(" (");
+      for (std::size_t i = 0; i < s.Lectures.size(); ++i) {
+        if (i) out_.Utf8(" ; ");
+        out_.W(ident::LibelleCourt(s.Lectures[i]));
+      }
+      out_.Utf8(")\n");
     }
   }
 
   const TOptions& o_;
   TSortie& out_;
   std::ostream& err_;
-  ident::TRechercheInfinitif recherche_;
+  ident::TIdentifieur id_;
   int nbTextes_ = 0;
 };
 
@@ -137,7 +181,7 @@ int Identifier(const std::vector<std::string>& a, std::istream& entree, std::ost
   TLexique lexique;
   if (!ChargerLexique(lexique, o.lexique, erreurs)) return CodeLexique;
   TSortie out(sortie);
-  TIdentifieur id(lexique, o, out, erreurs);
+  TLecteur id(lexique, o, out, erreurs);
   bool ok = true;
   for (const auto& f : o.formes) {
     if (f != "-") {

@@ -1,0 +1,640 @@
+#include "identification/Identifieur.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "consultation/Validation.h"
+#include "consultation/VueTemps.h"
+#include "core/Cp1252.h"
+#include "engine/DataCnj.h"
+#include "identification/Pronoms.h"
+
+namespace rorur::ident {
+
+namespace {
+
+constexpr std::size_t MaxTables = 64;
+constexpr std::size_t MaxMotsRetenus = 4096;
+
+bool Commence(std::string_view s, std::string_view debut) {
+  return s.size() >= debut.size() && s.substr(0, debut.size()) == debut;
+}
+
+// Subject, reflexive and object pronouns and the words of the sentence forms:
+// what is left of a text without them is its verb.
+bool MotOutil(std::string_view m) {
+  static const std::unordered_set<std::string_view> outils = {
+      "ne", "n", "pas", "que", "qu", "je", "j", "tu", "il", "elle", "on", "nous", "vous", "ils",
+      "elles", "me", "m", "te", "t", "se", "s", "toi", "moi", "en", "est-ce"};
+  return outils.count(m) != 0;
+}
+
+// The pronouns that a hyphen ties after a verb: "lave-toi", "aime-t-il", "va-t".
+bool PronomApresTrait(std::string_view m) {
+  static const std::unordered_set<std::string_view> pronoms = {
+      "je", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles", "t", "toi", "moi", "en", "ce"};
+  return pronoms.count(m) != 0;
+}
+
+// Words of a cleaned text (blanks and apostrophes part them), each without
+// the pronouns that a hyphen ties after it.
+std::vector<std::string> MotsVerbaux(const std::string& texte) {
+  std::vector<std::string> mots;
+  std::string mot;
+  auto fin = [&] {
+    if (mot.empty()) return;
+    if (mot != "est-ce") {
+      // Pronouns tied after the verb come off from the end.
+      while (true) {
+        const auto trait = mot.rfind('-');
+        if (trait == std::string::npos || !PronomApresTrait(std::string_view(mot).substr(trait + 1))) break;
+        mot.erase(trait);
+      }
+    }
+    if (!mot.empty() && !MotOutil(mot)) mots.push_back(mot);
+    mot.clear();
+  };
+  for (char c : texte) {
+    if (c == ' ' || c == '\'') fin();
+    else mot.push_back(c);
+  }
+  fin();
+  return mots;
+}
+
+constexpr unsigned char E_AIGU = 0xE9, E_GRAVE = 0xE8;
+
+// Subject pronouns at the head of a line, with the blank or apostrophe after them.
+constexpr std::array<std::string_view, 10> kSujets = {"je ", "j'", "tu ", "il ", "elle ", "on ",
+                                                      "nous ", "vous ", "ils ", "elles "};
+
+}  // namespace
+
+std::string NormaliserTexte(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size());
+  for (char c0 : texte) {
+    auto c = static_cast<unsigned char>(c0);
+    if (c == 0x92 || c == 0x91 || c == '`') c = '\'';
+    if (c == '\t' || c == '\n' || c == '\r' || c == 0xA0) c = ' ';
+    if (c == 0x96 || c == 0x97) c = '-';
+    c = MinusculeCp1252(c);
+    if (c == ' ') {
+      if (r.empty() || r.back() == ' ' || r.back() == '\'' || r.back() == '-') continue;
+    } else if ((c == '-' || c == '\'') && !r.empty() && r.back() == ' ') {
+      r.pop_back();
+    }
+    r.push_back(static_cast<char>(c));
+  }
+  while (!r.empty() && (r.back() == ' ' || r.back() == '?')) r.pop_back();
+  return r;
+}
+
+std::string_view LibelleForme(int forme) {
+  switch (forme) {
+    case 1: return "négative"_w;
+    case 2: return "interrogative";
+    case 3: return "interro-négative"_w;
+    default: return "";
+  }
+}
+
+std::string LibelleCourt(const TLecture& l) {
+  std::string s(l.Infinitif.Vue());
+  const auto& tm = LibTempsMode[l.Tmp];
+  s += ", ";
+  std::string temps;
+  if (ModeDuTemps(l.Tmp) != ModeInd) {
+    temps += tm.Mode;
+    temps += ' ';
+  }
+  temps += tm.Temps;
+  s += MinusculesCp1252(temps);
+  if (EstModePersonnel(l.Tmp)) {
+    s += ", ";
+    s += LibPersonne(l.Prs);
+  } else if ((l.Tmp == TpParPas || l.Vox == vPassive) && l.Prs <= 3 && !EstModePersonnel(l.Tmp)) {
+    static constexpr std::array<std::string_view, 4> accords = {
+        "masculin singulier", "féminin singulier"_w, "masculin pluriel", "féminin pluriel"_w};
+    if (l.Tmp == TpParPas) {
+      s += ", ";
+      s += accords[l.Prs];
+    }
+  }
+  if (l.Vox != vActive) {
+    s += ", voix ";
+    s += LibVoix[l.Vox];
+  }
+  if (l.Forme) {
+    s += ", forme ";
+    s += LibelleForme(l.Forme);
+  }
+  if (l.Feminin && EstModePersonnel(l.Tmp)) s += ", féminin"_w;
+  if (l.Variante) s += ", variante";
+  if (l.AutreOrthographe) s += ", autre orthographe";
+  return s;
+}
+
+const std::vector<TVariante>& Variantes() {
+  // The forms that the references give beside the program's own (reviewed
+  // in data/ecarts-references.tsv, category "variante").
+  static const std::vector<TVariante> v = {
+      {"veuille", "vouloir", TpImpPre, pTu},
+      {"veuillons", "vouloir", TpImpPre, pNous},
+      {"veuillez", "vouloir", TpImpPre, pVous},
+      {"reveuille", "revouloir", TpImpPre, pTu},
+      {"reveuillons", "revouloir", TpImpPre, pNous},
+      {"reveuillez", "revouloir", TpImpPre, pVous},
+      {"puis", "pouvoir", TpIndPre, pJe},
+      {"vêtit"_w, "vêtir"_w, TpIndPre, pIl},
+      {"revêtit"_w, "revêtir"_w, TpIndPre, pIl},
+      {"dévêtit"_w, "dévêtir"_w, TpIndPre, pIl},
+      {"déclot"_w, "déclore"_w, TpIndPre, pIl},
+      {"éclot"_w, "éclore"_w, TpIndPre, pIl},
+      {"enclot", "enclore", TpIndPre, pIl},
+      {"échoyant"_w, "échoir"_w, TpParPre, pJe},
+      {"seyant", "seoir", TpParPre, pJe},
+      {"résous"_w, "résoudre"_w, TpParPas, pJe},
+      {"résous"_w, "résoudre"_w, TpParPas, pIl},
+      {"résoute"_w, "résoudre"_w, TpParPas, pTu},
+      {"résoutes"_w, "résoudre"_w, TpParPas, pNous},
+      {"faux", "faillir", TpIndPre, pJe},
+      {"faux", "faillir", TpIndPre, pTu},
+      {"luisse", "luire", TpSubImp, pJe},
+      {"luisses", "luire", TpSubImp, pTu},
+      {"luît"_w, "luire", TpSubImp, pIl},
+      {"luissions", "luire", TpSubImp, pNous},
+      {"luissiez", "luire", TpSubImp, pVous},
+      {"luissent", "luire", TpSubImp, pIls},
+      {"décherrai"_w, "déchoir"_w, TpIndFsi, pJe},
+      {"décherras"_w, "déchoir"_w, TpIndFsi, pTu},
+      {"décherra"_w, "déchoir"_w, TpIndFsi, pIl},
+      {"décherrons"_w, "déchoir"_w, TpIndFsi, pNous},
+      {"décherrez"_w, "déchoir"_w, TpIndFsi, pVous},
+      {"décherront"_w, "déchoir"_w, TpIndFsi, pIls},
+      {"décherrais"_w, "déchoir"_w, TpCndPre, pJe},
+      {"décherrais"_w, "déchoir"_w, TpCndPre, pTu},
+      {"décherrait"_w, "déchoir"_w, TpCndPre, pIl},
+      {"décherrions"_w, "déchoir"_w, TpCndPre, pNous},
+      {"décherriez"_w, "déchoir"_w, TpCndPre, pVous},
+      {"décherraient"_w, "déchoir"_w, TpCndPre, pIls},
+      {"enameure", "enamourer (s')", TpIndPre, pJe},
+      {"enameures", "enamourer (s')", TpIndPre, pTu},
+      {"enameure", "enamourer (s')", TpIndPre, pIl},
+      {"enameurent", "enamourer (s')", TpIndPre, pIls},
+      {"enameure", "enamourer (s')", TpSubPre, pJe},
+      {"enameures", "enamourer (s')", TpSubPre, pTu},
+      {"enameure", "enamourer (s')", TpSubPre, pIl},
+      {"enameurent", "enamourer (s')", TpSubPre, pIls},
+      {"enameure", "enamourer (s')", TpImpPre, pTu},
+      {"énameure"_w, "énamourer (s')"_w, TpIndPre, pJe},
+      {"énameures"_w, "énamourer (s')"_w, TpIndPre, pTu},
+      {"énameure"_w, "énamourer (s')"_w, TpIndPre, pIl},
+      {"énameurent"_w, "énamourer (s')"_w, TpIndPre, pIls},
+      {"énameure"_w, "énamourer (s')"_w, TpSubPre, pJe},
+      {"énameures"_w, "énamourer (s')"_w, TpSubPre, pTu},
+      {"énameure"_w, "énamourer (s')"_w, TpSubPre, pIl},
+      {"énameurent"_w, "énamourer (s')"_w, TpSubPre, pIls},
+      {"énameure"_w, "énamourer (s')"_w, TpImpPre, pTu},
+  };
+  return v;
+}
+
+TIdentifieur::TIdentifieur(const TLexique& lexique, bool nouvOrtho)
+    : lexique_(lexique), moteur_(std::make_unique<TMoteurCnj>()), nouvOrtho_(nouvOrtho) {
+  moteur_->InfoEtre = lexique.InfoEtre();
+  generateur_.InfoEtre = lexique.InfoEtre();
+  recherche_ = std::make_unique<TRechercheInfinitif>(lexique, *moteur_);
+}
+
+TIdentifieur::~TIdentifieur() = default;
+
+void TIdentifieur::DefinirOrthographe(bool nouvOrtho) { nouvOrtho_ = nouvOrtho; }
+
+bool TIdentifieur::EstPhrase(const std::string& texte) const {
+  if (Commence(texte, "est-ce qu")) return true;
+  const TSaisieDecomposee d = DecomposerSaisie(texte);
+  if (d.AvecPronoms()) return true;
+  std::string mot;
+  bool apresTrait = false;
+  auto marque = [&] {
+    const bool m = mot == "ne" || mot == "n" || mot == "pas" || (apresTrait && PronomApresTrait(mot));
+    mot.clear();
+    return m;
+  };
+  for (char c : texte) {
+    if (c == ' ' || c == '\'' || c == '-') {
+      if (marque()) return true;
+      apresTrait = c == '-';
+    } else {
+      mot.push_back(c);
+    }
+  }
+  return marque();
+}
+
+void TIdentifieur::LireForme(const std::string& texte, bool ortho, bool autre, std::vector<TLecture>& out) {
+  moteur_->NouvOrtho = ortho ? 1 : 0;
+  recherche_->VoixPronominaleSaisie = false;
+  const int code = recherche_->ChercherInfinitif(texte);
+  if (!autre) dernierCode_ = code;
+  if (code != RechTrouve) return;
+  for (const auto& r : recherche_->ListeResultats()) {
+    for (int i = 0; i < r.Desinences.Nombre(); ++i) {
+      TLecture l;
+      l.Infinitif = r.Infinitif;
+      l.Tmp = r.Desinences[i].Tmp;
+      l.Prs = r.Desinences[i].Prs;
+      l.Vox = r.Desinences[i].Vox;
+      l.AutreOrthographe = autre;
+      out.push_back(l);
+    }
+  }
+}
+
+const std::vector<int>& TIdentifieur::CandidatsMot(const std::string& mot, bool ortho) {
+  auto& memo = mots_[ortho ? 1 : 0];
+  if (auto it = memo.find(mot); it != memo.end()) return it->second;
+  if (memo.size() >= MaxMotsRetenus) memo.clear();
+  std::vector<int> positions;
+  moteur_->NouvOrtho = ortho ? 1 : 0;
+  recherche_->VoixPronominaleSaisie = false;
+  if (recherche_->ChercherInfinitif(mot) == RechTrouve) {
+    for (const auto& r : recherche_->ListeResultats()) {
+      const int p = lexique_.Position(r.Infinitif.Vue());
+      if (p >= 0 && std::find(positions.begin(), positions.end(), p) == positions.end()) positions.push_back(p);
+    }
+  }
+  return memo.emplace(mot, std::move(positions)).first->second;
+}
+
+bool TIdentifieur::MotConnu(const std::string& mot, bool ortho) { return !CandidatsMot(mot, ortho).empty(); }
+
+std::vector<int> TIdentifieur::Candidats(const std::string& texte, bool ortho) {
+  const std::vector<std::string> mots = MotsVerbaux(texte);
+  std::vector<int> r;
+  auto ajouter = [&](const std::string& mot) {
+    for (int p : CandidatsMot(mot, ortho))
+      if (std::find(r.begin(), r.end(), p) == r.end()) r.push_back(p);
+  };
+  if (!mots.empty()) {
+    const std::string& cle = mots.back();
+    ajouter(cle);
+    // "chanté-je", "puissé-je": the inverted je takes an accent on the e.
+    const auto dernier = static_cast<unsigned char>(cle.back());
+    if (cle.size() > 1 && (dernier == E_AIGU || dernier == E_GRAVE)) ajouter(cle.substr(0, cle.size() - 1) + "e");
+  }
+  // "il s'est tu": the participle of taire is a pronoun too.
+  if (texte.size() > 3 && texte.substr(texte.size() - 3) == " tu") ajouter("tu");
+  return r;
+}
+
+void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
+  TInfoVerbe base = lexique_.InfoVerbeIndex(position);
+  if (base.VbEmploi.VbType >= 210) base.VbEmploi.VbType = 7;
+  TVoix voixBase = vActive;
+  if ((base.VbEmploi.VbStatut & StEssPronominal) || base.VbNom.Vue().find(" (") != std::string_view::npos) {
+    base.VbNom = SansMarquePronominale(base.VbNom);
+    voixBase = vPronominale;
+  }
+  TMoteurCnj& m = generateur_;
+  m.NouvOrtho = ortho ? 1 : 0;
+  m.OrdrePronom = 1;
+  const bool elision = VerbeElide(base.VbNom.Vue(), base.VbEmploi.VbStatut);
+  const char carE = CarEAccentDe(ortho);
+
+  auto ajouter = [&](const std::string& texte, const TLectureTable& l) {
+    auto& v = table.textes[texte];
+    for (const auto& x : v)
+      if (x.Tmp == l.Tmp && x.Prs == l.Prs && x.Vox == l.Vox && x.Forme == l.Forme) return;
+    v.push_back(l);
+  };
+  auto ligne = [&](std::string_view brute, const TLectureTable& l, bool personnel) {
+    std::string texte = NormaliserTexte(PhraseLisible(brute));
+    if (texte.empty()) return;
+    std::vector<std::string> textes;
+    const auto barre = texte.find('/');
+    if (barre != std::string::npos) {
+      // "je peux/puis", "je ne peux pas/ne puis pas": the second form takes
+      // the first words of the first.
+      const std::string a = texte.substr(0, barre);
+      std::string b = texte.substr(barre + 1);
+      const auto motsA = std::count(a.begin(), a.end(), ' ');
+      const auto motsB = std::count(b.begin(), b.end(), ' ');
+      std::string tete;
+      std::size_t pos = 0;
+      for (auto k = motsB; k < motsA; ++k) pos = a.find(' ', pos) + 1;
+      tete = a.substr(0, pos);
+      textes = {a, tete + b};
+    } else {
+      textes = {texte};
+    }
+    for (const auto& t : textes) {
+      ajouter(t, l);
+      if (!personnel || l.Forme >= 2) continue;
+      // Without "que" and without the subject pronoun.
+      std::string_view s = t;
+      bool que = false;
+      if (Commence(s, "que ")) s.remove_prefix(4), que = true;
+      else if (Commence(s, "qu'")) s.remove_prefix(3), que = true;
+      if (que) ajouter(std::string(s), l);
+      for (auto sujet : kSujets) {
+        if (!Commence(s, sujet) || s.size() == sujet.size()) continue;
+        // "nous nous lavons" without its subject would read as the active voice.
+        if (l.Vox == vPronominale && (sujet == "nous " || sujet == "vous ")) break;
+        ajouter(std::string(s.substr(sujet.size())), l);
+        break;
+      }
+    }
+  };
+
+  const int morphologies = DeuxFormes(base) ? 2 : 1;
+  for (int morph = 0; morph < morphologies; ++morph) {
+    TInfoVerbe v = base;
+    AppliquerMorphologie(v, morph);
+    m.VerbeCourant = v;
+    m.Voix = voixBase;
+    const TCommandesVue c = CommandesVue(m);
+    std::vector<TVoix> voix{voixBase};
+    if (voixBase == vActive) {
+      if (c.Passif) voix.push_back(vPassive);
+      // s'en aller: the pronominal voice of aller.
+      if (c.Pronominal || v.VbNom == "aller") voix.push_back(vPronominale);
+    }
+    for (TVoix vx : voix) {
+      std::vector<TAuxiliaire> auxiliaires{v.VbEmploi.VbAux};
+      if (c.Auxiliaire) auxiliaires = vx == vActive ? std::vector<TAuxiliaire>{auxAvoir, auxEtre}
+                                                    : std::vector<TAuxiliaire>{auxEtre};
+      for (TAuxiliaire aux : auxiliaires) {
+        for (int genre : {0, 3}) {
+          if (genre && !c.Genre) continue;
+          m.VerbeCourant = v;
+          m.VerbeCourant.VbEmploi.VbAux = aux;
+          m.Voix = vx;
+          m.GenrePronom = static_cast<std::uint8_t>(genre);
+          Reconjuguer(m);
+          for (int t = 0; t < NbTemps; ++t) {
+            const bool personnel = EstModePersonnel(t) && ModeDuTemps(t) != ModeImp;
+            for (int forme = 0; forme < 4; ++forme) {
+              const TSixLignes lignes = forme == 0 ? LignesTemps(m, t) : LignesForme(m, t, forme, elision, carE);
+              if (lignes[0] == MsgTempsVide || lignes[0] == MsgFormeAbsente) continue;
+              for (int p = 0; p < NbPersonnes; ++p) {
+                if (lignes[static_cast<std::size_t>(p)].empty()) continue;
+                const TLectureTable l{static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(p),
+                                      static_cast<std::uint8_t>(vx), static_cast<std::uint8_t>(forme), genre != 0};
+                ligne(lignes[static_cast<std::size_t>(p)], l, personnel);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+const TIdentifieur::TTable& TIdentifieur::Table(int position, bool ortho) {
+  const TCleTable cle = static_cast<TCleTable>(position) * 2 + (ortho ? 1 : 0);
+  if (auto it = tables_.find(cle); it != tables_.end()) {
+    ordreTables_.splice(ordreTables_.begin(), ordreTables_, it->second.second);
+    return it->second.first;
+  }
+  if (tables_.size() >= MaxTables) {
+    tables_.erase(ordreTables_.back());
+    ordreTables_.pop_back();
+  }
+  ordreTables_.push_front(cle);
+  auto& e = tables_[cle];
+  e.second = ordreTables_.begin();
+  Construire(position, ortho, e.first);
+  return e.first;
+}
+
+void TIdentifieur::LirePhrase(const std::string& texte, std::vector<TLecture>& out) {
+  LireTables(texte, out);
+  if (!out.empty()) return;
+  // "est-ce que tu aimes", "est-ce qu'il ne vient pas": the tables write
+  // "est-ce que" before je only; before another person it asks the question
+  // of the affirmative or negative sentence that follows.
+  std::string_view reste = texte;
+  if (Commence(reste, "est-ce que ")) reste.remove_prefix(11);
+  else if (Commence(reste, "est-ce qu'")) reste.remove_prefix(10);
+  else return;
+  std::vector<TLecture> lues;
+  LireTables(std::string(reste), lues);
+  for (auto& l : lues) {
+    const TMode mode = ModeDuTemps(l.Tmp);
+    if (l.Forme >= 2 || (mode != ModeInd && mode != ModeCnd)) continue;
+    l.Forme = static_cast<std::uint8_t>(l.Forme + 2);
+    out.push_back(l);
+  }
+}
+
+void TIdentifieur::LireTables(const std::string& texte, std::vector<TLecture>& out) {
+  for (int essai = 0; essai < 2; ++essai) {
+    const bool ortho = essai == 0 ? nouvOrtho_ : !nouvOrtho_;
+    for (int position : Candidats(texte, ortho)) {
+      const TTable& table = Table(position, ortho);
+      const auto it = table.textes.find(texte);
+      if (it == table.textes.end()) continue;
+      for (const auto& x : it->second) {
+        TLecture l;
+        l.Infinitif = lexique_.Infinitif(position);
+        l.Tmp = static_cast<TTemps>(x.Tmp);
+        l.Prs = static_cast<TPersonne>(x.Prs);
+        l.Vox = static_cast<TVoix>(x.Vox);
+        l.Forme = x.Forme;
+        l.Feminin = x.Feminin;
+        l.AutreOrthographe = essai == 1;
+        out.push_back(l);
+      }
+    }
+    if (!out.empty()) return;
+  }
+}
+
+void TIdentifieur::AjouterVariantes(const std::string& texte, std::vector<TLecture>& out) {
+  const TSaisieDecomposee d = DecomposerSaisie(texte);
+  for (const auto& v : Variantes()) {
+    if (v.Forme != d.Forme) continue;
+    const TMode mode = ModeDuTemps(v.Tmp);
+    const bool personnel = EstModePersonnel(v.Tmp) && mode != ModeImp;
+    if (d.AvecPronoms()) {
+      if (!personnel || d.Reflechi) continue;
+      if (d.Personnes && !ContientPersonne(d.Personnes, v.Prs)) continue;
+      if (d.Que && mode != ModeSub) continue;
+    }
+    if (lexique_.Position(v.Infinitif) < 0) continue;
+    TLecture l;
+    l.Infinitif = v.Infinitif;
+    l.Tmp = v.Tmp;
+    l.Prs = v.Prs;
+    l.Variante = true;
+    const bool deja = std::any_of(out.begin(), out.end(), [&](const TLecture& x) {
+      return x.Infinitif == l.Infinitif && x.Tmp == l.Tmp && x.Prs == l.Prs && x.Vox == l.Vox;
+    });
+    if (!deja) out.push_back(l);
+  }
+}
+
+std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool avecVariantes) {
+  std::vector<TLecture> out;
+  dernierCode_ = RechRienTape;
+  if (texte.empty()) return out;
+  if (EstPhrase(texte)) {
+    dernierCode_ = RechInfructueuse;
+    LirePhrase(texte, out);
+    if (!out.empty()) dernierCode_ = RechTrouve;
+  } else {
+    LireForme(texte, nouvOrtho_, false, out);
+    if (out.empty() && (dernierCode_ == RechInfructueuse || dernierCode_ == RechAuxInconnu))
+      LireForme(texte, !nouvOrtho_, true, out);
+    if (!out.empty()) dernierCode_ = RechTrouve;
+  }
+  if (avecVariantes) {
+    AjouterVariantes(texte, out);
+    if (!out.empty()) dernierCode_ = RechTrouve;
+  }
+  return out;
+}
+
+std::vector<TLecture> TIdentifieur::Lire(std::string_view texte) {
+  return LireNormalise(NormaliserTexte(texte), true);
+}
+
+namespace {
+
+// The letters a word may be changed into: the small letters of French.
+const std::string& Lettres() {
+  static const std::string l(
+      "abcdefghijklmnopqrstuvwxyzàâäçèéêëîïôöùûüÿœ"_w);
+  return l;
+}
+
+// The letter without its accent.
+char Base(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case 0xE0: case 0xE2: case 0xE4: return 'a';
+    case 0xE7: return 'c';
+    case 0xE8: case 0xE9: case 0xEA: case 0xEB: return 'e';
+    case 0xEE: case 0xEF: return 'i';
+    case 0xF4: case 0xF6: return 'o';
+    case 0xF9: case 0xFB: case 0xFC: return 'u';
+    case 0xFF: return 'y';
+    default: return c;
+  }
+}
+
+// Final letters that are not heard: "il a prit", "je finit", "il a finit".
+bool Muette(char c) { return c == 's' || c == 't' || c == 'x' || c == 'd' || c == 'z' || c == 'e'; }
+
+struct TChangement {
+  std::string mot;
+  double cout;
+};
+
+// Every word one change away, with its cost; cheap changes (an accent, a
+// doubled letter, a silent final letter) cost half.
+void Changements(const std::string& mot, double base, std::vector<TChangement>& out) {
+  const std::string& lettres = Lettres();
+  const std::size_t n = mot.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Deletion.
+    const bool double_ = (i > 0 && mot[i - 1] == mot[i]) || (i + 1 < n && mot[i + 1] == mot[i]);
+    const bool finale = i + 1 == n && Muette(mot[i]);
+    out.push_back({mot.substr(0, i) + mot.substr(i + 1), base + (double_ || finale ? 0.5 : 1.0)});
+    // Substitution.
+    for (char c : lettres) {
+      if (c == mot[i]) continue;
+      const bool accent = Base(c) == Base(mot[i]);
+      const bool muette = i + 1 == n && Muette(c) && Muette(mot[i]);
+      std::string s = mot;
+      s[i] = c;
+      out.push_back({std::move(s), base + (accent || muette ? 0.5 : 1.0)});
+    }
+    // Transposition.
+    if (i + 1 < n && mot[i] != mot[i + 1]) {
+      std::string s = mot;
+      std::swap(s[i], s[i + 1]);
+      out.push_back({std::move(s), base + 1.0});
+    }
+  }
+  // Insertion.
+  for (std::size_t i = 0; i <= n; ++i)
+    for (char c : lettres) {
+      const bool double_ = (i > 0 && mot[i - 1] == c) || (i < n && mot[i] == c);
+      const bool finale = i == n && Muette(c);
+      out.push_back({mot.substr(0, i) + c + mot.substr(i), base + (double_ || finale ? 0.5 : 1.0)});
+    }
+}
+
+}  // namespace
+
+std::vector<TSuggestion> TIdentifieur::Suggerer(std::string_view brut, int max) {
+  std::vector<TSuggestion> r;
+  const std::string texte = NormaliserTexte(brut);
+  if (max <= 0 || texte.empty() || texte.size() > MaxTexte) return r;
+  // The verb word: the last word that is not a pronoun or a word of the
+  // sentence forms; it is changed where it stands in the text.
+  const std::vector<std::string> mots = MotsVerbaux(texte);
+  if (mots.empty()) return r;
+  const std::string& cle = mots.back();
+  if (cle.size() > MaxMot || cle.size() < 2) return r;
+  std::size_t debut = std::string::npos;
+  for (std::size_t p = texte.rfind(cle); p != std::string::npos; p = p ? texte.rfind(cle, p - 1) : std::string::npos) {
+    const bool avant = p == 0 || texte[p - 1] == ' ' || texte[p - 1] == '\'' || texte[p - 1] == '-';
+    const std::size_t f = p + cle.size();
+    const bool apres = f == texte.size() || texte[f] == ' ' || texte[f] == '\'' || texte[f] == '-';
+    if (avant && apres) {
+      debut = p;
+      break;
+    }
+    if (p == 0) break;
+  }
+  if (debut == std::string::npos) return r;
+
+  std::vector<TChangement> changements;
+  changements.reserve(4096);
+  Changements(cle, 0, changements);
+  // A second cheap change after a cheap one ("apelons" -> "appelons" is one;
+  // "apellons" -> "appelons" is two).
+  const std::size_t premiers = changements.size();
+  for (std::size_t i = 0; i < premiers; ++i) {
+    if (changements[i].cout > 0.5) continue;
+    std::vector<TChangement> seconds;
+    Changements(changements[i].mot, changements[i].cout, seconds);
+    for (auto& s : seconds)
+      if (s.cout <= 1.0) changements.push_back(std::move(s));
+  }
+  std::stable_sort(changements.begin(), changements.end(),
+                   [](const TChangement& a, const TChangement& b) { return a.cout < b.cout; });
+  std::unordered_set<std::string> vus{cle};
+  const bool phrase = EstPhrase(texte);
+  for (const auto& c : changements) {
+    if (static_cast<int>(r.size()) >= max && c.cout > r.back().Distance) break;
+    if (c.mot.empty() || !vus.insert(c.mot).second) continue;
+    // The word alone must be a form of some verb, in either spelling.
+    if (!MotConnu(c.mot, nouvOrtho_) && !MotConnu(c.mot, !nouvOrtho_)) continue;
+    std::string essai = texte.substr(0, debut) + c.mot + texte.substr(debut + cle.size());
+    std::vector<TLecture> lectures;
+    if (phrase) LirePhrase(essai, lectures);
+    else LireForme(essai, nouvOrtho_, false, lectures);
+    if (lectures.empty()) continue;
+    r.push_back({std::move(essai), c.cout, std::move(lectures)});
+  }
+  if (static_cast<int>(r.size()) > max) r.resize(static_cast<std::size_t>(max));
+  return r;
+}
+
+TIdentification TIdentifieur::Identifier(std::string_view brut, int maxSuggestions) {
+  TIdentification id;
+  id.Forme = NormaliserTexte(brut);
+  id.Lectures = LireNormalise(id.Forme, true);
+  id.Code = id.Lectures.empty() ? dernierCode_ : RechTrouve;
+  if (id.Code == RechTrouve) return id;
+  const int code = id.Code;
+  id.Suggestions = Suggerer(id.Forme, maxSuggestions);
+  id.Code = code;
+  return id;
+}
+
+}  // namespace rorur::ident
