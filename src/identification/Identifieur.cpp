@@ -55,7 +55,10 @@ std::vector<std::string> MotsVerbaux(const std::string& texte) {
     mot.clear();
   };
   for (char c : texte) {
-    if (c == ' ' || c == '\'') fin();
+    // An apostrophe parts an elided word from the next ("j'aime", "va-t'en"),
+    // not the halves of a verb ("entr'apercevoir").
+    const bool elision = c == '\'' && (MotOutil(mot) || (mot.size() > 2 && mot.substr(mot.size() - 2) == "-t"));
+    if (c == ' ' || elision) fin();
     else mot.push_back(c);
   }
   fin();
@@ -325,7 +328,7 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
       std::size_t pos = 0;
       for (auto k = motsB; k < motsA; ++k) pos = a.find(' ', pos) + 1;
       tete = a.substr(0, pos);
-      textes = {a, tete + b};
+      textes = {NormaliserTexte(a), NormaliserTexte(tete + b)};
     } else {
       textes = {texte};
     }
@@ -488,6 +491,41 @@ std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool
     LireForme(texte, nouvOrtho_, false, out);
     if (out.empty() && (dernierCode_ == RechInfructueuse || dernierCode_ == RechAuxInconnu))
       LireForme(texte, !nouvOrtho_, true, out);
+    // A verb whose second conjugation is transitive (sortir: obtenir,
+    // saillir: s'accoupler) has a passive that the ending analysis, which
+    // conjugates the first, does not see.
+    std::vector<int> doubles;
+    for (const auto& l : out) {
+      const int p = lexique_.Position(l.Infinitif.Vue());
+      const int modele = p >= 0 ? lexique_.ParamVerbe(p).VbType : 0;
+      if ((modele == 27 || modele == 35) && std::find(doubles.begin(), doubles.end(), p) == doubles.end())
+        doubles.push_back(p);
+    }
+    if (out.empty() && texte.find(' ') != std::string::npos) {
+      for (int p : CandidatsMot(texte.substr(texte.rfind(' ') + 1), nouvOrtho_)) {
+        const int modele = lexique_.ParamVerbe(p).VbType;
+        if (modele == 27 || modele == 35) doubles.push_back(p);
+      }
+    }
+    for (int p : doubles) {
+      const TTable& table = Table(p, nouvOrtho_);
+      const auto it = table.textes.find(texte);
+      if (it == table.textes.end()) continue;
+      for (const auto& x : it->second) {
+        TLecture l;
+        l.Infinitif = lexique_.Infinitif(p);
+        l.Tmp = static_cast<TTemps>(x.Tmp);
+        l.Prs = static_cast<TPersonne>(x.Prs);
+        l.Vox = static_cast<TVoix>(x.Vox);
+        l.Forme = x.Forme;
+        l.Feminin = x.Feminin;
+        const bool deja = std::any_of(out.begin(), out.end(), [&](const TLecture& y) {
+          return y.Infinitif == l.Infinitif && y.Tmp == l.Tmp && y.Vox == l.Vox &&
+                 (y.Prs == l.Prs || !EstModePersonnel(l.Tmp));
+        });
+        if (!deja) out.push_back(l);
+      }
+    }
     if (!out.empty()) dernierCode_ = RechTrouve;
   }
   if (avecVariantes) {
