@@ -9,6 +9,8 @@
 // The lexicon is RORUR_BENCH_LEXIQUE when set, else the data file of the
 // source tree.
 #include <benchmark/benchmark.h>
+#include <array>
+#include <algorithm>
 
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +21,9 @@
 
 #include "consultation/Validation.h"
 #include "core/Cp1252.h"
+#include "consultation/EtatVue.h"
+#include "consultation/Lancement.h"
+#include "identification/Identifieur.h"
 #include "identification/SearchVbInf.h"
 #include "lexicon/LstVerbe.h"
 
@@ -138,11 +143,138 @@ void TextesSansVerbe(benchmark::State& etat) {
   Identifier(etat, textes);
 }
 
+// The whole-text identification over the same mixed batch: bare forms go
+// to the ending analysis, as above, through the identifier.
+void IdentifierToutesLesFormes(benchmark::State& etat) {
+  static const std::vector<std::string> toutes = [] {
+    std::vector<std::string> v = Lot().simples;
+    v.insert(v.end(), Lot().composes.begin(), Lot().composes.end());
+    v.insert(v.end(), Lot().passifs.begin(), Lot().passifs.end());
+    std::shuffle(v.begin(), v.end(), std::mt19937(2));
+    return v;
+  }();
+  ident::TIdentifieur id(Lexique());
+  std::size_t i = 0, trouves = 0;
+  for (auto _ : etat) {
+    trouves += !id.Lire(toutes[i]).empty();
+    if (++i == toutes.size()) i = 0;
+  }
+  etat.counters["trouvees"] = benchmark::Counter(static_cast<double>(trouves) / static_cast<double>(etat.iterations()));
+}
+
+// Lines of the views, as a learner copies them (pronouns, sentence forms,
+// every voice), of one verb in fifty, shuffled: each text's verbs are
+// conjugated unless the identifier still holds them.
+const std::vector<std::string>& Phrases() {
+  static const std::vector<std::string> v = [] {
+    std::vector<std::string> r;
+    TMoteurCnj m;
+    m.InfoEtre = Lexique().InfoEtre();
+    for (int i = 0; i < Lexique().Nombre(); i += 50) {
+      TVerbeChoisi c;
+      c.Ok = true;
+      c.Verbe = Lexique().InfoVerbeIndex(i);
+      if (c.Verbe.VbEmploi.VbType >= 210) c.Verbe.VbEmploi.VbType = 7;
+      c.Voix = (c.Verbe.VbEmploi.VbStatut & StEssPronominal) ? vPronominale : vActive;
+      ConjuguerVerbeChoisi(m, c);
+      TEtatVue etat(m);
+      etat.Ouvrir();
+      for (TVoix voix : {vActive, vPassive, vPronominale}) {
+        if (voix != m.Voix && !etat.ChangerVoix(voix)) continue;
+        for (int forme = 0; forme < NbFormes; ++forme) {
+          etat.ChangerForme(forme);
+          for (int t = 0; t < NbTemps; ++t)
+            for (const auto& l : etat.Lignes(t)) {
+              const std::string p = PhraseLisible(l);
+              if (!p.empty() && p.find('/') == std::string::npos && p != MsgTempsVide && p != MsgFormeAbsente)
+                r.push_back(p);
+            }
+        }
+      }
+    }
+    std::shuffle(r.begin(), r.end(), std::mt19937(4));
+    return r;
+  }();
+  return v;
+}
+
+void PhrasesDesVues(benchmark::State& etat) {
+  ident::TIdentifieur id(Lexique());
+  std::size_t i = 0, trouves = 0;
+  for (auto _ : etat) {
+    trouves += !id.Lire(Phrases()[i]).empty();
+    if (++i == Phrases().size()) i = 0;
+  }
+  etat.counters["textes"] = static_cast<double>(Phrases().size());
+  etat.counters["trouves"] = benchmark::Counter(static_cast<double>(trouves) / static_cast<double>(etat.iterations()));
+}
+
+// Forms with a learner's mistake (a letter changed, dropped or doubled, an
+// accent lost) that match nothing: the search of the nearest forms.
+void Suggestions(benchmark::State& etat, bool phrases) {
+  static const std::array<std::vector<std::string>, 2> fautifs = [] {
+    std::array<std::vector<std::string>, 2> r;
+    ident::TIdentifieur id(Lexique());
+    std::mt19937 alea(5);
+    for (int k = 0; k < 2; ++k) {
+      const auto& source = k ? Phrases() : Lot().simples;
+      for (std::size_t i = 0; i < source.size() && r[static_cast<std::size_t>(k)].size() < 300; i += 7) {
+        std::string f = source[i];
+        const std::size_t pos = f.size() - 1 - alea() % std::min<std::size_t>(f.size(), 4);
+        switch (alea() % 3) {
+          case 0: f.erase(pos, 1); break;
+          case 1: f.insert(pos, 1, f[pos]); break;
+          default: f[pos] = f[pos] == 'e' ? static_cast<char>(0xE9) : 'e'; break;
+        }
+        if (id.Lire(f).empty()) r[static_cast<std::size_t>(k)].push_back(f);
+      }
+    }
+    return r;
+  }();
+  const auto& textes = fautifs[phrases ? 1 : 0];
+  ident::TIdentifieur id(Lexique());
+  std::size_t i = 0, proposes = 0;
+  for (auto _ : etat) {
+    proposes += id.Suggerer(textes[i]).size();
+    if (++i == textes.size()) i = 0;
+  }
+  etat.counters["textes"] = static_cast<double>(textes.size());
+  etat.counters["suggestions"] = benchmark::Counter(static_cast<double>(proposes) / static_cast<double>(etat.iterations()));
+}
+void SuggestionsFormes(benchmark::State& etat) { Suggestions(etat, false); }
+void SuggestionsPhrases(benchmark::State& etat) { Suggestions(etat, true); }
+
+// Long and strange texts: the suggestion search is bounded.
+void SuggestionsTextesEtranges(benchmark::State& etat) {
+  const std::vector<std::string> textes = {std::string(60, 'e'),    std::string(25, 'z') + "er",
+                                           "je tu il nous vous ils", "ne ne ne pas pas pas",
+                                           "a-t-il-t-il-t-il-t-il",  std::string(24, 'a') + "ons"};
+  ident::TIdentifieur id(Lexique());
+  std::size_t i = 0;
+  for (auto _ : etat) {
+    benchmark::DoNotOptimize(id.Suggerer(textes[i]));
+    if (++i == textes.size()) i = 0;
+  }
+}
+
+void ConstruireIdentifieur(benchmark::State& etat) {
+  for (auto _ : etat) {
+    ident::TIdentifieur id(Lexique());
+    benchmark::DoNotOptimize(&id);
+  }
+}
+
 BENCHMARK(FormesSimples)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AuxiliaireEtParticipe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FormesPassives)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToutesLesFormes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextesSansVerbe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdentifierToutesLesFormes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhrasesDesVues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SuggestionsFormes)->Unit(benchmark::kMillisecond);
+BENCHMARK(SuggestionsPhrases)->Unit(benchmark::kMillisecond);
+BENCHMARK(SuggestionsTextesEtranges)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConstruireIdentifieur)->Unit(benchmark::kMillisecond);
 
 int EcrireFormes(const std::string& fichier, std::size_t n) {
   const auto& simples = Lot().simples;

@@ -79,6 +79,14 @@ def main():
             return None
 
     identification = [o + b for f in sorted(formes) if (b := cp1252(f)) for o in (b"\x00", b"\x01")]
+    # Whole texts (bit 1) and their nearest forms (bit 2): sentence forms,
+    # inverted and imperative pronouns, "?", and a few mistakes.
+    phrases = ["lave-toi", "lavons-nous", "aimes-tu ?", "chanté-je", "va-t'en", "allons-nous-en",
+               "ne t'en va pas", "s'être lavé", "s'étant lavé", "il s'en va", "veuillez", "je puis",
+               "est-ce que tu aimes ?", "n'aime-t-il pas ?", "elles se sont lavées", "il s'est tu",
+               "il a prit", "je finit", "nous apelons", "ils croivent", "finnir", "s'entre-tuent-ils",
+               "qu'ils aient été pris", "j'entr'aperçois", "ne me lave pas"]
+    identification += [o + b for f in phrases if (b := cp1252(f)) for o in (b"\x02", b"\x06", b"\x07")]
     ecrire(sortie / "identification", identification)
 
     # Settings byte: 1990 spellings, feminine, the four sentence forms.

@@ -10,6 +10,7 @@
 // N besides the first verb of every model (the sanitizer build).
 #include <cstdlib>
 #include <set>
+#include <unordered_set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ class TAllerRetourPhrases {
 
   void Verbe(int position) {
     entree_ = std::string(lexique_.Infinitif(position));
+    vus_.clear();
     TVerbeChoisi choix;
     choix.Ok = true;
     choix.Verbe = lexique_.InfoVerbeIndex(position);
@@ -63,7 +65,8 @@ class TAllerRetourPhrases {
     const int morphologies = DeuxFormes(choix.Verbe) ? 2 : 1;
     for (int morph = 0; morph < morphologies; ++morph) {
       TVerbeChoisi c = choix;
-      AppliquerMorphologie(c.Verbe, morph);
+      // Only a verb of two conjugations is given one by the learner's choice.
+      if (morphologies == 2) AppliquerMorphologie(c.Verbe, morph);
       modele_ = c.Verbe.VbEmploi.VbType;
       ConjuguerVerbeChoisi(moteur_, c);
       moteur_.GenrePronom = 0;
@@ -134,6 +137,12 @@ class TAllerRetourPhrases {
   }
 
   void Verifier(const std::string& texte, int t, int p, TVoix v, int forme, bool sansPronom) {
+    // A text that another switch writes alike (je, tu, nous, vous in both
+    // genders; the participles in every sentence form) is read once.
+    std::string cle = texte;
+    cle += {'\0', static_cast<char>(t), static_cast<char>(p), static_cast<char>(v), static_cast<char>(forme),
+            static_cast<char>(sansPronom)};
+    if (!vus_.insert(std::move(cle)).second) return;
     ++nbTextes_;
     const auto lectures = id_.Lire(texte);
     for (const auto& l : lectures) {
@@ -171,6 +180,7 @@ class TAllerRetourPhrases {
   }
 
   int modele_ = 0;
+  std::unordered_set<std::string> vus_;
   std::array<TSixLignes, NbTemps> affirmatives_{};
   const TLexique& lexique_;
   TMoteurCnj moteur_;

@@ -42,11 +42,11 @@ TEST(CliIdentifier, Texte) {
 TEST(CliIdentifier, TsvEtEntreeStandard) {
   auto r = Identifier({"--format", "tsv", "-"}, "eûmes\r\n\n  Sont   allées \nplu\n");
   EXPECT_EQ(r.code, 0);
-  EXPECT_NE(r.sortie.find("eûmes\tavoir\tactive\t5\t3\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("eûmes\tavoir\tactive\t5\t3\taffirmative\tforme\teûmes\n"), std::string::npos);
   // Capitals are read as small letters, blanks as the search reads them.
-  EXPECT_NE(r.sortie.find("sont allées\taller\tactive\t13\t5\n"), std::string::npos);
-  EXPECT_NE(r.sortie.find("plu\tplaire\tactive\t11\t0\n"), std::string::npos);
-  EXPECT_NE(r.sortie.find("plu\tpleuvoir\tactive\t11\t0\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("sont allées\taller\tactive\t13\t5\taffirmative\tforme\tsont allées\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("plu\tplaire\tactive\t11\t0\taffirmative\tforme\tplu\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("plu\tpleuvoir\tactive\t11\t0\taffirmative\tforme\tplu\n"), std::string::npos);
 }
 
 TEST(CliIdentifier, EchecsEtMessages) {
@@ -66,7 +66,7 @@ TEST(CliIdentifier, EchecsEtMessages) {
   // The subject pronoun is not one of the words counted.
   r = Identifier({"--format", "tsv", "nous avons été aimés"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.sortie, "nous avons été aimés\taimer\tpassive\t13\t3\n");
+  EXPECT_EQ(r.sortie, "nous avons été aimés\taimer\tpassive\t13\t3\taffirmative\tforme\tnous avons été aimés\n");
 
   r = Identifier({"--format", "tsv", "zapouillons"});
   EXPECT_EQ(r.erreurs.find('\n'), r.erreurs.size() - 1);  // one line a form
@@ -76,6 +76,29 @@ TEST(CliIdentifier, EchecsEtMessages) {
   r = Identifier({"\xC3("});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.erreurs.find("caractères que le programme ne connaît pas"), std::string::npos);
+}
+
+// Whole lines of the tables, and the nearest forms of a text that reads as
+// nothing, told apart from what was found.
+TEST(CliIdentifier, PhrasesEtSuggestions) {
+  auto r = Identifier({"--format", "tsv", "ne t'en va pas", "veuillez", "il a prit"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.sortie.find("ne t'en va pas\taller\tpronominale\t2\t1\tnégative\tforme\tne t'en va pas\n"),
+            std::string::npos);
+  EXPECT_NE(r.sortie.find("veuillez\tvouloir\tactive\t2\t4\taffirmative\tvariante\tveuillez\n"),
+            std::string::npos);
+  EXPECT_NE(r.sortie.find("il a prit\tprendre\tactive\t13\t2\taffirmative\tsuggestion\til a pris\n"),
+            std::string::npos);
+  EXPECT_NE(r.erreurs.find("il a prit : Recherche infructueuse."), std::string::npos);
+
+  r = Identifier({"il a prit"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.sortie.find("il a prit\n  Formes proches :\n    il a pris (prendre, passé composé, 3° personne du "
+                          "singulier)\n"),
+            0u);
+  r = Identifier({"lave-toi"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.sortie, "lave-toi\n  laver\n    Pronominal : Impératif Présent à la 2° personne du singulier\n");
 }
 
 TEST(CliIdentifier, Utilisation) {

@@ -51,6 +51,10 @@ const TCas kCas[] = {
     {"negatif_imperatif_pronominal", "laver", Neg, Pronominal, TpImpPre, 1, "ne te lave pas"},
     {"negatif_imperatif_s_en_aller", "aller", Neg, Pronominal, TpImpPre, 3, "ne nous en allons pas"},
     {"negatif_imperatif_va_t_en", "aller", Neg, Pronominal, TpImpPre, 1, "ne t' en va pas"},
+    // The "en" of s'en aller, not the "-en" of a hyphenated verb.
+    {"negatif_imperatif_co_encadrer", "co-encadrer", Neg, Pronominal, TpImpPre, 1, "ne te co-encadre pas"},
+    {"negatif_imperatif_sous_entendre", "sous-entendre", Neg, Pronominal, TpImpPre, 3,
+     "ne nous sous-entendons pas"},
     {"negatif_imperatif", "chanter", Neg, Actif, TpImpPre, 1, "ne chante pas"},
     {"negatif_imperatif_passe", "chanter", Neg, Actif, TpImpPas, 1, "n' aie pas chanté"},
     {"negatif_infinitif", "chanter", Neg, Actif, TpInfPre, 0, "ne pas chanter"},

@@ -18,6 +18,7 @@
 #include "consultation/EditVerbe.h"
 #include "consultation/FrmSelVb.h"
 #include "consultation/MenuVues.h"
+#include "core/Cp1252.h"
 #include "core/Messages.h"
 #include "identification/LibellesRecherche.h"
 #include "shell/Aide.h"
@@ -62,7 +63,8 @@ TFrmDesToInf::TFrmDesToInf(const TLexique& lexique, TOptionsProgramme& options, 
       options_(options),
       moteurProgramme_(moteur),
       selection_(selection),
-      recherche_(lexique) {
+      recherche_(lexique),
+      identifieur_(lexique) {
   setObjectName(QStringLiteral("FrmDesToInf"));
   setWindowTitle(Titre);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -121,8 +123,7 @@ TFrmDesToInf::TFrmDesToInf(const TLexique& lexique, TOptionsProgramme& options, 
   connect(btnConjugue, &QPushButton::clicked, this, &TFrmDesToInf::FrmConjugueClick);
   connect(btnDetail, &QPushButton::clicked, this, &TFrmDesToInf::FrmDetailClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(LstBInf, &QListWidget::currentRowChanged, this,
-          [this](int ligne) { AfficherDetails(reponse_.Lectures, ligne); });
+  connect(LstBInf, &QListWidget::currentRowChanged, this, &TFrmDesToInf::AfficherLigne);
   connect(LstBInf, &QListWidget::itemDoubleClicked, this, &TFrmDesToInf::FrmConjugueClick);
 
   // The heights: the whole window, and the part above the details.
@@ -167,6 +168,14 @@ QFrame* TFrmDesToInf::CreerEdition() {
   LstBInf->setObjectName(QStringLiteral("LstBInf"));
   LstBInf->setFixedSize(kListe);
   LstBInf->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbProches = new QLabel(TexteProches, pnlEdition);
+  lbProches->setObjectName(QStringLiteral("lbProches"));
+  lbProches->setBuddy(LstBInf);
+  QSizePolicy garde = lbProches->sizePolicy();
+  garde.setRetainSizeWhenHidden(true);
+  lbProches->setSizePolicy(garde);
+  lbProches->hide();
+  l->addWidget(lbProches);
   l->addWidget(LstBInf);
   l->addStretch(1);
   return pnlEdition;
@@ -181,13 +190,18 @@ void TFrmDesToInf::FrmSearchClick() {
   Rafraichir();
   // The search follows the spelling the program conjugates with.
   recherche_.Moteur().NouvOrtho = moteurProgramme_.NouvOrtho;
-  Afficher(ident::ChercherSaisie(recherche_, W(EdDesToSearch->text())));
+  Afficher(ident::ChercherSaisie(recherche_, identifieur_, W(EdDesToSearch->text())));
 }
 
 void TFrmDesToInf::Afficher(const ident::TReponseRecherche& reponse) {
   reponse_ = reponse;
+  lbProches->setVisible(Suggestions());
   if (reponse_.Code == ident::RechTrouve) {
     RemplirLectures(LstBInf, reponse_.Lectures);
+  } else if (Suggestions()) {
+    // Nothing as typed: the nearest forms take the place of the verbs.
+    LstBInf->clear();
+    for (const auto& s : reponse_.Suggestions) LstBInf->addItem(Q(s.Texte));
   } else {
     const std::string_view message = ident::MessageRecherche(reponse_.Code);
     if (!message.empty()) BoiteMessages().Afficher(std::string(message) + ".", TBoutons::Ok, ContexteAide);
@@ -208,9 +222,39 @@ void TFrmDesToInf::Rafraichir() {
   btnConjugue->setEnabled(!vide);
   if (vide) return;
   if (LstBInf->currentRow() == 0)
-    AfficherDetails(reponse_.Lectures, 0);
+    AfficherLigne(0);
   else
     LstBInf->setCurrentRow(0);
+}
+
+void TFrmDesToInf::AfficherLigne(int ligne) {
+  const bool proches = Suggestions();
+  const auto& details = proches ? std::vector<std::vector<ident::TLecture>>{} : reponse_.Details;
+  if (!proches && (ligne < 0 || ligne >= static_cast<int>(details.size()))) {
+    AfficherDetails(reponse_.Lectures, ligne);
+    return;
+  }
+  redResult->clear();
+  if (ligne < 0) return;
+  if (proches && ligne >= static_cast<int>(reponse_.Suggestions.size())) return;
+  const std::vector<ident::TLecture>& lectures =
+      proches ? reponse_.Suggestions[static_cast<std::size_t>(ligne)].Lectures : details[static_cast<std::size_t>(ligne)];
+  QTextCursor c(redResult->document());
+  bool premiere = true;
+  for (const auto& l : lectures) {
+    if (!premiere) c.insertBlock();
+    premiere = false;
+    QTextCharFormat f;
+    f.setForeground(CouleurVoix(l.Vox));
+    std::string texte = ident::LibelleDesinence({l.Tmp, l.Prs, l.Vox});
+    if (proches) texte = std::string(l.Infinitif.Vue()) + " : " + texte;
+    if (l.Forme) texte += ", forme " + std::string(ident::LibelleForme(l.Forme));
+    if (l.Feminin && EstModePersonnel(l.Tmp)) texte += ", féminin"_w;
+    if (l.Variante) texte += " (variante)";
+    if (l.AutreOrthographe) texte += (moteurProgramme_.NouvOrtho ? " (orthographe traditionnelle)" : " (orthographe de 1990)");
+    c.insertText(Q(texte), f);
+  }
+  redResult->moveCursor(QTextCursor::Start);
 }
 
 void TFrmDesToInf::AfficherDetails(const std::vector<ident::TResultat>& lectures, int lecture) {
@@ -255,9 +299,11 @@ QList<QColor> TFrmDesToInf::CouleursDetails() const {
 
 void TFrmDesToInf::FrmConjugueClick() {
   const int i = LstBInf->currentRow();
-  if (!selection_ || !btnConjugue->isEnabled() || i < 0 || i >= static_cast<int>(reponse_.Lectures.size()))
-    return;
-  const std::string verbe = ident::InfinitifAConjuguer(reponse_.Lectures[static_cast<std::size_t>(i)], lexique_);
+  const std::size_t n = Suggestions() ? reponse_.Suggestions.size() : reponse_.Lectures.size();
+  if (!selection_ || !btnConjugue->isEnabled() || i < 0 || i >= static_cast<int>(n)) return;
+  const auto k = static_cast<std::size_t>(i);
+  const std::string verbe = Suggestions() ? ident::InfinitifAConjuguer(reponse_.Suggestions[k], lexique_)
+                                          : ident::InfinitifAConjuguer(reponse_.Lectures[k], lexique_);
   // The selection conjugates as if the verb had been typed there, and its
   // views return to the window that opened this one.
   selection_->Tag = 1;
@@ -322,6 +368,7 @@ void TFrmDesToInf::hideEvent(QHideEvent* e) {
     LstBInf->clear();
     redResult->clear();
     reponse_ = {};
+    lbProches->hide();
     recherche_.LibererListes();
     Rafraichir();
   }

@@ -38,6 +38,7 @@ class TFrmDesToInf : public QDialog {
   static inline const QString TexteSansDetails = QStringLiteral("<< Sans &détails");
   static inline const QString NotePronomsSansAccord =
       QStringLiteral("Aucune de ces formes ne s'accorde avec les pronoms tapés.");
+  static inline const QString TexteProches = QStringLiteral("Forme introuvable. Formes proches :");
   // A form of three words with its pronouns fits.
   static constexpr int LongueurMaxForme = 45;
   static constexpr int ContexteAide = 45;
@@ -79,6 +80,7 @@ class TFrmDesToInf : public QDialog {
   QToolButton* tlbbtnSpecialChars = nullptr;
   TBarreCaracteres* clbSpecialChars = nullptr;
   QListWidget* LstBInf = nullptr;
+  QLabel* lbProches = nullptr;  // over the list when it holds the nearest forms
   QPushButton* btnSearch = nullptr;
   QPushButton* btnConjugue = nullptr;
   QPushButton* btnDetail = nullptr;
@@ -98,6 +100,10 @@ class TFrmDesToInf : public QDialog {
   // found, or another list of readings shown beside them.
   void RemplirLectures(QListWidget* liste, const std::vector<ident::TResultat>& lectures);
   void AfficherDetails(const std::vector<ident::TResultat>& lectures, int lecture);
+  // The details of line `ligne` of the list: a verb found, or a form suggested.
+  void AfficherLigne(int ligne);
+  // The list holds the nearest forms, not verbs found.
+  bool Suggestions() const { return reponse_.Code != ident::RechTrouve && !reponse_.Suggestions.empty(); }
   void Rafraichir();
   void Hauteur(int hauteur);
   void CentrerEtSuivre();
@@ -107,6 +113,7 @@ class TFrmDesToInf : public QDialog {
   const TMoteurCnj& moteurProgramme_;
   TFrmSelVb* selection_;
   ident::TRechercheInfinitif recherche_;
+  ident::TIdentifieur identifieur_;
   ident::TReponseRecherche reponse_;
   bool suivre_ = false;  // the main window follows this one
 };

@@ -81,7 +81,10 @@ TTexte FormeNegative(std::string_view cellule, int p, int t, bool bElision, TVoi
           out.Inserer(TabReflechis[rangee][static_cast<std::size_t>(p)], 0);
           out.Inserer("ne ", 0);
           out.Ajouter(" ").Ajouter("pas ");
-          int en = out.Position("-en");
+          // The "-en" of "allons-nous-en", not the start of "co-encadre".
+          int en = out.Position("-en ");
+          if (en == TTexte::Absent && out.Vue().size() >= 3 && out.Vue().substr(out.Vue().size() - 3) == "-en")
+            en = static_cast<int>(out.Vue().size()) - 3;
           if (en != TTexte::Absent) {
             out.Supprimer(en, 3);
             out.Inserer("en ", 8);  // "ne nous en allons pas "

@@ -94,12 +94,7 @@ std::string NormaliserTexte(std::string_view texte) {
 }
 
 std::string_view LibelleForme(int forme) {
-  switch (forme) {
-    case 1: return "négative"_w;
-    case 2: return "interrogative";
-    case 3: return "interro-négative"_w;
-    default: return "";
-  }
+  return forme >= 1 && forme <= 3 ? LibFormes[static_cast<std::size_t>(forme)] : std::string_view();
 }
 
 std::string LibelleCourt(const TLecture& l) {
@@ -354,7 +349,8 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
   const int morphologies = DeuxFormes(base) ? 2 : 1;
   for (int morph = 0; morph < morphologies; ++morph) {
     TInfoVerbe v = base;
-    AppliquerMorphologie(v, morph);
+    // Only a verb of two conjugations is given one by the learner's choice.
+    if (morphologies == 2) AppliquerMorphologie(v, morph);
     m.VerbeCourant = v;
     m.Voix = voixBase;
     const TCommandesVue c = CommandesVue(m);

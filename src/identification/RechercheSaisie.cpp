@@ -2,6 +2,9 @@
 
 #include "identification/Pronoms.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace rorur::ident {
 
 namespace {
@@ -42,6 +45,47 @@ TReponseRecherche ChercherSaisie(TRechercheInfinitif& recherche, std::string_vie
   if (temoinGarde) r.Lectures.pop_back();
   r.PronomsSansAccord = temoinGarde && (saisie.Personnes != 0 || saisie.Que);
   return r;
+}
+
+TReponseRecherche ChercherSaisie(TRechercheInfinitif& recherche, TIdentifieur& identifieur,
+                                 std::string_view texte) {
+  identifieur.DefinirOrthographe(recherche.Moteur().NouvOrtho != 0);
+  TIdentification id = identifieur.Identifier(texte);
+  if (id.Code != RechTrouve) {
+    TReponseRecherche r = ChercherSaisie(recherche, texte);
+    if (r.Code == RechTrouve && !r.PronomsSansAccord) return r;
+    // "je chantons": what the form alone is, and what comes close.
+    if (r.Code != RechTrouve) r.Code = id.Code;
+    r.Suggestions = std::move(id.Suggestions);
+    return r;
+  }
+  TReponseRecherche r;
+  r.Code = RechTrouve;
+  r.Forme = id.Forme;
+  r.PronomsSaisis = DecomposerSaisie(id.Forme).AvecPronoms();
+  for (const auto& l : id.Lectures) {
+    auto it = std::find_if(r.Lectures.begin(), r.Lectures.end(),
+                           [&](const TResultat& x) { return x.Infinitif == l.Infinitif; });
+    if (it == r.Lectures.end()) {
+      TResultat nouveau;
+      nouveau.Infinitif = l.Infinitif;
+      r.Lectures.push_back(nouveau);
+      r.Details.emplace_back();
+      it = std::prev(r.Lectures.end());
+    }
+    it->Desinences.Ajouter({l.Tmp, l.Prs, l.Vox});
+    r.Details[static_cast<std::size_t>(it - r.Lectures.begin())].push_back(l);
+  }
+  return r;
+}
+
+std::string InfinitifAConjuguer(const TSuggestion& suggestion, const TLexique& lexique) {
+  if (suggestion.Lectures.empty()) return {};
+  const TLecture& l = suggestion.Lectures.front();
+  TResultat r;
+  r.Infinitif = l.Infinitif;
+  r.Desinences.Ajouter({l.Tmp, l.Prs, l.Vox});
+  return InfinitifAConjuguer(r, lexique);
 }
 
 std::string InfinitifAConjuguer(const TResultat& lecture, const TLexique& lexique) {
