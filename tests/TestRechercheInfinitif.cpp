@@ -232,7 +232,8 @@ class TestRechercheInfinitif : public QObject {
                                  << "a b c d";
     QTest::addRow("auxiliaire_inconnu") << "xyz abc" << "Auxiliaire inconnu ou confusion sur le temps."
                                         << "xyz abc";
-    QTest::addRow("introuvable") << "chantames" << kInfructueuse << "chantames";
+    // A text near to nothing the program writes: the checklist.
+    QTest::addRow("introuvable") << "zxqwkj" << kInfructueuse << "zxqwkj";
     QTest::addRow("apostrophe_seule") << "'" << kInfructueuse << "'";
     QTest::addRow("passif_avec_avoir")
         << "ai venu" << "Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé."
@@ -340,6 +341,68 @@ class TestRechercheInfinitif : public QObject {
     b.Chercher(forme);
     QVERIFY(b.boite.messages.isEmpty());
     QTEST(b.Rech()->LignesDetails(), "details");
+  }
+
+  // A whole line of the tables: its sentence form is said.
+  void lignesDesTableaux_data() {
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<QString>("ligne");
+    QTest::addRow("negatif") << "ne t'en va pas" << "aller"
+                             << "Pronominal : Impératif Présent à la 2° personne du singulier, forme négative";
+    QTest::addRow("inversion") << "aime-t-il" << "aimer"
+                               << "Actif : Indicatif Présent à la 3° personne du singulier, forme interrogative";
+    QTest::addRow("imperatif") << "lave-toi" << "laver"
+                               << "Pronominal : Impératif Présent à la 2° personne du singulier";
+    QTest::addRow("variante") << "veuillez" << "vouloir"
+                              << "Actif : Impératif Présent à la 2° personne du pluriel (variante)";
+  }
+
+  void lignesDesTableaux() {
+    QFETCH(QString, forme);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    b.Chercher(forme);
+    QVERIFY(b.boite.messages.isEmpty());
+    QVERIFY(b.Rech()->lbProches->isHidden());
+    QTEST(b.Liste().value(0), "verbe");
+    QVERIFY(!b.Rech()->LignesDetails().isEmpty());
+    QTEST(b.Rech()->LignesDetails().value(0), "ligne");
+  }
+
+  // Nothing as typed: the nearest forms, under their own label, and the
+  // verb of the one chosen is conjugated.
+  void formesProches() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    std::array<TVueTemoin*, 3> temoins{};
+    for (int v = 0; v < 3; ++v) {
+      temoins[static_cast<std::size_t>(v)] = new TVueTemoin(v, b.options, b.frm.get());
+      b.frm->FrmSelVb->DefinirVue(v, temoins[static_cast<std::size_t>(v)]);
+    }
+    b.Montrer();
+    b.Chercher(QStringLiteral("il a prit"));
+    QVERIFY(b.boite.messages.isEmpty());
+    QVERIFY(!b.Rech()->lbProches->isHidden());
+    QCOMPARE(b.Rech()->lbProches->text(), TFrmDesToInf::TexteProches);
+    QCOMPARE(b.Liste().value(0), QStringLiteral("il a pris"));
+    QVERIFY(b.Liste().size() <= 5);
+    QCOMPARE(b.Rech()->LignesDetails().value(0),
+             QStringLiteral("prendre : Actif : Indicatif Passé composé à la 3° personne du singulier"));
+    b.Rech()->btnConjugue->click();
+    int ouvertures = 0;
+    QString verbe;
+    for (TVueTemoin* t : temoins) {
+      ouvertures += t->ouvertures;
+      if (t->ouvertures) verbe = t->verbe;
+    }
+    QCOMPARE(ouvertures, 1);
+    QCOMPARE(verbe, QStringLiteral("prendre"));
+    // A form found again puts the label away.
+    b.Chercher(QStringLiteral("eûmes"));
+    QVERIFY(b.Rech()->lbProches->isHidden());
+    QCOMPARE(b.Liste().value(0), QStringLiteral("avoir"));
   }
 
   void detailsColoresParVoix_data() {
