@@ -13,7 +13,7 @@ namespace rorur::ident {
 
 namespace {
 
-constexpr std::size_t MaxTables = 64;
+constexpr std::size_t MaxTables = 16;
 constexpr std::size_t MaxMotsRetenus = 4096;
 
 bool Commence(std::string_view s, std::string_view debut) {
@@ -492,10 +492,10 @@ std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool
     // conjugates the first, does not see.
     std::vector<int> doubles;
     for (const auto& l : out) {
-      const int p = lexique_.Position(l.Infinitif.Vue());
-      const int modele = p >= 0 ? lexique_.ParamVerbe(p).VbType : 0;
-      if ((modele == 27 || modele == 35) && std::find(doubles.begin(), doubles.end(), p) == doubles.end())
-        doubles.push_back(p);
+      const std::string_view inf = l.Infinitif.Vue();
+      if (inf != "sortir" && inf != "ressortir" && inf != "partir" && inf != "repartir" && inf != "saillir") continue;
+      const int p = lexique_.Position(inf);
+      if (p >= 0 && std::find(doubles.begin(), doubles.end(), p) == doubles.end()) doubles.push_back(p);
     }
     if (out.empty() && texte.find(' ') != std::string::npos) {
       for (int p : CandidatsMot(texte.substr(texte.rfind(' ') + 1), nouvOrtho_)) {
