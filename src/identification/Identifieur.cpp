@@ -135,8 +135,14 @@ std::string LibelleCourt(const TLecture& l) {
 
 const std::vector<TVariante>& Variantes() {
   // The forms that the references give beside the program's own (reviewed
-  // in data/ecarts-references.tsv, category "variante").
-  static const std::vector<TVariante> v = {
+  // in data/ecarts-references.tsv, category "variante"), in UTF-8.
+  struct TLigne {
+    const char* forme;
+    const char* infinitif;
+    TTemps t;
+    TPersonne p;
+  };
+  static constexpr TLigne lignes[] = {
       {"veuille", "vouloir", TpImpPre, pTu},
       {"veuillons", "vouloir", TpImpPre, pNous},
       {"veuillez", "vouloir", TpImpPre, pVous},
@@ -144,38 +150,38 @@ const std::vector<TVariante>& Variantes() {
       {"reveuillons", "revouloir", TpImpPre, pNous},
       {"reveuillez", "revouloir", TpImpPre, pVous},
       {"puis", "pouvoir", TpIndPre, pJe},
-      {"vêtit"_w, "vêtir"_w, TpIndPre, pIl},
-      {"revêtit"_w, "revêtir"_w, TpIndPre, pIl},
-      {"dévêtit"_w, "dévêtir"_w, TpIndPre, pIl},
-      {"déclot"_w, "déclore"_w, TpIndPre, pIl},
-      {"éclot"_w, "éclore"_w, TpIndPre, pIl},
+      {"vêtit", "vêtir", TpIndPre, pIl},
+      {"revêtit", "revêtir", TpIndPre, pIl},
+      {"dévêtit", "dévêtir", TpIndPre, pIl},
+      {"déclot", "déclore", TpIndPre, pIl},
+      {"éclot", "éclore", TpIndPre, pIl},
       {"enclot", "enclore", TpIndPre, pIl},
-      {"échoyant"_w, "échoir"_w, TpParPre, pJe},
+      {"échoyant", "échoir", TpParPre, pJe},
       {"seyant", "seoir", TpParPre, pJe},
-      {"résous"_w, "résoudre"_w, TpParPas, pJe},
-      {"résous"_w, "résoudre"_w, TpParPas, pIl},
-      {"résoute"_w, "résoudre"_w, TpParPas, pTu},
-      {"résoutes"_w, "résoudre"_w, TpParPas, pNous},
+      {"résous", "résoudre", TpParPas, pJe},
+      {"résous", "résoudre", TpParPas, pIl},
+      {"résoute", "résoudre", TpParPas, pTu},
+      {"résoutes", "résoudre", TpParPas, pNous},
       {"faux", "faillir", TpIndPre, pJe},
       {"faux", "faillir", TpIndPre, pTu},
       {"luisse", "luire", TpSubImp, pJe},
       {"luisses", "luire", TpSubImp, pTu},
-      {"luît"_w, "luire", TpSubImp, pIl},
+      {"luît", "luire", TpSubImp, pIl},
       {"luissions", "luire", TpSubImp, pNous},
       {"luissiez", "luire", TpSubImp, pVous},
       {"luissent", "luire", TpSubImp, pIls},
-      {"décherrai"_w, "déchoir"_w, TpIndFsi, pJe},
-      {"décherras"_w, "déchoir"_w, TpIndFsi, pTu},
-      {"décherra"_w, "déchoir"_w, TpIndFsi, pIl},
-      {"décherrons"_w, "déchoir"_w, TpIndFsi, pNous},
-      {"décherrez"_w, "déchoir"_w, TpIndFsi, pVous},
-      {"décherront"_w, "déchoir"_w, TpIndFsi, pIls},
-      {"décherrais"_w, "déchoir"_w, TpCndPre, pJe},
-      {"décherrais"_w, "déchoir"_w, TpCndPre, pTu},
-      {"décherrait"_w, "déchoir"_w, TpCndPre, pIl},
-      {"décherrions"_w, "déchoir"_w, TpCndPre, pNous},
-      {"décherriez"_w, "déchoir"_w, TpCndPre, pVous},
-      {"décherraient"_w, "déchoir"_w, TpCndPre, pIls},
+      {"décherrai", "déchoir", TpIndFsi, pJe},
+      {"décherras", "déchoir", TpIndFsi, pTu},
+      {"décherra", "déchoir", TpIndFsi, pIl},
+      {"décherrons", "déchoir", TpIndFsi, pNous},
+      {"décherrez", "déchoir", TpIndFsi, pVous},
+      {"décherront", "déchoir", TpIndFsi, pIls},
+      {"décherrais", "déchoir", TpCndPre, pJe},
+      {"décherrais", "déchoir", TpCndPre, pTu},
+      {"décherrait", "déchoir", TpCndPre, pIl},
+      {"décherrions", "déchoir", TpCndPre, pNous},
+      {"décherriez", "déchoir", TpCndPre, pVous},
+      {"décherraient", "déchoir", TpCndPre, pIls},
       {"enameure", "enamourer (s')", TpIndPre, pJe},
       {"enameures", "enamourer (s')", TpIndPre, pTu},
       {"enameure", "enamourer (s')", TpIndPre, pIl},
@@ -185,16 +191,22 @@ const std::vector<TVariante>& Variantes() {
       {"enameure", "enamourer (s')", TpSubPre, pIl},
       {"enameurent", "enamourer (s')", TpSubPre, pIls},
       {"enameure", "enamourer (s')", TpImpPre, pTu},
-      {"énameure"_w, "énamourer (s')"_w, TpIndPre, pJe},
-      {"énameures"_w, "énamourer (s')"_w, TpIndPre, pTu},
-      {"énameure"_w, "énamourer (s')"_w, TpIndPre, pIl},
-      {"énameurent"_w, "énamourer (s')"_w, TpIndPre, pIls},
-      {"énameure"_w, "énamourer (s')"_w, TpSubPre, pJe},
-      {"énameures"_w, "énamourer (s')"_w, TpSubPre, pTu},
-      {"énameure"_w, "énamourer (s')"_w, TpSubPre, pIl},
-      {"énameurent"_w, "énamourer (s')"_w, TpSubPre, pIls},
-      {"énameure"_w, "énamourer (s')"_w, TpImpPre, pTu},
+      {"énameure", "énamourer (s')", TpIndPre, pJe},
+      {"énameures", "énamourer (s')", TpIndPre, pTu},
+      {"énameure", "énamourer (s')", TpIndPre, pIl},
+      {"énameurent", "énamourer (s')", TpIndPre, pIls},
+      {"énameure", "énamourer (s')", TpSubPre, pJe},
+      {"énameures", "énamourer (s')", TpSubPre, pTu},
+      {"énameure", "énamourer (s')", TpSubPre, pIl},
+      {"énameurent", "énamourer (s')", TpSubPre, pIls},
+      {"énameure", "énamourer (s')", TpImpPre, pTu},
   };
+  static const std::vector<TVariante> v = [] {
+    std::vector<TVariante> r;
+    for (const auto& l : lignes)
+      r.push_back({DepuisUtf8Approche(l.forme), DepuisUtf8Approche(l.infinitif), l.t, l.p});
+    return r;
+  }();
   return v;
 }
 
@@ -539,8 +551,7 @@ namespace {
 
 // The letters a word may be changed into: the small letters of French.
 const std::string& Lettres() {
-  static const std::string l(
-      "abcdefghijklmnopqrstuvwxyzàâäçèéêëîïôöùûüÿœ"_w);
+  static const std::string l = DepuisUtf8Approche("abcdefghijklmnopqrstuvwxyzàâäçèéêëîïôöùûüÿœ");
   return l;
 }
 

@@ -72,8 +72,8 @@ std::string_view LibelleForme(int forme);
 // Variant forms that the references give beside the program's own (the
 // imperative of vouloir "veuillez", "je puis"...).
 struct TVariante {
-  std::string_view Forme;      // Windows-1252
-  std::string_view Infinitif;  // the lexicon's text
+  std::string Forme;      // Windows-1252
+  std::string Infinitif;  // the lexicon's text
   TTemps Tmp;
   TPersonne Prs;
 };
