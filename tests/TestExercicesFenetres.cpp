@@ -737,6 +737,69 @@ class TestExercicesFenetres : public QObject {
     QVERIFY(f->btnSolution->isEnabled());
   }
 
+  // Records that no dialog lets through but that allow no question (an
+  // options file of another version, edited by hand): the window offers the
+  // options, whose "&Valider" names what is missing; given up, the window
+  // closes rather than drawing for ever.
+  void optionsSansQuestion_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<int>("champ");   // the offset changed
+    QTest::addColumn<int>("valeur");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("identification_sans_mode") << int(otId) << int(TParamTest::OfsModes) << 0
+                                              << "Vous devez choisir au moins un mode.";
+    // No tense: the dialog's rules uncheck every mood as it opens.
+    QTest::addRow("identification_sans_temps") << int(otId) << int(TParamTest::OfsTpSimples) << -1
+                                               << "Vous devez choisir au moins un mode.";
+    QTest::addRow("conjugaison_sans_mode") << int(otCn) << int(TParamTest::OfsModes) << 0
+                                           << "Vous devez choisir au moins un mode.";
+    QTest::addRow("conjugaison_liste_vide") << int(otCn) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
+                                            << "Il n'y a pas de verbes correspondant aux options choisies.";
+    QTest::addRow("classement_liste_vide") << int(otCl) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
+                                           << "Il n'y a pas de verbes correspondant aux options choisies.";
+  }
+  void optionsSansQuestion() {
+    QFETCH(int, test);
+    QFETCH(int, champ);
+    QFETCH(int, valeur);
+    const auto t = static_cast<TOptionTest>(test);
+    TBanc b;
+    TParamTest& p = t == otId ? b.options.ParamTestId : t == otCn ? b.options.ParamTestCn : b.options.ParamTestCl;
+    const auto ofs = static_cast<std::size_t>(champ);
+    if (valeur < 0) {  // no tense at all
+      p.DefinirMot(TParamTest::OfsTpSimples, 0);
+      p.DefinirMot(TParamTest::OfsTpComposes, 0);
+    } else if (ofs == TParamTest::OfsModes) {
+      p.DefinirMot(ofs, static_cast<std::uint16_t>(valeur));
+    } else {
+      p.DefinirOctet(ofs, static_cast<std::uint8_t>(valeur));
+    }
+    b.reponses.reponses = {TBouton::Oui};
+    QString valider;
+    QuandModale<TFrmOptionTest>([&](TFrmOptionTest* d) {
+      d->btnValidateClick();
+      valider = b.reponses.Dernier();
+      d->reject();
+    });
+    TFrmExercice* f = b.Fenetre(t);
+    b.Montrer(f);
+    if (t == otCl) {
+      // The classification never gives up: its test is empty, and right.
+      QVERIFY(f->isVisible());
+      QCOMPARE(b.Cl()->LstBVerbe[0]->count(), 0);
+      f->btnCorrection->click();
+      QCOMPARE(b.reponses.Dernier(), QStringLiteral("Tout est juste."));
+      f->btnOptions->click();
+      QTEST(valider, "message");
+      return;
+    }
+    QTRY_VERIFY(!f->isVisible());
+    QTEST(valider, "message");
+    // Asked again after the options were left as they were, and answered No.
+    QCOMPARE(b.reponses.messages.count(kAbandon), 2);
+    QCOMPARE(b.reponses.messages.last(), kAbandon);
+  }
+
   void rienATirerNonFerme() {
     TBanc b;
     b.options.ParamTestCn = SansModele(b.options.ParamTestCn);

@@ -8,6 +8,7 @@
 // Usage: rorur-mesure-exercices DATA_FOLDER [questions]
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -94,6 +95,20 @@ int main(int argc, char** argv) {
       f->reject();
       autre.Resumer(std::string(s.Nom) + " : Autre -> question affichée", "question tirée et écrite, sans dessin");
     }
+    // Options that allow no question (a record that no dialog let through):
+    // the draw gives up after its random tries and one pass over the list.
+    TParamTest sansMode = ParamTestCnDefaut();
+    sansMode.DefinirMot(TParamTest::OfsModes, 0);
+    TTirage& tirage = principale.FrmTest(otCn)->Cadre().Tirage();
+    tirage.ConstruireListeTest(sansMode);
+    std::vector<double> abandons;
+    for (int i = 0; i < 3; ++i) {
+      QElapsedTimer chrono;
+      chrono.start();
+      if (tirage.TirerQuestion(sansMode, true) == TirageReussi) code = 1;
+      abandons.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+    }
+    Resume("Conjuguer sans aucun mode : tirage abandonné", abandons);
     application.exit(code);
   });
   return application.exec();

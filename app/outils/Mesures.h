@@ -41,11 +41,29 @@ inline double TempsProcesseur() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// Counts the widgets painted while it is installed.
+class TCompteDessins : public QObject {
+ public:
+  TCompteDessins() { qApp->installEventFilter(this); }
+  ~TCompteDessins() override { qApp->removeEventFilter(this); }
+  TCompteDessins(const TCompteDessins&) = delete;
+  TCompteDessins& operator=(const TCompteDessins&) = delete;
+  int Nombre = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++Nombre;
+    return false;
+  }
+};
+
 // An action timed: its own work, then the layouts it changed and the paint of
 // its window (what the event loop would do next, done at once).
 struct TMesureAction {
   std::vector<double> total, processeur, action;
+  long dessins = 0;  // widgets painted within the times
   void Chronometrer(QWidget* fenetre, const std::function<void()>& faire) {
+    TCompteDessins compte;
     QElapsedTimer chrono;
     chrono.start();
     const double cpu = TempsProcesseur();
@@ -55,12 +73,16 @@ struct TMesureAction {
     QCoreApplication::sendPostedEvents(fenetre, QEvent::UpdateRequest);
     total.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
     processeur.push_back(TempsProcesseur() - cpu);
+    dessins += compte.Nombre;
   }
   // `sansDessin` names the action's own part ("cadres remplis sans dessin").
   void Resumer(const std::string& quoi, const std::string& sansDessin) const {
     Resume((quoi + ", écoulé").c_str(), total);
     Resume((quoi + ", processeur").c_str(), processeur);
     Resume((quoi + ", " + sansDessin).c_str(), action);
+    if (!total.empty())
+      std::printf("%s : %.1f éléments dessinés par mesure\n", quoi.c_str(),
+                  static_cast<double>(dessins) / static_cast<double>(total.size()));
   }
 };
 
