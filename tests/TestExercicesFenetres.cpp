@@ -639,6 +639,12 @@ class TestExercicesFenetres : public QObject {
     int places = 0;
     for (int g = 1; g <= 3; ++g) places += f->LstBVerbe[static_cast<std::size_t>(g)]->count();
     QCOMPARE(places, n);
+    // Without a verb chosen, Alt+digit and Alt+V go to a box.
+    QTest::keyClick(f->windowHandle(), Qt::Key_2, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), f->LstBVerbe[2]);
+    QCOMPARE(f->LstBVerbe[0]->count(), 0);
+    QTest::keyClick(f->windowHandle(), Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), f->LstBVerbe[0]);
     f->btnCorrection->click();
     QCOMPARE(b.reponses.Dernier(), QStringLiteral("Tout est juste."));
     QCOMPARE(f->lbNbPoint->text(), QStringLiteral("10"));
