@@ -29,14 +29,17 @@ class TBoiteTest : public TBoiteMessages {
   QList<int> aides;
 };
 
-// Types a text key by key, accented letters included (QTest::keyClicks takes
-// only ASCII).
+// Types a text key by key, accented letters and characters beyond the
+// 16-bit range (an emoji is one key) included (QTest::keyClicks takes only
+// ASCII).
 inline void Taper(QWidget* w, const QString& texte) {
-  for (QChar c : texte) {
-    if (c.unicode() < 0x80)
-      QTest::keyClick(w, c.toLatin1());
-    else
-      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  for (char32_t c : texte.toUcs4()) {
+    if (c < 0x80) {
+      QTest::keyClick(w, static_cast<char>(c));
+    } else {
+      const auto cle = c > 0xFFFF ? Qt::Key_unknown : Qt::Key(QChar::toUpper(c));
+      QTest::sendKeyEvent(QTest::Click, w, cle, QString::fromUcs4(&c, 1), Qt::NoModifier);
+    }
   }
 }
 

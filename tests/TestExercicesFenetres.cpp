@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -285,6 +286,15 @@ class TestExercicesFenetres : public QObject {
                                         << QStringLiteral("je ").repeated(15)
                                         << "Il y a un ou plusieurs mots en trop.";
     QTest::addRow("u_grave_refuse") << "je vùais" << false << "je vais" << "Tout est juste.";
+    // Characters that Windows-1252 does not have: an emoji, CJK, the euro
+    // sign's neighbours of other scripts.
+    QTest::addRow("emoji_et_cjk_tapes") << "je 😀va漢is" << false << "je vais" << "Tout est juste.";
+    QTest::addRow("emoji_et_cjk_colles") << "👍je vais字\n🇫🇷" << true << "je vais " << "Tout est juste.";
+    QTest::addRow("rien_que_des_emoji") << "😀😀😀" << true << "" << "Vous devez écrire la conjugaison du verbe.";
+    QTest::addRow("cyrillique_et_grec") << "je вαis" << true << "je is" << "Le verbe n'est pas correctement écrit.";
+    // A pasted accent written as a separate mark is joined to its letter.
+    QTest::addRow("accent_decompose") << "je ve\u0301s" << true << "je vés"
+                                      << "Le verbe n'est pas correctement écrit.";
   }
   void reponseDeConjugaison() {
     QFETCH(QString, tape);
@@ -440,7 +450,9 @@ class TestExercicesFenetres : public QObject {
     f->EdInfinitif->setText(QStringLiteral("aller"));
     f->cbMode->setEditText(QStringLiteral("Indicatif"));
     f->cbTemps->setEditText(QStringLiteral("Présent"));
-    f->btnCorrection->click();
+    // Enter in a list corrects, as in the other fields.
+    f->cbTemps->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(b.reponses.Dernier(), QStringLiteral("Tout est juste."));
     QCOMPARE(f->lbNbPoint->text(), QStringLiteral("6"));
     f->btnHelp->click();
@@ -473,6 +485,137 @@ class TestExercicesFenetres : public QObject {
     QCOMPARE(f->cbMode->currentText().left(2), QStringLiteral("nd"));
   }
 
+  // What the identification fields keep of what is typed, pasted or
+  // committed by an input method, the other answers being right, and what
+  // the correction says of it.
+  void saisieDIdentification_data() {
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("comment");  // "tape", "colle" or "methode" (input method)
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("garde");
+    QTest::addColumn<QString>("message");
+    const QString juste = QStringLiteral("Tout est juste.");
+    const QString autre = QStringLiteral("Ce n'est pas cet infinitif.");
+    QTest::addRow("infinitif_majuscules_collees") << "EdInfinitif" << "colle" << "ALLER" << "aller" << juste;
+    QTest::addRow("infinitif_trop_long") << "EdInfinitif" << "tape" << QString(40, QLatin1Char('a'))
+                                         << QString(25, QLatin1Char('a')) << autre;
+    QTest::addRow("infinitif_blancs") << "EdInfinitif" << "tape" << "   " << "   "
+                                      << "Vous devez écrire l'infinitif du verbe.";
+    QTest::addRow("infinitif_deux_lignes") << "EdInfinitif" << "colle" << "aller\r\nvenir" << "aller  venir" << autre;
+    QTest::addRow("infinitif_emoji_cjk") << "EdInfinitif" << "tape" << "al😀l漢er" << "aller" << juste;
+    QTest::addRow("infinitif_methode_de_saisie") << "EdInfinitif" << "methode" << "漢字aller" << "aller" << juste;
+    QTest::addRow("mode_avec_retour") << "cbMode" << "colle" << "indicatif\n" << "indicatif" << juste;
+    QTest::addRow("mode_majuscules") << "cbMode" << "tape" << "INDICATIF" << "" << "Vous devez écrire un mode.";
+    QTest::addRow("mode_emoji") << "cbMode" << "colle" << "indi😀catif" << "indicatif" << juste;
+    QTest::addRow("temps_tabulation") << "cbTemps" << "colle" << "présent\t" << "présent " << juste;
+    QTest::addRow("temps_accent_decompose") << "cbTemps" << "colle" << "pre\u0301sent" << "présent" << juste;
+    QTest::addRow("temps_tres_long") << "cbTemps" << "colle" << QStringLiteral("présent ").repeated(200)
+                                     << QStringLiteral("présent ").repeated(200)
+                                     << "Ce n'est pas un temps\rVérifiez l'orthographe.";
+  }
+  void saisieDIdentification() {
+    QFETCH(QString, champ);
+    QFETCH(QString, comment);
+    QFETCH(QString, texte);
+    QFETCH(QString, garde);
+    TBanc b;
+    b.options.ParamTestId = OptionsUnModele(ParamTestIdDefaut(), 3, 25);  // aller, the whole tense
+    b.Ouvrir(b.Id());
+    TFrmTestId* f = b.Id();
+    f->EdInfinitif->setText(QStringLiteral("aller"));
+    f->cbMode->setEditText(QStringLiteral("Indicatif"));
+    f->cbExitMode();
+    f->cbTemps->setEditText(QStringLiteral("Présent"));
+    auto* combo = f->findChild<QComboBox*>(champ);
+    QLineEdit* ligne = combo ? combo->lineEdit() : f->EdInfinitif;
+    ligne->clear();
+    ligne->setFocus();
+    if (comment == QStringLiteral("colle")) {
+      QApplication::clipboard()->setText(texte);
+      ligne->paste();
+    } else if (comment == QStringLiteral("methode")) {
+      QInputMethodEvent e;
+      e.setCommitString(texte);
+      QApplication::sendEvent(ligne, &e);
+    } else {
+      // The keys go where the window sends them: to the list, which
+      // passes them on to its line.
+      Taper(combo ? static_cast<QWidget*>(combo) : ligne, texte);
+    }
+    QCOMPARE(ligne->text(), garde);
+    f->btnCorrection->click();
+    QTEST(b.reponses.Dernier(), "message");
+  }
+
+  // F1 opens the page of the exercise, whichever answer has the focus; the
+  // messages of the window carry the same page.
+  void f1DansLesExercices_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<int>("aide");
+    QTest::addColumn<QString>("page");
+    QTest::addRow("classer") << int(otCl) << "LstBVerbe2" << 10 << "exercice-classer.html";
+    QTest::addRow("identifier") << int(otId) << "cbTemps" << 11 << "exercice-identifier.html";
+    QTest::addRow("conjuguer") << int(otCn) << "EdFlechir" << 12 << "exercice-conjuguer.html";
+  }
+  void f1DansLesExercices() {
+    QFETCH(int, test);
+    QFETCH(QString, champ);
+    QFETCH(int, aide);
+    TBanc b;
+    TFrmExercice* f = b.Fenetre(static_cast<TOptionTest>(test));
+    b.Ouvrir(f);
+    auto* w = f->findChild<QWidget*>(champ);
+    QVERIFY(w);
+    w->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(b.frm->Aide().DernierContexte(), aide);
+    QTEST(b.frm->Aide().PageDuContexte(aide), "page");
+    f->btnHelp->click();
+    QCOMPARE(b.reponses.aides.last(), aide);
+  }
+
+  // F1 on a control of each page of the options dialog opens that page's
+  // part of the help; on the buttons, the part of the exercise's options.
+  void f1DansLesOptions_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QStringList>("champs");  // a control of each page, in order
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("dialogue");
+    QTest::addRow("identifier") << int(otId) << QStringList{"chkFreqEDB", "lvOptionGrp", "ChkTcPas", "RdPerOne"}
+                                << QStringList{"frequence", "groupe", "mode-temps-identifier", "personne-identifier"}
+                                << "options-identifier";
+    QTest::addRow("conjuguer") << int(otCn) << QStringList{"chkFreqDFG", "sbCocherVerbe", "ChkModImp", "ChkPerPlu3"}
+                               << QStringList{"frequence", "groupe", "mode-temps-conjuguer", "personne-conjuguer"}
+                               << "options-conjuguer";
+    QTest::addRow("classer") << int(otCl) << QStringList{"chkFreqENF", "tbcGroupe"}
+                             << QStringList{"frequence", "groupe"} << "options-classer";
+  }
+  void f1DansLesOptions() {
+    QFETCH(int, test);
+    QFETCH(QStringList, champs);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, dialogue);
+    TBanc b;
+    b.OuvrirOptions(static_cast<TOptionTest>(test));
+    TFrmOptionTest* d = b.Dlg();
+    TAide& aide = b.frm->Aide();
+    const QString fichier = QStringLiteral("options-exercices.html#");
+    for (int p = 0; p < champs.size(); ++p) {
+      d->pgcOption->setCurrentIndex(p);
+      QCOMPARE(d->pgcOption->currentIndex(), p);
+      auto* w = d->findChild<QWidget*>(champs[p]);
+      QVERIFY2(w, qPrintable(champs[p]));
+      w->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+      QCOMPARE(aide.PageDuContexte(aide.DernierContexte()), fichier + pages[p]);
+    }
+    d->btnCancel->setFocus();
+    QTest::keyClick(d->btnCancel, Qt::Key_F1);
+    QCOMPARE(aide.PageDuContexte(aide.DernierContexte()), fichier + dialogue);
+    d->reject();
+  }
+
   // -----------------------------------------------------------------------
   // The classification exercise
 
@@ -496,6 +639,12 @@ class TestExercicesFenetres : public QObject {
     int places = 0;
     for (int g = 1; g <= 3; ++g) places += f->LstBVerbe[static_cast<std::size_t>(g)]->count();
     QCOMPARE(places, n);
+    // Without a verb chosen, Alt+digit and Alt+V go to a box.
+    QTest::keyClick(f->windowHandle(), Qt::Key_2, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), f->LstBVerbe[2]);
+    QCOMPARE(f->LstBVerbe[0]->count(), 0);
+    QTest::keyClick(f->windowHandle(), Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), f->LstBVerbe[0]);
     f->btnCorrection->click();
     QCOMPARE(b.reponses.Dernier(), QStringLiteral("Tout est juste."));
     QCOMPARE(f->lbNbPoint->text(), QStringLiteral("10"));
@@ -592,6 +741,69 @@ class TestExercicesFenetres : public QObject {
     QTRY_COMPARE(f->lbNbTest->text(), QStringLiteral("1"));
     QVERIFY(f->isVisible());
     QVERIFY(f->btnSolution->isEnabled());
+  }
+
+  // Records that no dialog lets through but that allow no question (an
+  // options file of another version, edited by hand): the window offers the
+  // options, whose "&Valider" names what is missing; given up, the window
+  // closes rather than drawing for ever.
+  void optionsSansQuestion_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<int>("champ");   // the offset changed
+    QTest::addColumn<int>("valeur");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("identification_sans_mode") << int(otId) << int(TParamTest::OfsModes) << 0
+                                              << "Vous devez choisir au moins un mode.";
+    // No tense: the dialog's rules uncheck every mood as it opens.
+    QTest::addRow("identification_sans_temps") << int(otId) << int(TParamTest::OfsTpSimples) << -1
+                                               << "Vous devez choisir au moins un mode.";
+    QTest::addRow("conjugaison_sans_mode") << int(otCn) << int(TParamTest::OfsModes) << 0
+                                           << "Vous devez choisir au moins un mode.";
+    QTest::addRow("conjugaison_liste_vide") << int(otCn) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
+                                            << "Il n'y a pas de verbes correspondant aux options choisies.";
+    QTest::addRow("classement_liste_vide") << int(otCl) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
+                                           << "Il n'y a pas de verbes correspondant aux options choisies.";
+  }
+  void optionsSansQuestion() {
+    QFETCH(int, test);
+    QFETCH(int, champ);
+    QFETCH(int, valeur);
+    const auto t = static_cast<TOptionTest>(test);
+    TBanc b;
+    TParamTest& p = t == otId ? b.options.ParamTestId : t == otCn ? b.options.ParamTestCn : b.options.ParamTestCl;
+    const auto ofs = static_cast<std::size_t>(champ);
+    if (valeur < 0) {  // no tense at all
+      p.DefinirMot(TParamTest::OfsTpSimples, 0);
+      p.DefinirMot(TParamTest::OfsTpComposes, 0);
+    } else if (ofs == TParamTest::OfsModes) {
+      p.DefinirMot(ofs, static_cast<std::uint16_t>(valeur));
+    } else {
+      p.DefinirOctet(ofs, static_cast<std::uint8_t>(valeur));
+    }
+    b.reponses.reponses = {TBouton::Oui};
+    QString valider;
+    QuandModale<TFrmOptionTest>([&](TFrmOptionTest* d) {
+      d->btnValidateClick();
+      valider = b.reponses.Dernier();
+      d->reject();
+    });
+    TFrmExercice* f = b.Fenetre(t);
+    b.Montrer(f);
+    if (t == otCl) {
+      // The classification never gives up: its test is empty, and right.
+      QVERIFY(f->isVisible());
+      QCOMPARE(b.Cl()->LstBVerbe[0]->count(), 0);
+      f->btnCorrection->click();
+      QCOMPARE(b.reponses.Dernier(), QStringLiteral("Tout est juste."));
+      f->btnOptions->click();
+      QTEST(valider, "message");
+      return;
+    }
+    QTRY_VERIFY(!f->isVisible());
+    QTEST(valider, "message");
+    // Asked again after the options were left as they were, and answered No.
+    QCOMPARE(b.reponses.messages.count(kAbandon), 2);
+    QCOMPARE(b.reponses.messages.last(), kAbandon);
   }
 
   void rienATirerNonFerme() {

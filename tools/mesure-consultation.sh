@@ -8,18 +8,4 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 . "$racine/tools/lib/commun.sh"
-construction="${1:-$racine/build}"
-verbes="${2:-40}"
-lignes="${3:-10000}"
-bin="$construction/bin"
-for f in rorur-mesure-consultation rorur-chiffreur; do
-  [ -x "$bin/$f" ] || { echo "$bin/$f introuvable : construisez d'abord" >&2; exit 1; }
-done
-
-travail="$(mktemp -d)"
-trap 'kill "${serveur:-}" 2>/dev/null || true; rm -rf "$travail"' EXIT
-
-preparer_lexique "$bin" "$racine" "$travail" "$lignes"
-
-demarrer_xvfb
-DISPLAY="$ecran" QT_QPA_PLATFORM=xcb timeout 120 "$bin/rorur-mesure-consultation" "$travail" "$verbes"
+lancer_mesure rorur-mesure-consultation "${1:-$racine/build}" "${2:-40}" "${3:-10000}"

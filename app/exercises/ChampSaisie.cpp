@@ -1,5 +1,7 @@
 #include "exercises/ChampSaisie.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "core/Cp1252.h"
@@ -22,14 +24,46 @@ QChar Accepte(QChar c, TChampSaisie champ) {
 }  // namespace
 
 QString TexteAccepte(const QString& texte, TChampSaisie champ) {
+  // An accent pasted as a mark after its letter is joined to it first.
+  const QString compose = texte.normalized(QString::NormalizationForm_C);
   QString r;
-  r.reserve(texte.size());
-  for (QChar c : texte)
+  r.reserve(compose.size());
+  for (QChar c : compose)
     if (const QChar a = Accepte(c, champ); !a.isNull()) r.append(a);
   return r;
 }
 
+namespace {
+
+// Drops a key whose character the field refuses before the field sees it:
+// a list's completion does not start from a letter that is not written.
+// Keys that write nothing, or with Ctrl or Alt (shortcuts, mnemonics), pass.
+class TFiltreTouches : public QObject {
+ public:
+  TFiltreTouches(TChampSaisie champ, QObject* parent) : QObject(parent), champ_(champ) {}
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return QObject::eventFilter(objet, e);
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    const QString texte = k->text();
+    if (texte.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+    for (QChar c : texte)
+      if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    return TexteAccepte(texte, champ_).isEmpty();
+  }
+
+ private:
+  TChampSaisie champ_;
+};
+
+}  // namespace
+
 void FiltrerSaisie(QLineEdit* ligne, TChampSaisie champ) {
+  // The keys of an editable list reach the list first, which passes them on.
+  auto* touches = new TFiltreTouches(champ, ligne);
+  ligne->installEventFilter(touches);
+  if (auto* liste = qobject_cast<QComboBox*>(ligne->parentWidget())) liste->installEventFilter(touches);
   QObject::connect(ligne, &QLineEdit::textEdited, ligne, [ligne, champ](const QString& texte) {
     const QString garde = TexteAccepte(texte, champ);
     if (garde == texte) return;

@@ -25,7 +25,7 @@ namespace rorur {
 
 namespace {
 
-constexpr int kLargeurBoutons = 104;
+constexpr int kLargeurBoutons = 96;
 
 QPushButton* Bouton(const QString& texte, const char* nom, QWidget* parent) {
   auto* b = new QPushButton(texte, parent);
@@ -104,7 +104,7 @@ TFrmExercice::TFrmExercice(TOptionTest test, const QString& titre, int aide, TOp
 
   auto* corps = new QHBoxLayout;
   corps->setContentsMargins(10, 10, 10, 8);
-  corps->setSpacing(12);
+  corps->setSpacing(10);
   corps->addWidget(pnlExercice, 1);
   corps->addLayout(colonne);
   auto* racine = new QVBoxLayout(this);

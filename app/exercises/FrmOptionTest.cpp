@@ -239,7 +239,8 @@ QWidget* TFrmOptionTest::CreerModeTemps() {
 QWidget* TFrmOptionTest::CreerPersonne() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("tbsPersonne"));
-  auto* l = new QHBoxLayout(page);
+  auto* colonne = new QVBoxLayout(page);
+  auto* l = new QHBoxLayout;
   gbPersonnes = Cadre(QStringLiteral("Personnes d'une question"), "gbPersonnes", page);
   RdPerAll = new QRadioButton(QStringLiteral("Toutes"), gbPersonnes);
   RdPerAll->setObjectName(QStringLiteral("RdPerAll"));
@@ -247,6 +248,11 @@ QWidget* TFrmOptionTest::CreerPersonne() {
   RdPerOne->setObjectName(QStringLiteral("RdPerOne"));
   Ajouter(gbPersonnes, RdPerAll);
   Ajouter(gbPersonnes, RdPerOne);
+  lbLegendePersonnes = new QLabel(QStringLiteral("Toutes : la question montre les six personnes d'un temps.\n"
+                                                 "Une seule : la question montre une seule forme, dont il faut\n"
+                                                 "aussi trouver la personne."),
+                                  page);
+  lbLegendePersonnes->setObjectName(QStringLiteral("lbLegendePersonnes"));
   gbSingulier = Cadre(QStringLiteral("Singulier"), "gbSingulier", page);
   gbPluriel = Cadre(QStringLiteral("Pluriel"), "gbPluriel", page);
   for (int p = 0; p < NbPersonnes; ++p) {
@@ -261,6 +267,9 @@ QWidget* TFrmOptionTest::CreerPersonne() {
     l->addWidget(g, 0, Qt::AlignTop);
   }
   l->addStretch(1);
+  colonne->addLayout(l);
+  colonne->addWidget(lbLegendePersonnes);
+  colonne->addStretch(1);
   return page;
 }
 
@@ -325,6 +334,7 @@ void TFrmOptionTest::FrmActivate() {
   for (TMode m : {ModeInf, ModePar}) ChkModes[m]->setVisible(editeur_.ModesImpersonnelsVisibles());
   AfficherModesTemps();
   gbPersonnes->setVisible(identification);
+  lbLegendePersonnes->setVisible(identification);
   gbSingulier->setVisible(OptionTest == otCn);
   gbPluriel->setVisible(OptionTest == otCn);
   for (int p = 0; p < NbPersonnes; ++p)

@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
@@ -69,6 +70,7 @@ class TFrmOptionTest : public QDialog {
   QGroupBox* gbPersonnes = nullptr;                 // identification
   QRadioButton* RdPerAll = nullptr;
   QRadioButton* RdPerOne = nullptr;
+  QLabel* lbLegendePersonnes = nullptr;
   QGroupBox* gbSingulier = nullptr;                 // conjugation
   QGroupBox* gbPluriel = nullptr;
   std::array<QCheckBox*, NbPersonnes> ChkPersonnes{};  // ChkPerSin1 ... ChkPerPlu3

@@ -45,6 +45,8 @@ TBoiteVerbes::TBoiteVerbes(int numero, QWidget* parent) : QListWidget(parent), n
   setDragDropMode(QAbstractItemView::DragDrop);
   setDefaultDropAction(Qt::CopyAction);
   setUniformItemSizes(true);
+  // A verb too long for its box keeps its ending, which tells its group.
+  setTextElideMode(Qt::ElideMiddle);
   if (numero > 0) setItemDelegate(new TDessinVerbe(this));
 }
 
@@ -134,7 +136,7 @@ TFrmTestCl::TFrmTestCl(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProg
   setObjectName(QStringLiteral("FrmTestCl"));
   auto* l = new QHBoxLayout(pnlExercice);
   l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(8);
+  l->setSpacing(6);
   for (int b = 0; b < 4; ++b) {
     LstBVerbe[static_cast<std::size_t>(b)] = new TBoiteVerbes(b, pnlExercice);
     connect(LstBVerbe[static_cast<std::size_t>(b)], &TBoiteVerbes::Deplacer, this, &TFrmTestCl::DragDropBox);
@@ -152,7 +154,7 @@ TFrmTestCl::TFrmTestCl(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProg
     auto* gb = new QGroupBox(QStringLiteral("&%1° Groupe").arg(g), pnlExercice);
     gb->setObjectName(QStringLiteral("gbGroupe%1").arg(g));
     auto* lg = new QVBoxLayout(gb);
-    lg->setContentsMargins(4, 4, 4, 4);
+    lg->setContentsMargins(1, 1, 1, 1);
     LstBVerbe[static_cast<std::size_t>(g)]->setParent(gb);
     lg->addWidget(LstBVerbe[static_cast<std::size_t>(g)]);
     gbGroupe[static_cast<std::size_t>(g - 1)] = gb;
@@ -175,7 +177,10 @@ void TFrmTestCl::Afficher() {
     TBoiteVerbes* boite = LstBVerbe[static_cast<std::size_t>(b)];
     const int choisi = boite->currentRow();
     boite->clear();
-    for (const auto& item : ex_.Boites[static_cast<std::size_t>(b)]) boite->addItem(Q(item.Texte));
+    for (const auto& item : ex_.Boites[static_cast<std::size_t>(b)]) {
+      auto* ligne = new QListWidgetItem(Q(item.Texte), boite);
+      ligne->setToolTip(ligne->text());
+    }
     if (boite->count() > 0 && choisi >= 0) boite->setCurrentRow(std::min(choisi, boite->count() - 1));
   }
 }

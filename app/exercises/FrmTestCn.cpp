@@ -47,7 +47,10 @@ TFrmTestCn::TFrmTestCn(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProg
     e->setObjectName(QStringLiteral("lb") + QString::fromUtf8(lignes[i].first));
     auto* v = new QLabel(pnlDataCnj);
     v->setObjectName(QString::fromLatin1(noms[i]));
-    v->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Read like fields that cannot be written in.
+    v->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    v->setBackgroundRole(QPalette::Base);
+    v->setAutoFillBackground(true);
     v->setFont(gras);
     v->setMinimumHeight(QFontMetrics(gras).height() + 8);
     v->setContentsMargins(6, 0, 6, 0);

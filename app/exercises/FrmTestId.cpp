@@ -108,6 +108,8 @@ TFrmTestId::TFrmTestId(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProg
   g->addWidget(cbPersonne, 4, 1);
   g->setColumnStretch(1, 1);
   g->setRowStretch(5, 1);
+  // The fields stay in place when the person is not asked.
+  g->setColumnMinimumWidth(0, lbPersonne->sizeHint().width());
   l->addWidget(gbReponse, 1);
 
   for (QWidget* w : std::initializer_list<QWidget*>{EdInfinitif, cbMode, cbTemps, cbPersonne, cbMode->lineEdit(),

@@ -3,8 +3,8 @@
 // selection with its preview, the two-forms choice, the view by tense with a
 // sentence-form popup, the views by mood and all tenses with the verb
 // information popup, the preferences, the criteria dialog and the infinitive
-// search.  Run under a virtual X server by tools/captures-ecran.sh; never
-// installed.
+// search, the three exercises and every page of their options dialog.  Run
+// under a virtual X server by tools/captures-ecran.sh; never installed.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -42,6 +42,11 @@
 #include <QTextBlock>
 #include "consultation/BarreCaracteres.h"
 #include <QDialog>
+#include <QMessageBox>
+#include "exercises/FrmOptionTest.h"
+#include "exercises/FrmTestCl.h"
+#include "exercises/FrmTestCn.h"
+#include "exercises/FrmTestId.h"
 #include "core/Alea.h"
 #include "lexicon/Chiffre.h"
 #include "shell/FrmAPropos.h"
@@ -50,6 +55,7 @@
 #include "shell/FrmRorur.h"
 #include "shell/FrmSplash.h"
 #include "shell/MessageCentre.h"
+#include "shell/Texte.h"
 
 using namespace rorur;
 
@@ -71,6 +77,127 @@ QRect Autour(const QList<QWidget*>& fenetres) {
   for (QWidget* w : fenetres)
     if (w && w->isVisible()) r = r.united(w->frameGeometry());
   return r.adjusted(-8, -8, 8, 8).intersected(QGuiApplication::primaryScreen()->geometry());
+}
+
+// Closes the message box on the screen, if any.
+void FermerMessage() {
+  if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->accept();
+}
+
+// Every page of the options dialog of an exercise, opened by its "&Options"
+// button; `groupe` is the tab of the group page shown.
+void PagesOptions(std::vector<std::function<void()>>& etapes, TFrmRorur& principale, TOptionTest test,
+                  const QString& nom, int groupe) {
+  TFrmExercice* f = principale.FrmTest(test);
+  TFrmOptionTest* d = principale.FrmOptionTest;
+  etapes.push_back([f] { QTimer::singleShot(0, f, [f] { f->btnOptions->click(); }); });
+  etapes.push_back([d, nom] { Enregistrer(nom + QStringLiteral("-frequence"), Autour({d})); });
+  etapes.push_back([d, groupe] {
+    d->pgcOption->setCurrentIndex(PageGroupe);
+    d->ChoisirGroupe(groupe);
+  });
+  etapes.push_back([d, nom] { Enregistrer(nom + QStringLiteral("-groupe"), Autour({d})); });
+  if (test != otCl) {
+    etapes.push_back([d] { d->pgcOption->setCurrentIndex(PageModeTemps); });
+    etapes.push_back([d, nom] { Enregistrer(nom + QStringLiteral("-mode-temps"), Autour({d})); });
+    etapes.push_back([d] { d->pgcOption->setCurrentIndex(PagePersonne); });
+    etapes.push_back([d, nom] { Enregistrer(nom + QStringLiteral("-personne"), Autour({d})); });
+  }
+  etapes.push_back([d] { d->reject(); });
+}
+
+// The three exercise windows as a learner meets them, each opened from the
+// Test menu with draws seeded so that the pictures come out the same.
+std::vector<std::function<void()>> Exercices(TFrmRorur& principale, TOptionsProgramme& options) {
+  TFrmTestCl* cl = principale.FrmTestCl;
+  TFrmTestId* id = principale.FrmTestId;
+  TFrmTestCn* cn = principale.FrmTestCn;
+  for (TFrmExercice* f : std::initializer_list<TFrmExercice*>{cl, id, cn}) {
+    std::uint32_t graine = 1000;
+    f->Cadre().Tirage().DefinirHorloge([graine]() mutable { return graine++; });
+  }
+  auto ouvrir = [&principale](TOptionTest test) {
+    QTimer::singleShot(0, &principale, [&principale, test] { principale.Exercer(test); });
+  };
+  auto corriger = [](TFrmExercice* f) { QTimer::singleShot(0, f, [f] { f->btnCorrection->click(); }); };
+  std::vector<std::function<void()>> e;
+
+  // Classification: every verb put in its group but one, then corrected.
+  e.push_back([=] { ouvrir(otCl); });
+  e.push_back([=] { Enregistrer(QStringLiteral("40-classer"), Autour({cl})); });
+  e.push_back([=] {
+    bool faute = false;
+    while (!cl->Exercice().Boites[0].empty()) {
+      int g = TExerciceClassement::Groupe(cl->Exercice().Boites[0].front());
+      if (!faute && g != 1) {
+        g = 1;  // a verb of another group among those in -er
+        faute = true;
+      }
+      cl->DragDropBox(0, 0, g);
+    }
+    corriger(cl);
+  });
+  e.push_back([=] { Enregistrer(QStringLiteral("41-classer-erreur"), Autour({cl, QApplication::activeModalWidget()})); });
+  e.push_back([] { FermerMessage(); });
+  e.push_back([=] { Enregistrer(QStringLiteral("42-classer-marque"), Autour({cl})); });
+  PagesOptions(e, principale, otCl, QStringLiteral("50-options-classer"), 3);
+  e.push_back([=] { cl->reject(); });
+
+  // Identification of one person: a wrong mood and tense, then the
+  // solution; the next question shows a whole tense.
+  e.push_back([&options, ouvrir] {
+    options.ParamTestId.DefinirMot(TParamTest::OfsUnePersonne, 1);
+    ouvrir(otId);
+  });
+  e.push_back([=] {
+    const TReponse& r = id->Exercice().Attendue();
+    const bool indicatif = Q(r.RepMode) == QStringLiteral("Indicatif");
+    id->EdInfinitif->setText(Q(r.RepInfinitif));
+    id->cbMode->setEditText(indicatif ? QStringLiteral("Subjonctif") : QStringLiteral("Indicatif"));
+    id->cbExitMode();
+    id->cbTemps->setEditText(Q(r.RepTemps) == QStringLiteral("Imparfait") ? QStringLiteral("Présent")
+                                                                            : QStringLiteral("Imparfait"));
+    if (id->Exercice().QuestionPersonne()) id->cbPersonne->setEditText(Q(r.RepPersonne));
+    corriger(id);
+  });
+  e.push_back([=] { Enregistrer(QStringLiteral("43-identifier-diagnostic"), Autour({id, QApplication::activeModalWidget()})); });
+  e.push_back([=] {
+    FermerMessage();
+    id->btnSolution->click();
+  });
+  e.push_back([=] { Enregistrer(QStringLiteral("44-identifier-solution"), Autour({id})); });
+  e.push_back([=, &options] {
+    options.ParamTestId.DefinirMot(TParamTest::OfsUnePersonne, 0);
+    id->btnCorrection->click();  // "A&utre"
+  });
+  e.push_back([=] { Enregistrer(QStringLiteral("45-identifier-temps-entier"), Autour({id})); });
+  PagesOptions(e, principale, otId, QStringLiteral("51-options-identifier"), 1);
+  e.push_back([=] { id->reject(); });
+
+  // Conjugation with the special characters: a wrong last letter, the hint,
+  // then the solution.
+  e.push_back([=] { ouvrir(otCn); });
+  e.push_back([=] {
+    cn->clbSpecialChars->show();
+    QString tape = Q(cn->Exercice().TexteAttendu()).simplified().replace(QStringLiteral("' "), QStringLiteral("'"));
+    tape = tape.endsWith(QLatin1Char('s')) ? tape.chopped(1) : tape + QLatin1Char('s');
+    cn->EdFlechir->setText(tape);
+    corriger(cn);
+  });
+  e.push_back([=] { Enregistrer(QStringLiteral("46-conjuguer-diagnostic"), Autour({cn, QApplication::activeModalWidget()})); });
+  e.push_back([=] {
+    FermerMessage();
+    QTimer::singleShot(0, cn, [cn] { cn->btnHelp->click(); });
+  });
+  e.push_back([=] { Enregistrer(QStringLiteral("47-conjuguer-indice"), Autour({cn, QApplication::activeModalWidget()})); });
+  e.push_back([=] {
+    FermerMessage();
+    cn->btnSolution->click();
+  });
+  e.push_back([=] { Enregistrer(QStringLiteral("48-conjuguer-solution"), Autour({cn})); });
+  PagesOptions(e, principale, otCn, QStringLiteral("52-options-conjuguer"), 2);
+  e.push_back([=] { cn->reject(); });
+  return e;
 }
 
 }  // namespace
@@ -389,9 +516,11 @@ int main(int argc, char** argv) {
       [&] {
         recherche->PopupShowDes->close();
         recherche->reject();
-        application.quit();
       },
   };
+  // The exercises, with seeded draws, and their options dialog page by page.
+  for (auto& etape : Exercices(principale, options)) etapes.push_back(std::move(etape));
+  etapes.push_back([&] { application.quit(); });
   std::size_t i = 0;
   QTimer minuterie;
   QObject::connect(&minuterie, &QTimer::timeout, [&] {

@@ -13,14 +13,11 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
-#include <ctime>
-#include <string>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "consultation/EditVerbe.h"
@@ -30,23 +27,16 @@
 #include "consultation/MenuVues.h"
 #include "consultation/FrmSelVb.h"
 #include "consultation/Lancement.h"
-#include "core/Alea.h"
-#include "lexicon/Chiffre.h"
+#include "outils/Mesures.h"
 #include "shell/FrmRorur.h"
-#include "shell/MessageCentre.h"
 #include "shell/Texte.h"
 
 using namespace rorur;
+using namespace rorur::mesure;
 
 namespace {
 
-void Resume(const char* quoi, std::vector<double> v) {
-  if (v.empty()) return;
-  std::sort(v.begin(), v.end());
-  const double p95 = v[std::min(v.size() - 1, v.size() * 95 / 100)];
-  std::printf("%s (%zu mesures) : min %.2f ms, médiane %.2f ms, 95 %% %.2f ms, max %.2f ms\n", quoi, v.size(), v.front(),
-              v[v.size() / 2], p95, v.back());
-}
+const std::string kSansDessin = "cadres remplis sans dessin";
 
 // Notes when the view's window is exposed, then closes it.
 class TFinVue : public QObject {
@@ -96,59 +86,19 @@ class TExposition : public QObject {
   std::function<void(double)> action_;
 };
 
-// The processor time of this thread, in ms: what the work costs, whatever
-// else the machine is doing.
-double TempsProcesseur() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// A switch of the view timed: the boxes rewritten, then what changed painted
-// (the paint the event loop would do next, done at once).
-struct TMesureBascule {
-  std::vector<double> total, processeur, remplissage;
-  void Chronometrer(QWidget* vue, const std::function<void()>& action) {
-    QElapsedTimer chrono;
-    chrono.start();
-    const double cpu = TempsProcesseur();
-    action();
-    remplissage.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
-    QCoreApplication::sendPostedEvents(vue, QEvent::UpdateRequest);
-    total.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
-    processeur.push_back(TempsProcesseur() - cpu);
-  }
-  void Resumer(const std::string& quoi) const {
-    Resume((quoi + ", écoulé").c_str(), total);
-    Resume((quoi + ", processeur").c_str(), processeur);
-    Resume((quoi + ", cadres remplis sans dessin").c_str(), remplissage);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage : rorur-mesure-consultation DOSSIER_DONNEES [verbes]\n");
-    return 2;
-  }
-  const int nbVerbes = argc > 2 ? std::atoi(argv[2]) : 40;
-  Generateur().Initialiser(GraineChiffre);
-  TBoiteMessagesQt boite;
-  InstallerBoiteMessages(&boite);
-  TOptionsProgramme options(&boite);
-  QTemporaryDir reglages;
-
-  TConfigDemarrage config = TConfigDemarrage::DuProgramme();
-  config.CheminProgramme = reglages.path() + QStringLiteral("/rorur");
-  config.DossierDonnees = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-  TFrmRorur principale(config, options, boite);
-  if (!principale.Creer()) return 1;
-  principale.show();
+  const auto arguments = LireArguments(argc, argv, "rorur-mesure-consultation DOSSIER_DONNEES [verbes]", 40);
+  if (!arguments) return 2;
+  const int nbVerbes = arguments->Nombre;
+  TProgrammeMesure programme(arguments->Dossier);
+  if (!programme.Demarrer()) return 1;
+  TFrmRorur& principale = programme.Principale();
+  TOptionsProgramme& options = programme.Options();
   TFrmSelVb* sel = principale.FrmSelVb;
   sel->show();
-  std::printf("Lexique : %d verbes\n", principale.ListeVerbes().Nombre());
 
   // Letters typed one by one: the list searches from the top at each one.
   std::vector<double> lettres;
@@ -190,17 +140,17 @@ int main(int argc, char** argv) {
   TFrmFlexMode* mode = principale.FrmFlexMode;
   TExposition exposition;
   std::vector<double> validerGlobale, versMode, versGlobale;
-  TMesureBascule voix, genre, ordre, formes;
+  TMesureAction voix, genre, ordre, formes;
   std::size_t suivantGlobal = 0;
   std::function<void()> etapeGlobale = [&] {
     if (suivantGlobal >= verbes.size()) {
       Resume("Lettre tapée -> liste redessinée", lettres);
       Resume("Valider -> vue par temps affichée", fin.mesures);
       Resume("Valider -> vue globale affichée", validerGlobale);
-      voix.Resumer("Vue globale : voix changée (21 cadres redessinés)");
-      genre.Resumer("Vue globale : genre changé");
-      ordre.Resumer("Vue globale : ordre changé");
-      formes.Resumer("Vue globale : forme de phrase changée");
+      voix.Resumer("Vue globale : voix changée (21 cadres redessinés)", kSansDessin);
+      genre.Resumer("Vue globale : genre changé", kSansDessin);
+      ordre.Resumer("Vue globale : ordre changé", kSansDessin);
+      formes.Resumer("Vue globale : forme de phrase changée", kSansDessin);
       Resume("Menu des vues : globale -> par mode affichée", versMode);
       Resume("Menu des vues : par mode -> globale affichée", versGlobale);
       application.quit();
@@ -252,7 +202,5 @@ int main(int argc, char** argv) {
     QTimer::singleShot(20, etape);
   };
   QTimer::singleShot(200, etape);
-  const int code = application.exec();
-  InstallerBoiteMessages(nullptr);
-  return code;
+  return application.exec();
 }

@@ -9,35 +9,24 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "consultation/EditVerbe.h"
-#include "core/Alea.h"
 #include "identification/FrmDesToInf.h"
 #include "identification/SearchVbInf.h"
-#include "lexicon/Chiffre.h"
+#include "outils/Mesures.h"
 #include "shell/FrmRorur.h"
-#include "shell/MessageCentre.h"
 #include "shell/Texte.h"
 
 using namespace rorur;
+using namespace rorur::mesure;
 
 namespace {
-
-void Resume(const char* quoi, std::vector<double> v) {
-  if (v.empty()) return;
-  std::sort(v.begin(), v.end());
-  const double p95 = v[std::min(v.size() - 1, v.size() * 95 / 100)];
-  std::printf("%s (%zu mesures) : min %.2f ms, médiane %.2f ms, 95 %% %.2f ms, max %.2f ms\n", quoi, v.size(), v.front(),
-              v[v.size() / 2], p95, v.back());
-}
 
 // A cell of the grid as a learner types it: without "que" and the subject
 // pronoun, single blanks.
@@ -94,28 +83,16 @@ TFormes Formes(const TLexique& lexique, int nbVerbes) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage : rorur-mesure-recherche DOSSIER_DONNEES [verbes]\n");
-    return 2;
-  }
-  const int nbVerbes = argc > 2 ? std::atoi(argv[2]) : 60;
-  Generateur().Initialiser(GraineChiffre);
-  TBoiteMessagesQt boite;
-  InstallerBoiteMessages(&boite);
-  TOptionsProgramme options(&boite);
-  QTemporaryDir reglages;
-
-  TConfigDemarrage config = TConfigDemarrage::DuProgramme();
-  config.CheminProgramme = reglages.path() + QStringLiteral("/rorur");
-  config.DossierDonnees = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-  TFrmRorur principale(config, options, boite);
-  if (!principale.Creer()) return 1;
-  principale.show();
+  const auto arguments = LireArguments(argc, argv, "rorur-mesure-recherche DOSSIER_DONNEES [verbes]", 60);
+  if (!arguments) return 2;
+  const int nbVerbes = arguments->Nombre;
+  TProgrammeMesure programme(arguments->Dossier);
+  if (!programme.Demarrer()) return 1;
+  TFrmRorur& principale = programme.Principale();
   TFrmDesToInf* recherche = principale.FrmDesToInf;
   recherche->FrmCaller = &principale;
   recherche->show();
   recherche->FrmDetailClick();
-  std::printf("Lexique : %d verbes\n", principale.ListeVerbes().Nombre());
   const TFormes formes = Formes(principale.ListeVerbes(), nbVerbes);
 
   int introuvables = 0;
@@ -146,7 +123,5 @@ int main(int argc, char** argv) {
                 qPrintable(formes.deux.front()), qPrintable(formes.un.front()));
     application.exit(introuvables == 0 ? 0 : 1);
   });
-  const int code = application.exec();
-  InstallerBoiteMessages(nullptr);
-  return code;
+  return application.exec();
 }

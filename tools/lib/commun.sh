@@ -49,3 +49,19 @@ demarrer_xvfb() {
     sleep 0.1
   done
 }
+
+# Runs the timing program $1 of the build folder $2 on a virtual X server
+# with the largest lexicon at hand ($4 lines when it is synthetic), passing
+# it the count $3; gives it $5 seconds at most (120).
+lancer_mesure() {
+  local programme="$1" construction="$2" nombre="$3" lignes="$4" limite="${5:-120}"
+  local bin="$construction/bin" f
+  for f in "$programme" rorur-chiffreur; do
+    [ -x "$bin/$f" ] || { echo "$bin/$f introuvable : construisez d'abord" >&2; exit 1; }
+  done
+  travail="$(mktemp -d)"
+  trap 'kill "${serveur:-}" 2>/dev/null || true; rm -rf "$travail"' EXIT
+  preparer_lexique "$bin" "$racine" "$travail" "$lignes"
+  demarrer_xvfb
+  DISPLAY="$ecran" QT_QPA_PLATFORM=xcb timeout "$limite" "$bin/$programme" "$travail" "$nombre"
+}
