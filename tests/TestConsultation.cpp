@@ -364,13 +364,12 @@ class TestConsultation : public QObject {
     QTest::addRow("pronominal") << "se pleuvoir" << "Ce verbe ne se conjugue pas \rà la voix pronominale.";
     // A verb the lexicon lacks: the verbs near it on a line of their own.
     QTest::addRow("proche") << "finnir" << "Ce type de verbe doit appartenir à la liste.\rVerbe proche : finir.";
-    QTest::addRow("proches") << "apeller(se)"
-                             << "Ce type de verbe doit appartenir à la liste.\rVerbes proches : appeler, épeler.";
+    QTest::addRow("proches") << "voire" << "Ce type de verbe doit appartenir à la liste.\rVerbes proches : boire, voir.";
     QTest::addRow("proche_pronominal") << "se lavver"
                                        << "Ce type de verbe doit appartenir à la liste.\rVerbe proche : se laver.";
-    QTest::addRow("terminaison_proche") << "finnire"
+    QTest::addRow("terminaison_proche") << "vaincr"
                                         << "Un verbe se termine généralement par : \r er\r ir\r ïr\r re."
-                                           "\rVerbe proche : finir.";
+                                           "\rVerbe proche : vaincre.";
   }
 
   void messagesDeValidation() {

@@ -3,6 +3,7 @@
 // proposed, bad input, and what rorur-cli says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Commandes.h"
@@ -93,18 +94,20 @@ const TCasProches kProches[] = {
     {"aimmer", "aimmer", {"aimer"}},
     {"finnir", "finnir", {"finir"}},
     {"recevoire", "recevoire", {"recevoir"}},
-    {"apeller", "apeller", {"appeler", "épeler"}},
+    {"apeller", "apeller", {"appeler"}},
+    {"plusieurs", "apler", {"aller", "appeler", "ailler"}},
     {"manger_accent", "mangér", {"manger"}},
     {"manger_circonflexe", "mangêr", {"manger"}},
-    {"manjer", "manjer", {"manger"}},
+    {"manjer", "manjer", {"manger", "manier", "mander"}},
     {"conaitre", "conaitre", {"connaitre", "connaître"}},
-    {"oeuvrer", "oeuvrer", {"œuvrer"}},
+    {"oeuvrer", "œuvrrer", {"œuvrer", "oeuvrer"}},
+    {"s_en_aler", "s'en aler", {"s'en aller"}},
     {"se_lavver", "se lavver", {"se laver"}},
     {"s_absanter", "s'absanter", {"s'absenter"}},
     {"mefier", "mefier", {"se méfier"}},
     {"se_mefiier", "se mefiier", {"se méfier"}},
     {"majuscules", "AIMMER", {"aimer"}},
-    {"rien_de_proche", "zapouillir", {}},
+    {"rien_de_proche", "zyxwvutir", {}},
 };
 
 class ProchesTest : public ::testing::TestWithParam<TCasProches> {};
@@ -120,6 +123,43 @@ TEST_P(ProchesTest, LexiqueReel) {
 
 INSTANTIATE_TEST_SUITE_P(VerbesProches, ProchesTest, ::testing::ValuesIn(kProches),
                          [](const ::testing::TestParamInfo<TCasProches>& i) { return std::string(i.param.nom); });
+
+// Across the lexicon: an infinitive with one slip (a letter doubled, its
+// accents dropped) or one mistake (two letters swapped) finds the
+// infinitive again, unless verbs as near or nearer take its place.
+TEST(VerbesProches, UneFauteRetrouveLeVerbe) {
+  const TLexique& lex = LexiqueComplet();
+  const std::string accents = W("éèêëàâîïôûùüç"), nus = "eeeeaaiiouuuc";
+  auto tige = [](std::string_view verbe) {
+    if (verbe.rfind("se ", 0) == 0) verbe.remove_prefix(3);
+    if (verbe.rfind("s'", 0) == 0) verbe.remove_prefix(2);
+    return std::string(verbe);
+  };
+  int essais = 0;
+  for (int p = 0; p < lex.Nombre(); p += 11) {
+    const std::string entree(lex.Infinitif(p));
+    if (entree.find_first_of(" '-") != std::string::npos || entree.size() < 5) continue;
+    std::string sansAccents = entree;
+    for (char& c : sansAccents)
+      if (auto k = accents.find(c); k != std::string::npos) c = nus[k];
+    std::string doublee = entree;
+    doublee.insert(2, 1, entree[2]);
+    std::string echange = entree;
+    std::swap(echange[1], echange[2]);
+    for (const std::string& tape : {doublee, sansAccents, echange}) {
+      if (lex.VerbeExiste(tape)) continue;
+      ++essais;
+      const auto r = VerbesProches(tape, lex);
+      if (std::find(r.begin(), r.end(), entree) != r.end()) continue;
+      ASSERT_FALSE(r.empty()) << U(tape);
+      const int d = DistanceOrthographique(tape, entree, 100);
+      for (const auto& x : r)
+        EXPECT_LE(DistanceOrthographique(tape, tige(x), 100), d)
+            << U(entree) << " / " << U(tape) << " -> " << U(LigneVerbesProches(r));
+    }
+  }
+  EXPECT_GT(essais, 1500);
+}
 
 // A pronominal text gets only verbs that the selection accepts at the
 // pronominal voice, written with their reflexive pronoun; a text without
@@ -260,7 +300,7 @@ TEST(VerbesProchesCli, LexiqueReel) {
   EXPECT_NE(r.erreurs.find("recevoire : Ce type de verbe doit appartenir à la liste. Verbe proche : recevoir.\n"),
             std::string::npos);
   EXPECT_NE(r.erreurs.find("apeller : Ce verbe n'est pas dans la liste ; il est conjugué comme un verbe régulier "
-                           "du premier groupe. Verbes proches : appeler, épeler.\n"),
+                           "du premier groupe. Verbe proche : appeler.\n"),
             std::string::npos);
 }
 

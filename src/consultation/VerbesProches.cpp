@@ -57,7 +57,70 @@ bool EstOE(std::string_view s, std::size_t fin) {
   return fin >= 2 && s[fin - 2] == 'o' && s[fin - 1] == 'e';
 }
 
+// The text without a learner's slips: bare letters, "oe" for "œ", each run
+// of one letter as one.  Two texts alike so differ by slips alone.
+std::string SansGlissements(std::string_view s) {
+  std::string r;
+  for (char ch : s) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c == kOE) {
+      if (r.empty() || r.back() != 'o') r.push_back('o');
+      r.push_back('e');
+      continue;
+    }
+    const char b = static_cast<char>(kBase[c]);
+    if (r.empty() || r.back() != b) r.push_back(b);
+  }
+  return r;
+}
+
+// The bare letters of the typed text, counted ("œ" as "o" and "e").  Each
+// mistake changes the counts by at most its weight in half mistakes (a
+// letter changed: two counts for a whole mistake; one added or dropped: one
+// count for half a mistake at least; accents and swaps: none), so the
+// letters two texts do not share bound their distance from below.
+class TLettres {
+ public:
+  explicit TLettres(std::string_view s) {
+    Parcourir(s, [&](unsigned char b) {
+      ++tape_[b];
+      ++total_;
+    });
+    reste_ = tape_;
+  }
+  // A lower bound of the distance to `s`, in half mistakes.
+  int Minimum(std::string_view s) {
+    int communes = 0, total = 0;
+    Parcourir(s, [&](unsigned char b) {
+      ++total;
+      if (reste_[b] > 0) {
+        --reste_[b];
+        ++communes;
+      }
+    });
+    Parcourir(s, [&](unsigned char b) { reste_[b] = tape_[b]; });
+    return total_ + total - 2 * communes;
+  }
+
+ private:
+  template <class F>
+  static void Parcourir(std::string_view s, F f) {
+    for (char ch : s) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (c == kOE) {
+        f(static_cast<unsigned char>('o'));
+        f(static_cast<unsigned char>('e'));
+      } else {
+        f(kBase[c]);
+      }
+    }
+  }
+  std::array<int, 256> tape_{}, reste_{};
+  int total_ = 0;
+};
+
 struct TCandidat {
+  bool Glissements;  // differs from the typed text by slips alone
   int Distance;
   int Rang;       // 1 for an entry that the voice asked for makes less likely
   int Frequence;  // frequency lists the verb belongs to
@@ -77,7 +140,8 @@ int DistanceOrthographique(std::string_view a, std::string_view b, int plafond) 
 
   // Three rows of the table (this one and the two before it, for the swaps
   // and "œ" against "oe", which reach two letters back).
-  std::array<int, kLongueurMax + 1> r2{}, r1{}, r0{};
+  std::array<int, kLongueurMax + 1> l2{}, l1{}, l0{};
+  int *r2 = l2.data(), *r1 = l1.data(), *r0 = l0.data();
   r1[0] = 0;
   for (std::size_t j = 1; j <= m; ++j) {
     r1[j] = r1[j - 1] + CoutLettre(b, j - 1);
@@ -102,8 +166,10 @@ int DistanceOrthographique(std::string_view a, std::string_view b, int plafond) 
     // "œ" skips one row, never two).
     if (minLigne > plafond && minPrecedent > plafond) return au_dela;
     minPrecedent = minLigne;
-    std::swap(r2, r1);
-    std::swap(r1, r0);
+    int* libre = r2;
+    r2 = r1;
+    r1 = r0;
+    r0 = libre;
   }
   return std::min(r1[m], au_dela);
 }
@@ -121,9 +187,15 @@ std::vector<std::string> VerbesProches(std::string_view texte, const TLexique& l
   if (texte.size() > 2 * kLongueurMax) return r;
   const TNormalisation n = NormaliserSaisie(MinusculesCp1252(texte));
   const bool pronominal = n.Voix == vPronominale;
-  const std::string_view tige = n.s;
+  std::string_view tige = n.s;
+  // "s'en aler": the verb after "en", proposed with it.
+  const bool en = pronominal && tige.size() > 3 && tige.substr(0, 3) == "en ";
+  if (en) tige.remove_prefix(3);
   if (tige.empty() || tige.size() > kLongueurMax) return r;
   const int plafond = PlafondVerbesProches(tige.size());
+  const std::string pli = SansGlissements(tige);
+  TLettres lettres(tige);
+  bool glissements = false;
 
   std::vector<TCandidat> candidats;
   for (int p = 0; p < lexique.Nombre(); ++p) {
@@ -136,14 +208,21 @@ std::vector<std::string> VerbesProches(std::string_view texte, const TLexique& l
       nom = entree.substr(0, blanc);
     }
     const std::size_t ecart = nom.size() > tige.size() ? nom.size() - tige.size() : tige.size() - nom.size();
-    if (static_cast<int>(ecart) > plafond) continue;
+    if (static_cast<int>(ecart) > plafond || lettres.Minimum(nom) > plafond) continue;
     const int d = DistanceOrthographique(tige, nom, plafond);
     if (d > plafond) continue;
     const TParamVerbe& param = lexique.ParamVerbe(p);
     // Typed without "se", the plain entry comes before its pronominal twin.
     const int rang = (!pronominal && marquee) ? 1 : 0;
-    candidats.push_back({d, rang, std::popcount(static_cast<unsigned>(param.VbFrequence & 7u)), p});
+    const bool g = SansGlissements(nom) == pli;
+    glissements = glissements || g;
+    candidats.push_back({g, d, rang, std::popcount(static_cast<unsigned>(param.VbFrequence & 7u)), p});
   }
+  // Verbs that differ from the text by slips alone (an accent, a doubled
+  // letter) are what the learner meant: the others are not proposed beside them.
+  if (glissements)
+    candidats.erase(std::remove_if(candidats.begin(), candidats.end(), [](const TCandidat& c) { return !c.Glissements; }),
+                    candidats.end());
   std::sort(candidats.begin(), candidats.end(), [](const TCandidat& x, const TCandidat& y) {
     if (x.Distance != y.Distance) return x.Distance < y.Distance;
     if (x.Rang != y.Rang) return x.Rang < y.Rang;
@@ -162,7 +241,9 @@ std::vector<std::string> VerbesProches(std::string_view texte, const TLexique& l
     const bool marquee = entree.back() == ')';
     const std::string nom = marquee ? SansMarquePronominale(entree) : std::string(entree);
     std::string forme;
-    if (marquee)
+    if (en)
+      forme = "s'en " + nom;
+    else if (marquee)
       forme = AvecPronomEnTete(entree);
     else if (pronominal)
       forme = (VerbeElide(nom, lexique.ParamVerbe(c.Position).VbStatut) ? "s'" : "se ") + nom;

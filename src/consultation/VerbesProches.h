@@ -28,11 +28,13 @@ int PlafondVerbesProches(std::size_t longueur);
 
 // The verbs nearest to the typed text (as the selection's box takes it: "se "
 // or "s'" ask for the pronominal voice), nearest first, written as a learner
-// types them ("aimer", "se laver", "s'absenter"); only those within half a
-// mistake of the nearest.  At equal distance the verb of more frequency lists
-// comes first, then the lexicon's order.  Each verb given is one that the
-// selection accepts in the voice asked for: a pronominal text gets only verbs
-// with a pronominal voice.  Text longer than any verb gets none.
+// types them ("aimer", "se laver", "s'absenter", "s'en aller").  When some
+// verbs differ from the text by slips alone (accents, doubled letters, "œ"),
+// only they are given; otherwise those within half a mistake of the nearest.
+// At equal distance the verb of more frequency lists comes first, then the
+// lexicon's order.  Each verb given is one that the selection accepts in the
+// voice asked for: a pronominal text gets only verbs with a pronominal voice.
+// Text longer than any verb gets none.
 std::vector<std::string> VerbesProches(std::string_view texte, const TLexique& lexique,
                                        int nombre = NbVerbesProches);
 
