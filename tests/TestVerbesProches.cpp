@@ -225,7 +225,7 @@ TEST(VerbesProches, HorsLexique) {
   } cas[] = {{"aimer", true, false},      {"aimmer", true, true},       {"finnir", false, true},
              {"recevoi", false, true},    {"se lavver", false, true},   {"se pleuvoir", false, false},
              {"se laver", true, false},   {"faire venir", false, false}, {"ier", false, false},
-             {"se méfier", true, false}};
+             {"se méfier", true, false},    {"s'en aler", false, true},   {"s'en aller", true, false}};
   for (const auto& c : cas) {
     const TVerification v = VerifierSaisie(W(c.tape), LexiqueComplet());
     EXPECT_EQ(v.Ok, c.ok) << c.tape;
@@ -260,6 +260,8 @@ TEST(VerbesProchesCli, VerbeRefuse) {
   EXPECT_EQ(r.erreurs, "se lavver : Ce type de verbe doit appartenir à la liste. Verbe proche : se laver.\n");
   r = Lancer({"conjuguer", "--voix", "pronominale", "lavver"}, CheminLexique());
   EXPECT_EQ(r.erreurs, "lavver : Ce type de verbe doit appartenir à la liste. Verbe proche : se laver.\n");
+  r = Lancer({"conjuguer", "s'en aler"}, CheminLexique());
+  EXPECT_EQ(r.erreurs, "s'en aler : Ce verbe n'est pas correctement saisi. Verbe proche : s'en aller.\n");
   // A verb of the lexicon without a pronominal voice: its message alone.
   r = Lancer({"conjuguer", "se pleuvoir"}, CheminLexique());
   EXPECT_EQ(r.code, 1);

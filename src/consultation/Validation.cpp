@@ -116,7 +116,11 @@ TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique,
   if (Rogner(texte).empty()) return echec(MsgChoisirVerbe);
   TNormalisation n = NormaliserSaisie(texte);
   v.Voix = n.Voix;
-  if (!n.Ok) return echec(MsgMalSaisi);
+  if (!n.Ok) {
+    // "s'en aler": of the verbs taken with "en", the lexicon holds only aller.
+    v.HorsLexique = n.Voix == vPronominale && Commence(n.s, "en ") && n.s.find(' ', 3) == std::string::npos;
+    return echec(MsgMalSaisi);
+  }
   std::string s = n.s;
   const std::string& c = n.c;
   if (s.size() < 4) return echec(MsgPasUnVerbe);

@@ -53,7 +53,7 @@ struct TVerification {
   TVoix Voix = vActive;
   TInfoVerbe Verbe{};   // the lookup of s
   // The verb is not in the lexicon: refused for its ending or its kind, or
-  // accepted as a regular -er verb.
+  // after "s'en" (only aller has it), or accepted as a regular -er verb.
   bool HorsLexique = false;
 };
 

@@ -195,7 +195,6 @@ std::vector<std::string> VerbesProches(std::string_view texte, const TLexique& l
   const int plafond = PlafondVerbesProches(tige.size());
   const std::string pli = SansGlissements(tige);
   TLettres lettres(tige);
-  bool glissements = false;
 
   std::vector<TCandidat> candidats;
   for (int p = 0; p < lexique.Nombre(); ++p) {
@@ -214,15 +213,9 @@ std::vector<std::string> VerbesProches(std::string_view texte, const TLexique& l
     const TParamVerbe& param = lexique.ParamVerbe(p);
     // Typed without "se", the plain entry comes before its pronominal twin.
     const int rang = (!pronominal && marquee) ? 1 : 0;
-    const bool g = SansGlissements(nom) == pli;
-    glissements = glissements || g;
-    candidats.push_back({g, d, rang, std::popcount(static_cast<unsigned>(param.VbFrequence & 7u)), p});
+    candidats.push_back({SansGlissements(nom) == pli, d, rang,
+                         std::popcount(static_cast<unsigned>(param.VbFrequence & 7u)), p});
   }
-  // Verbs that differ from the text by slips alone (an accent, a doubled
-  // letter) are what the learner meant: the others are not proposed beside them.
-  if (glissements)
-    candidats.erase(std::remove_if(candidats.begin(), candidats.end(), [](const TCandidat& c) { return !c.Glissements; }),
-                    candidats.end());
   std::sort(candidats.begin(), candidats.end(), [](const TCandidat& x, const TCandidat& y) {
     if (x.Distance != y.Distance) return x.Distance < y.Distance;
     if (x.Rang != y.Rang) return x.Rang < y.Rang;
@@ -230,16 +223,19 @@ std::vector<std::string> VerbesProches(std::string_view texte, const TLexique& l
     return x.Position < y.Position;
   });
 
-  // Each verb kept is checked as the selection checks a typed verb, so that
-  // none is proposed that would be refused in the voice asked for.
-  std::vector<std::string> noms;
-  int meilleure = -1;
+  // Each verb is checked as the selection checks a typed verb, so that none
+  // is proposed that would be refused in the voice asked for.
+  struct TProche {
+    std::string Forme, Cle;
+    bool Glissements;
+    int Distance;
+  };
+  std::vector<TProche> proches;
+  bool glissements = false;
   for (const TCandidat& c : candidats) {
-    if (static_cast<int>(r.size()) >= nombre) break;
-    if (meilleure >= 0 && c.Distance > meilleure + 1) break;
     const std::string_view entree = lexique.Infinitif(c.Position);
     const bool marquee = entree.back() == ')';
-    const std::string nom = marquee ? SansMarquePronominale(entree) : std::string(entree);
+    std::string nom = marquee ? SansMarquePronominale(entree) : std::string(entree);
     std::string forme;
     if (en)
       forme = "s'en " + nom;
@@ -251,11 +247,19 @@ std::vector<std::string> VerbesProches(std::string_view texte, const TLexique& l
       forme = nom;
     const TVerification v = VerifierSaisie(forme, lexique);
     if (!v.Ok || v.HorsLexique || (pronominal && v.Voix != vPronominale)) continue;
-    const std::string& cle = pronominal ? forme : nom;
-    if (std::find(noms.begin(), noms.end(), cle) != noms.end()) continue;
-    noms.push_back(cle);
-    r.push_back(std::move(forme));
-    if (meilleure < 0) meilleure = c.Distance;
+    std::string cle = pronominal ? forme : std::move(nom);
+    if (std::any_of(proches.begin(), proches.end(), [&](const TProche& x) { return x.Cle == cle; })) continue;
+    glissements = glissements || c.Glissements;
+    proches.push_back({std::move(forme), std::move(cle), c.Glissements, c.Distance});
+  }
+
+  // Verbs that differ from the text by slips alone (an accent, a doubled
+  // letter) are what the learner meant: no other is proposed beside them.
+  // Otherwise, those within half a mistake of the nearest.
+  for (const TProche& x : proches) {
+    if (static_cast<int>(r.size()) >= nombre) break;
+    if (glissements ? !x.Glissements : x.Distance > proches.front().Distance + 1) continue;
+    r.push_back(x.Forme);
   }
   return r;
 }
