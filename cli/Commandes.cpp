@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "consultation/Validation.h"
+#include "consultation/VerbesProches.h"
 #include "core/Chemins.h"
 #include "core/Cp1252.h"
 #include "engine/DataCnj.h"
@@ -47,7 +48,10 @@ Utilisation :
   rorur-cli --version                    affiche la version
 
 Un verbe se tape comme dans la fenêtre de sélection : « aimer », « se méfier », « s'en aller »,
-ou comme « lister » l'écrit : « méfier (se) ».
+ou comme « lister » l'écrit : « méfier (se) ». Un verbe absent du lexique est suivi, sur la sortie
+d'erreur, des verbes les plus proches (« finnir : Ce type de verbe doit appartenir à la liste.
+Verbe proche : finir. ») ; un verbe en -er absent du lexique se conjugue quand même, comme un verbe
+régulier du premier groupe, et son code de sortie reste 0.
 
 Options de « conjuguer » :
   --voix active|passive|pronominale
@@ -121,6 +125,8 @@ constexpr std::string_view kMsgAuxActif =
     "L'auxiliaire ne se choisit qu'à la voix active : le passif et le pronominal se conjuguent avec être"_w;
 constexpr std::string_view kMsgAuxAvoirSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire avoir"_w;
 constexpr std::string_view kMsgAuxEtreSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire être"_w;
+constexpr std::string_view kMsgConjugueRegulier =
+    "Ce verbe n'est pas dans la liste ; il est conjugué comme un verbe régulier du premier groupe"_w;
 
 // A message ("\r" separates lines) as one line of the terminal.
 std::string Ligne(std::string_view msg) {
@@ -183,14 +189,25 @@ class TConjugueur {
     const TTexteTape t = ControlerTexteTape(AvecPronomEnTete(Rogner(*tape)));
     if (!t.Ok) return Refus(tapeUtf8, t.Message);
     const std::string& texte = t.Texte;
-    TVerification v = VerifierSaisie(texte, lexique_);
-    if (!v.Ok) return Refus(tapeUtf8, v.Message);
+    std::string verifie = texte;
+    TVerification v = VerifierSaisie(verifie, lexique_);
+    if (!v.Ok) return Refus(tapeUtf8, v, verifie);
     if (o_.voix == vPronominale && v.Voix != vPronominale) {
       // As if typed after "se " (or "s'" before a vowel or a mute h).
       std::string nom = std::string(Rogner(texte));
       const bool elide = VerbeElide(nom, v.Verbe.VbEmploi.VbStatut);
-      v = VerifierSaisie((elide ? "s'" : "se ") + nom, lexique_);
-      if (!v.Ok) return Refus(tapeUtf8, v.Message);
+      verifie = (elide ? "s'" : "se ") + nom;
+      v = VerifierSaisie(verifie, lexique_);
+      if (!v.Ok) return Refus(tapeUtf8, v, verifie);
+    }
+    if (v.HorsLexique) {
+      // Conjugated as a regular -er verb; the verbs near it are said.
+      const std::string proches = LigneVerbesProches(VerbesProches(verifie, lexique_));
+      if (!proches.empty()) {
+        out_.Vider();
+        err_ << Visible(tapeUtf8) << " : " << VersUtf8(Ligne(kMsgConjugueRegulier)) << ". "
+             << VersUtf8(proches) << ".\n";
+      }
     }
     if (o_.voix && *o_.voix != vPronominale && v.Voix == vPronominale)
       return Refus(tapeUtf8, kMsgSeulementPronominal);
@@ -239,10 +256,17 @@ class TConjugueur {
   void FinJson() { out_.Utf8(premierJson_ ? "]\n" : "\n]\n"); }
 
  private:
-  bool Refus(std::string_view tapeUtf8, std::string_view message) {
+  bool Refus(std::string_view tapeUtf8, std::string_view message, std::string_view proches = {}) {
     out_.Vider();
-    err_ << Visible(tapeUtf8) << " : " << VersUtf8(Ligne(message)) << ".\n";
+    err_ << Visible(tapeUtf8) << " : " << VersUtf8(Ligne(message)) << ".";
+    if (!proches.empty()) err_ << " " << VersUtf8(proches) << ".";
+    err_ << "\n";
     return false;
+  }
+  // A refused verb that the lexicon lacks is followed by the verbs near it.
+  bool Refus(std::string_view tapeUtf8, const TVerification& v, std::string_view verifie) {
+    if (!v.HorsLexique) return Refus(tapeUtf8, v.Message);
+    return Refus(tapeUtf8, v.Message, LigneVerbesProches(VerbesProches(verifie, lexique_)));
   }
 
   std::string_view Cellule(int t, int p) const {

@@ -1,6 +1,7 @@
 // libFuzzer target of a typed verb: any bytes typed as a verb (Windows-1252)
 // go through the rules of the typed box, the validation and, when accepted,
-// the engine and a sentence form.  The first byte chooses the settings: bit
+// the engine and a sentence form; a verb the lexicon lacks, through the
+// search of the verbs near it.  The first byte chooses the settings: bit
 // 0 the 1990 spellings, bit 1 feminine pronouns, bits 2-3 the sentence form,
 // bit 4 the second conjugation of a verb that has two.
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "consultation/Lancement.h"
 #include "consultation/Selection.h"
 #include "consultation/Validation.h"
+#include "consultation/VerbesProches.h"
 #include "engine/DataCnj.h"
 #include "engine/FlechirVb.h"
 
@@ -19,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   const std::uint8_t reglages = data[0];
   const std::string_view texte(reinterpret_cast<const char*>(data + 1), taille - 1);
 
+  // Any bytes at all: bounded, and never more than the verbs asked for.
+  Verifier(VerbesProches(texte, fuzz::Lexique()).size() <= static_cast<std::size_t>(NbVerbesProches));
+
   const TTexteTape tape = ControlerTexteTape(texte);
   if (!tape.Ok) {
     Verifier(!tape.Message.empty());
@@ -28,6 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   for (char c : tape.Texte) Verifier(c != '\b' && CaractereSaisiAccepte(static_cast<unsigned char>(c)));
 
   TVerbeChoisi choix = ControlerSaisie(tape.Texte, fuzz::Lexique());
+  if (choix.HorsLexique) {
+    // The verbs near it, as the selection window shows them: each one a
+    // verb of the lexicon that the selection accepts.
+    const auto proches = VerbesProches(tape.Texte, fuzz::Lexique());
+    Verifier(proches.size() <= static_cast<std::size_t>(NbVerbesProches));
+    for (const auto& p : proches) {
+      const TVerbeChoisi v = ControlerSaisie(p, fuzz::Lexique());
+      Verifier(v.Ok && !v.HorsLexique && fuzz::TexteAffichable(p));
+      Verifier(v.Voix == vPronominale || choix.Voix != vPronominale);
+    }
+  }
   if (!choix.Ok) {
     Verifier(!choix.Message.empty() && fuzz::TexteAffichable(choix.Message));
     return 0;

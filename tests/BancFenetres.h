@@ -20,13 +20,15 @@ namespace rorur::test {
 
 class TBoiteTest : public TBoiteMessages {
  public:
-  TBouton Afficher(std::string_view texte, TBoutons, int aide) override {
+  TBouton Afficher(std::string_view texte, TBoutons boutons, int aide) override {
     messages << QString::fromStdString(VersUtf8(texte));
     aides << aide;
+    if (boutons == TBoutons::OuiNon && !reponses.isEmpty()) return reponses.takeFirst();
     return TBouton::Ok;
   }
   QStringList messages;
   QList<int> aides;
+  QList<TBouton> reponses;  // the answers to the next questions
 };
 
 // Types a text key by key, accented letters and characters beyond the

@@ -362,6 +362,14 @@ class TestConsultation : public QObject {
                                  << "Un verbe se termine généralement par : \r er\r ir\r ïr\r re.";
     QTest::addRow("hors_liste") << "zapouillir" << "Ce type de verbe doit appartenir à la liste.";
     QTest::addRow("pronominal") << "se pleuvoir" << "Ce verbe ne se conjugue pas \rà la voix pronominale.";
+    // A verb the lexicon lacks: the verbs near it on a line of their own.
+    QTest::addRow("proche") << "finnir" << "Ce type de verbe doit appartenir à la liste.\rVerbe proche : finir.";
+    QTest::addRow("proches") << "voire" << "Ce type de verbe doit appartenir à la liste.\rVerbes proches : boire, voir.";
+    QTest::addRow("proche_pronominal") << "se lavver"
+                                       << "Ce type de verbe doit appartenir à la liste.\rVerbe proche : se laver.";
+    QTest::addRow("terminaison_proche") << "vaincr"
+                                        << "Un verbe se termine généralement par : \r er\r ir\r ïr\r re."
+                                           "\rVerbe proche : vaincre.";
   }
 
   void messagesDeValidation() {
@@ -440,6 +448,39 @@ class TestConsultation : public QObject {
     QCOMPARE(vu.zoneEmploi, QStringLiteral("INCONNU (verbe non référencé)"));
     QCOMPARE(couleur, QColor(0, 0, 255));
     QCOMPARE(vu.lignes.value(3), QStringLiteral("nous  zapouillons"));
+  }
+
+  // An -er verb the lexicon lacks, near verbs of the lexicon: asked before it
+  // is conjugated as a regular one; "Non" leaves the text to be corrected.
+  void verbeEnErProche_data() {
+    QTest::addColumn<bool>("oui");
+    QTest::addRow("oui") << true;
+    QTest::addRow("non") << false;
+  }
+
+  void verbeEnErProche() {
+    QFETCH(bool, oui);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    Taper(s->EdSelVerb, QStringLiteral("aimmer"));
+    b.boite.reponses = {oui ? TBouton::Oui : TBouton::Non};
+    TVu vu;
+    QuandModale<TFrmFlechir>([&](TFrmFlechir* v) { ReleverEtFermer(v, vu); });
+    s->btnValider->click();
+    QCOMPARE(b.boite.messages,
+             QStringList{"Ce verbe n'est pas dans la liste.\rVerbe proche : aimer.\r"
+                         "Le conjuguer comme un verbe régulier du premier groupe ?"});
+    QCOMPARE(vu.ouverte, oui);
+    if (oui) {
+      QCOMPARE(vu.titreVerbe, QStringLiteral("aimmer"));
+      QCOMPARE(vu.zoneEmploi, QStringLiteral("INCONNU (verbe non référencé)"));
+      QCOMPARE(s->EdSelVerb->text(), QString());
+    } else {
+      QCOMPARE(s->EdSelVerb->text(), QStringLiteral("aimmer"));
+      QVERIFY(s->EdSelVerb->hasFocus());
+    }
   }
 
   void deuxFormes_data() {

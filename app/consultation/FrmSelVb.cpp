@@ -24,6 +24,7 @@
 #include "consultation/FrmSelMorph.h"
 #include "consultation/MenuVues.h"
 #include "consultation/Validation.h"
+#include "consultation/VerbesProches.h"
 #include "consultation/VueConjugaison.h"
 #include "core/Messages.h"
 #include "lexicon/Rections.h"
@@ -451,11 +452,26 @@ void TFrmSelVb::BasculerCriteres() {
 // Validation and launch
 
 bool TFrmSelVb::ControlerVerbe() {
-  choix_ = ControlerSaisie(W(EdSelVerb->text()), lexique_, W(VerbeDeListe));
+  const std::string tape = W(EdSelVerb->text());
+  choix_ = ControlerSaisie(tape, lexique_, W(VerbeDeListe));
+  // A verb the lexicon lacks: the verbs near it, the learner may have meant one.
+  const std::string proches = choix_.HorsLexique ? LigneVerbesProches(VerbesProches(tape, lexique_)) : std::string();
   if (!choix_.Ok) {
-    BoiteMessages().Afficher(choix_.Message + ".", TBoutons::Ok, 0);
+    std::string message = choix_.Message + ".";
+    if (!proches.empty()) message += "\r" + proches + ".";
+    BoiteMessages().Afficher(message, TBoutons::Ok, 0);
     EdSelVerb->setFocus();
     return false;
+  }
+  // Accepted as a regular -er verb: asked first, unless another window
+  // asked for it.
+  if (!proches.empty() && Tag != 1) {
+    const std::string question =
+        std::string(MsgPasDansLaListe) + ".\r" + proches + ".\r" + std::string(MsgConjuguerRegulier);
+    if (BoiteMessages().Afficher(question, TBoutons::OuiNon, 0) != TBouton::Oui) {
+      EdSelVerb->setFocus();
+      return false;
+    }
   }
   if (choix_.ChoixMorphologique) {
     TFrmSelMorph choix(choix_.Verbe, FenetrePrincipale(), this);

@@ -8,6 +8,7 @@ TVerbeChoisi ControlerSaisie(std::string_view texte, const TLexique& lexique, st
   TVerbeChoisi c;
   TVerification v = VerifierSaisie(texte, lexique, verbeDeListe);
   c.Voix = v.Voix;
+  c.HorsLexique = v.HorsLexique;
   if (!v.Ok) {
     c.Message = std::move(v.Message);
     return c;

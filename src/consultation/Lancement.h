@@ -21,6 +21,9 @@ struct TVerbeChoisi {
   // The verb has two conjugations: the learner chooses one (ChoixMorphologie,
   // then AppliquerMorphologie with the index chosen) before it is conjugated.
   bool ChoixMorphologique = false;
+  // The verb is not in the lexicon (refused, or accepted as a regular -er
+  // verb): verbs near it may be proposed (VerbesProches).
+  bool HorsLexique = false;
 };
 
 // The typed text and the entry last clicked in the list (empty when none).

@@ -16,6 +16,8 @@ const std::string_view MsgHorsListe = "Ce type de verbe doit appartenir à la li
 const std::string_view MsgPasPronominal = "Ce verbe ne se conjugue pas \rà la voix pronominale"_w;
 const std::string_view MsgTropLong = "Ce verbe est trop long (25 caractères au plus)"_w;
 const std::string_view MsgCaracteres = "Le verbe contient des caractères que le programme ne connaît pas"_w;
+const std::string_view MsgPasDansLaListe = "Ce verbe n'est pas dans la liste";
+const std::string_view MsgConjuguerRegulier = "Le conjuguer comme un verbe régulier du premier groupe ?"_w;
 
 namespace {
 
@@ -114,11 +116,18 @@ TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique,
   if (Rogner(texte).empty()) return echec(MsgChoisirVerbe);
   TNormalisation n = NormaliserSaisie(texte);
   v.Voix = n.Voix;
-  if (!n.Ok) return echec(MsgMalSaisi);
+  if (!n.Ok) {
+    // "s'en aler": of the verbs taken with "en", the lexicon holds only aller.
+    v.HorsLexique = n.Voix == vPronominale && Commence(n.s, "en ") && n.s.find(' ', 3) == std::string::npos;
+    return echec(MsgMalSaisi);
+  }
   std::string s = n.s;
   const std::string& c = n.c;
   if (s.size() < 4) return echec(MsgPasUnVerbe);
-  if (!FinInfinitive(s)) return echec(MsgTerminaison);
+  if (!FinInfinitive(s)) {
+    v.HorsLexique = true;
+    return echec(MsgTerminaison);
+  }
 
   // Resolution: the first rule that matches wins.
   bool resolu = false;
@@ -144,6 +153,7 @@ TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique,
     }
   }
   if (!resolu) {
+    v.HorsLexique = true;
     if (s.size() < 2 || MinusculesCp1252(s.substr(s.size() - 2)) != "er") return echec(MsgHorsListe);
     // An -er verb absent from the lexicon is conjugated as a regular first-group verb.
   }

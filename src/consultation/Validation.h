@@ -20,6 +20,10 @@ extern const std::string_view MsgHorsListe;
 extern const std::string_view MsgPasPronominal;
 extern const std::string_view MsgTropLong;
 extern const std::string_view MsgCaracteres;
+// A verb accepted although the lexicon lacks it, when verbs of the lexicon
+// come near it: the learner may have meant one of them.
+extern const std::string_view MsgPasDansLaListe;
+extern const std::string_view MsgConjuguerRegulier;
 
 // A verb typed elsewhere than in the selection window's box (the command
 // line) meets the box's rules: capitals read as small letters, a tab as a
@@ -48,6 +52,9 @@ struct TVerification {
   std::string Message;  // when not Ok
   TVoix Voix = vActive;
   TInfoVerbe Verbe{};   // the lookup of s
+  // The verb is not in the lexicon: refused for its ending or its kind, or
+  // after "s'en" (only aller has it), or accepted as a regular -er verb.
+  bool HorsLexique = false;
 };
 
 // `verbeDeListe` is the entry last clicked in the list (empty when none).
