@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Commun.h"
 #include "core/ParamTest.h"
 #include "exercises/ExConjugaison.h"
 #include "exercises/ExIdentification.h"
@@ -17,15 +18,7 @@ namespace {
 
 using namespace rorur;
 
-const TLexique& Lexique() {
-  static const TLexique lexique = [] {
-    TLexique l;
-    const char* env = std::getenv("RORUR_BENCH_LEXIQUE");
-    l.Charger(env && *env ? env : RORUR_BENCH_LEXIQUE);
-    return l;
-  }();
-  return lexique;
-}
+using bench::Lexique;
 
 // The expected form as a learner types it: no space after an elided word.
 std::string Tape(std::string_view attendu) {

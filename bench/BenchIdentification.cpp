@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Commun.h"
 #include "consultation/Validation.h"
 #include "core/Cp1252.h"
 #include "consultation/EtatVue.h"
@@ -31,15 +32,7 @@ namespace {
 
 using namespace rorur;
 
-const TLexique& Lexique() {
-  static const TLexique lexique = [] {
-    TLexique l;
-    const char* env = std::getenv("RORUR_BENCH_LEXIQUE");
-    l.Charger(env && *env ? env : RORUR_BENCH_LEXIQUE);
-    return l;
-  }();
-  return lexique;
-}
+using bench::Lexique;
 
 std::string Tape(std::string_view cellule) {
   std::string r;
@@ -116,7 +109,7 @@ void AuxiliaireEtParticipe(benchmark::State& etat) { Identifier(etat, Lot().comp
 void FormesPassives(benchmark::State& etat) { Identifier(etat, Lot().passifs); }
 
 // Every form of the lexicon in one batch, in the proportions it holds them.
-void ToutesLesFormes(benchmark::State& etat) {
+const std::vector<std::string>& Toutes() {
   static const std::vector<std::string> toutes = [] {
     std::vector<std::string> v = Lot().simples;
     v.insert(v.end(), Lot().composes.begin(), Lot().composes.end());
@@ -124,8 +117,9 @@ void ToutesLesFormes(benchmark::State& etat) {
     std::shuffle(v.begin(), v.end(), std::mt19937(2));
     return v;
   }();
-  Identifier(etat, toutes);
+  return toutes;
 }
+void ToutesLesFormes(benchmark::State& etat) { Identifier(etat, Toutes()); }
 
 // Words that are no verb form: every ending is tried in vain.
 void TextesSansVerbe(benchmark::State& etat) {
@@ -146,13 +140,7 @@ void TextesSansVerbe(benchmark::State& etat) {
 // The whole-text identification over the same mixed batch: bare forms go
 // to the ending analysis, as above, through the identifier.
 void IdentifierToutesLesFormes(benchmark::State& etat) {
-  static const std::vector<std::string> toutes = [] {
-    std::vector<std::string> v = Lot().simples;
-    v.insert(v.end(), Lot().composes.begin(), Lot().composes.end());
-    v.insert(v.end(), Lot().passifs.begin(), Lot().passifs.end());
-    std::shuffle(v.begin(), v.end(), std::mt19937(2));
-    return v;
-  }();
+  const std::vector<std::string>& toutes = Toutes();
   ident::TIdentifieur id(Lexique());
   std::size_t i = 0, trouves = 0;
   for (auto _ : etat) {

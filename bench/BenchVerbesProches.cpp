@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Commun.h"
 #include "consultation/VerbesProches.h"
 #include "core/Cp1252.h"
 #include "lexicon/LstVerbe.h"
@@ -20,15 +21,7 @@ namespace {
 
 using namespace rorur;
 
-const TLexique& Lexique() {
-  static const TLexique lexique = [] {
-    TLexique l;
-    const char* env = std::getenv("RORUR_BENCH_LEXIQUE");
-    l.Charger(env && *env ? env : RORUR_BENCH_LEXIQUE);
-    return l;
-  }();
-  return lexique;
-}
+using bench::Lexique;
 
 // One slip of a learner: a letter doubled or undoubled, an accent dropped,
 // two letters swapped, a letter changed, added or dropped.

@@ -403,6 +403,18 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
   }
 }
 
+TLecture TIdentifieur::Lecture(int position, const TLectureTable& x, bool autre) const {
+  TLecture l;
+  l.Infinitif = lexique_.Infinitif(position);
+  l.Tmp = static_cast<TTemps>(x.Tmp);
+  l.Prs = static_cast<TPersonne>(x.Prs);
+  l.Vox = static_cast<TVoix>(x.Vox);
+  l.Forme = x.Forme;
+  l.Feminin = x.Feminin;
+  l.AutreOrthographe = autre;
+  return l;
+}
+
 const TIdentifieur::TTable& TIdentifieur::Table(int position, bool ortho) {
   const TCleTable cle = static_cast<TCleTable>(position) * 2 + (ortho ? 1 : 0);
   if (auto it = tables_.find(cle); it != tables_.end()) {
@@ -447,17 +459,7 @@ void TIdentifieur::LireTables(const std::string& texte, std::vector<TLecture>& o
       const TTable& table = Table(position, ortho);
       const auto it = table.textes.find(texte);
       if (it == table.textes.end()) continue;
-      for (const auto& x : it->second) {
-        TLecture l;
-        l.Infinitif = lexique_.Infinitif(position);
-        l.Tmp = static_cast<TTemps>(x.Tmp);
-        l.Prs = static_cast<TPersonne>(x.Prs);
-        l.Vox = static_cast<TVoix>(x.Vox);
-        l.Forme = x.Forme;
-        l.Feminin = x.Feminin;
-        l.AutreOrthographe = essai == 1;
-        out.push_back(l);
-      }
+      for (const auto& x : it->second) out.push_back(Lecture(position, x, essai == 1));
     }
     if (!out.empty()) return;
   }
@@ -520,13 +522,7 @@ std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool
       const auto it = table.textes.find(texte);
       if (it == table.textes.end()) continue;
       for (const auto& x : it->second) {
-        TLecture l;
-        l.Infinitif = lexique_.Infinitif(p);
-        l.Tmp = static_cast<TTemps>(x.Tmp);
-        l.Prs = static_cast<TPersonne>(x.Prs);
-        l.Vox = static_cast<TVoix>(x.Vox);
-        l.Forme = x.Forme;
-        l.Feminin = x.Feminin;
+        const TLecture l = Lecture(p, x, false);
         const bool deja = std::any_of(out.begin(), out.end(), [&](const TLecture& y) {
           return y.Infinitif == l.Infinitif && y.Tmp == l.Tmp && y.Vox == l.Vox &&
                  (y.Prs == l.Prs || !EstModePersonnel(l.Tmp));

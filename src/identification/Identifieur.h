@@ -123,6 +123,7 @@ class TIdentifieur {
   std::vector<int> Candidats(const std::string& texte, bool ortho);
   const std::vector<int>& CandidatsMot(const std::string& mot, bool ortho);
   const TTable& Table(int position, bool ortho);
+  TLecture Lecture(int position, const TLectureTable& x, bool autre) const;
   void Construire(int position, bool ortho, TTable& table);
   bool MotConnu(const std::string& mot, bool ortho);
 
