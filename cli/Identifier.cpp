@@ -50,13 +50,8 @@ std::vector<TGroupe> Grouper(const std::vector<ident::TLecture>& lectures) {
   return g;
 }
 
-// "Actif : Indicatif Présent à la 1° personne du singulier", then the
-// sentence form, the gender and the kind of form when they tell something.
 std::string Libelle(const ident::TLecture& l) {
-  std::string s = ident::LibelleDesinence({l.Tmp, l.Prs, l.Vox});
-  if (l.Forme) s += ", forme " + std::string(ident::LibelleForme(l.Forme));
-  if (l.Feminin && EstModePersonnel(l.Tmp)) s += ", féminin"_w;
-  if (l.Variante) s += " (variante)";
+  std::string s = ident::LibelleLecture(l);
   if (l.AutreOrthographe) s += " (autre orthographe)";
   return s;
 }

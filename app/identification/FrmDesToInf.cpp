@@ -229,16 +229,15 @@ void TFrmDesToInf::Rafraichir() {
 
 void TFrmDesToInf::AfficherLigne(int ligne) {
   const bool proches = Suggestions();
-  const auto& details = proches ? std::vector<std::vector<ident::TLecture>>{} : reponse_.Details;
-  if (!proches && (ligne < 0 || ligne >= static_cast<int>(details.size()))) {
+  const std::size_t n = proches ? reponse_.Suggestions.size() : reponse_.Details.size();
+  if (!proches && (ligne < 0 || ligne >= static_cast<int>(n))) {
     AfficherDetails(reponse_.Lectures, ligne);
     return;
   }
   redResult->clear();
-  if (ligne < 0) return;
-  if (proches && ligne >= static_cast<int>(reponse_.Suggestions.size())) return;
-  const std::vector<ident::TLecture>& lectures =
-      proches ? reponse_.Suggestions[static_cast<std::size_t>(ligne)].Lectures : details[static_cast<std::size_t>(ligne)];
+  if (ligne < 0 || ligne >= static_cast<int>(n)) return;
+  const auto k = static_cast<std::size_t>(ligne);
+  const std::vector<ident::TLecture>& lectures = proches ? reponse_.Suggestions[k].Lectures : reponse_.Details[k];
   QTextCursor c(redResult->document());
   bool premiere = true;
   for (const auto& l : lectures) {
@@ -246,11 +245,8 @@ void TFrmDesToInf::AfficherLigne(int ligne) {
     premiere = false;
     QTextCharFormat f;
     f.setForeground(CouleurVoix(l.Vox));
-    std::string texte = ident::LibelleDesinence({l.Tmp, l.Prs, l.Vox});
+    std::string texte = ident::LibelleLecture(l);
     if (proches) texte = std::string(l.Infinitif.Vue()) + " : " + texte;
-    if (l.Forme) texte += ", forme " + std::string(ident::LibelleForme(l.Forme));
-    if (l.Feminin && EstModePersonnel(l.Tmp)) texte += ", féminin"_w;
-    if (l.Variante) texte += " (variante)";
     if (l.AutreOrthographe) texte += (moteurProgramme_.NouvOrtho ? " (orthographe traditionnelle)" : " (orthographe de 1990)");
     c.insertText(Q(texte), f);
   }

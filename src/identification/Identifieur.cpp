@@ -7,6 +7,7 @@
 #include "consultation/VueTemps.h"
 #include "core/Cp1252.h"
 #include "engine/DataCnj.h"
+#include "identification/LibellesRecherche.h"
 #include "identification/Pronoms.h"
 
 namespace rorur::ident {
@@ -93,6 +94,17 @@ std::string NormaliserTexte(std::string_view texte) {
   return r;
 }
 
+namespace {
+
+// A verb of two conjugations whose second is transitive and the first not
+// (sortir: obtenir, saillir: s'accoupler).
+bool TransitiviteDouble(const TInfoVerbe& v) {
+  const int modele = v.VbEmploi.VbType;
+  return (modele == 27 || modele == 35) && DeuxFormes(v);
+}
+
+}  // namespace
+
 std::string_view LibelleForme(int forme) {
   return forme >= 1 && forme <= 3 ? LibFormes[static_cast<std::size_t>(forme)] : std::string_view();
 }
@@ -130,6 +142,14 @@ std::string LibelleCourt(const TLecture& l) {
   if (l.Feminin && EstModePersonnel(l.Tmp)) s += ", féminin"_w;
   if (l.Variante) s += ", variante";
   if (l.AutreOrthographe) s += ", autre orthographe";
+  return s;
+}
+
+std::string LibelleLecture(const TLecture& l) {
+  std::string s = LibelleDesinence({l.Tmp, l.Prs, l.Vox});
+  if (l.Forme) s += ", forme " + std::string(LibelleForme(l.Forme));
+  if (l.Feminin && EstModePersonnel(l.Tmp)) s += ", féminin"_w;
+  if (l.Variante) s += " (variante)";
   return s;
 }
 
@@ -505,18 +525,19 @@ std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool
     // saillir: s'accoupler) has a passive that the ending analysis, which
     // conjugates the first, does not see.
     std::vector<int> doubles;
+    const auto ajouterDouble = [&](int p) {
+      if (p >= 0 && TransitiviteDouble(lexique_.InfoVerbeIndex(p)) &&
+          std::find(doubles.begin(), doubles.end(), p) == doubles.end())
+        doubles.push_back(p);
+    };
     for (const auto& l : out) {
+      // Only infinitives in -tir and -llir have such a second conjugation:
+      // the others need no lexicon lookup.
       const std::string_view inf = l.Infinitif.Vue();
-      if (inf != "sortir" && inf != "ressortir" && inf != "partir" && inf != "repartir" && inf != "saillir") continue;
-      const int p = lexique_.Position(inf);
-      if (p >= 0 && std::find(doubles.begin(), doubles.end(), p) == doubles.end()) doubles.push_back(p);
+      if (inf.ends_with("tir") || inf.ends_with("llir")) ajouterDouble(lexique_.Position(inf));
     }
-    if (out.empty() && texte.find(' ') != std::string::npos) {
-      for (int p : CandidatsMot(texte.substr(texte.rfind(' ') + 1), nouvOrtho_)) {
-        const int modele = lexique_.ParamVerbe(p).VbType;
-        if (modele == 27 || modele == 35) doubles.push_back(p);
-      }
-    }
+    if (out.empty() && texte.find(' ') != std::string::npos)
+      for (int p : CandidatsMot(texte.substr(texte.rfind(' ') + 1), nouvOrtho_)) ajouterDouble(p);
     for (int p : doubles) {
       const TTable& table = Table(p, nouvOrtho_);
       const auto it = table.textes.find(texte);

@@ -66,6 +66,10 @@ std::string NormaliserTexte(std::string_view texte);
 // "prendre, passé composé, 3° personne du singulier" — the short words of a
 // reading (the indicative is not named), Windows-1252.
 std::string LibelleCourt(const TLecture& l);
+// "Actif : Indicatif Présent à la 1° personne du singulier", then the
+// sentence form, the gender and a variant when they tell something (the
+// spelling is left to the caller).
+std::string LibelleLecture(const TLecture& l);
 // "négative", "interrogative"...; empty for the affirmative.
 std::string_view LibelleForme(int forme);
 
