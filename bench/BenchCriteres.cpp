@@ -58,7 +58,9 @@ void Filtrer(benchmark::State& etat, const TCritereRecherche& c) {
   etat.counters["balayees"] = c.Forme().empty() ? Lexique().Nombre() : t.Fin - t.Debut;
 }
 
-void EtoileEtToutesLesConditions(benchmark::State& etat) { Filtrer(etat, ToutesLesConditions("*e?[!a-c]*r")); }
+void EtoileEtToutesLesConditions(benchmark::State& etat) {
+  Filtrer(etat, ToutesLesConditions("*e?[!a-c]*r"));
+}
 void EtoileSeule(benchmark::State& etat) { Filtrer(etat, SeulementLeModele("*e?[!a-c]*r")); }
 void PremieresLettres(benchmark::State& etat) { Filtrer(etat, SeulementLeModele("re*")); }
 void PremieresLettresEtConditions(benchmark::State& etat) { Filtrer(etat, ToutesLesConditions("re*er")); }

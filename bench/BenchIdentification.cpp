@@ -9,8 +9,8 @@
 // The lexicon is RORUR_BENCH_LEXIQUE when set, else the data file of the
 // source tree.
 #include <benchmark/benchmark.h>
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include <cstdlib>
 #include <fstream>
@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "Commun.h"
-#include "consultation/Validation.h"
-#include "core/Cp1252.h"
 #include "consultation/EtatVue.h"
 #include "consultation/Lancement.h"
+#include "consultation/Validation.h"
+#include "core/Cp1252.h"
 #include "identification/Identifieur.h"
 #include "identification/SearchVbInf.h"
 #include "lexicon/LstVerbe.h"
@@ -101,7 +101,8 @@ void Identifier(benchmark::State& etat, const std::vector<std::string>& formes) 
     if (++i == formes.size()) i = 0;
   }
   etat.counters["formes"] = static_cast<double>(formes.size());
-  etat.counters["trouvees"] = benchmark::Counter(static_cast<double>(trouves) / static_cast<double>(etat.iterations()));
+  etat.counters["trouvees"] =
+      benchmark::Counter(static_cast<double>(trouves) / static_cast<double>(etat.iterations()));
 }
 
 void FormesSimples(benchmark::State& etat) { Identifier(etat, Lot().simples); }
@@ -129,7 +130,8 @@ void TextesSansVerbe(benchmark::State& etat) {
     const std::string lettres = "aeiourstnlcmdpv";
     for (int i = 0; i < 20000; ++i) {
       std::string s;
-      for (int k = 0, n = 4 + static_cast<int>(alea() % 8); k < n; ++k) s.push_back(lettres[alea() % lettres.size()]);
+      for (int k = 0, n = 4 + static_cast<int>(alea() % 8); k < n; ++k)
+        s.push_back(lettres[alea() % lettres.size()]);
       v.push_back(s);
     }
     return v;
@@ -147,7 +149,8 @@ void IdentifierToutesLesFormes(benchmark::State& etat) {
     trouves += !id.Lire(toutes[i]).empty();
     if (++i == toutes.size()) i = 0;
   }
-  etat.counters["trouvees"] = benchmark::Counter(static_cast<double>(trouves) / static_cast<double>(etat.iterations()));
+  etat.counters["trouvees"] =
+      benchmark::Counter(static_cast<double>(trouves) / static_cast<double>(etat.iterations()));
 }
 
 // Lines of the views, as a learner copies them (pronouns, sentence forms,
@@ -194,7 +197,8 @@ void PhrasesDesVues(benchmark::State& etat) {
     if (++i == Phrases().size()) i = 0;
   }
   etat.counters["textes"] = static_cast<double>(Phrases().size());
-  etat.counters["trouves"] = benchmark::Counter(static_cast<double>(trouves) / static_cast<double>(etat.iterations()));
+  etat.counters["trouves"] =
+      benchmark::Counter(static_cast<double>(trouves) / static_cast<double>(etat.iterations()));
 }
 
 // Forms with a learner's mistake (a letter changed, dropped or doubled, an
@@ -227,14 +231,15 @@ void Suggestions(benchmark::State& etat, bool phrases) {
     if (++i == textes.size()) i = 0;
   }
   etat.counters["textes"] = static_cast<double>(textes.size());
-  etat.counters["suggestions"] = benchmark::Counter(static_cast<double>(proposes) / static_cast<double>(etat.iterations()));
+  etat.counters["suggestions"] =
+      benchmark::Counter(static_cast<double>(proposes) / static_cast<double>(etat.iterations()));
 }
 void SuggestionsFormes(benchmark::State& etat) { Suggestions(etat, false); }
 void SuggestionsPhrases(benchmark::State& etat) { Suggestions(etat, true); }
 
 // Long and strange texts: the suggestion search is bounded.
 void SuggestionsTextesEtranges(benchmark::State& etat) {
-  const std::vector<std::string> textes = {std::string(60, 'e'),    std::string(25, 'z') + "er",
+  const std::vector<std::string> textes = {std::string(60, 'e'),     std::string(25, 'z') + "er",
                                            "je tu il nous vous ils", "ne ne ne pas pas pas",
                                            "a-t-il-t-il-t-il-t-il",  std::string(24, 'a') + "ons"};
   ident::TIdentifieur id(Lexique());

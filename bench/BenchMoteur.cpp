@@ -91,7 +91,7 @@ const std::string& Fichier10000() {
   static const std::string chemin = [] {
     std::string c = "/tmp/rorur-bench-10000.dat";
     const char* syllabes[] = {"ba", "ché", "dé", "fo", "gra", "lu", "mè", "no", "pi", "que",
-                              "ra", "sé", "to", "vi", "zu", "ou", "an", "in", "é", "ê"};
+                              "ra", "sé",  "to", "vi", "zu",  "ou", "an", "in", "é",  "ê"};
     const char* fins[] = {"er", "ir", "re", "oir"};
     TGenerateur alea(12345), g(GraineChiffre);
     std::ofstream out(c, std::ios::binary);

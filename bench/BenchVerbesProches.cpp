@@ -95,7 +95,8 @@ void TextesLoinDeTout(benchmark::State& etat) {
     const std::string lettres = "aeiourstnlcmdpvzkwx";
     for (int i = 0; i < 2000; ++i) {
       std::string s;
-      for (int k = 0, n = 2 + static_cast<int>(alea() % 10); k < n; ++k) s.push_back(lettres[alea() % lettres.size()]);
+      for (int k = 0, n = 2 + static_cast<int>(alea() % 10); k < n; ++k)
+        s.push_back(lettres[alea() % lettres.size()]);
       v.push_back(s + "er");
     }
     return v;
@@ -111,7 +112,8 @@ void TextesLongs(benchmark::State& etat) {
   Chercher(etat, textes);
 }
 void TextesCourts(benchmark::State& etat) {
-  static const std::vector<std::string> textes = {"ier", "aler", "lire", "fire", "ouir", "irre", "rire", "eter"};
+  static const std::vector<std::string> textes = {"ier",  "aler", "lire", "fire",
+                                                  "ouir", "irre", "rire", "eter"};
   Chercher(etat, textes);
 }
 

@@ -11,8 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -118,8 +118,7 @@ struct TOptions {
 };
 
 // French texts of the tool (Windows-1252, like the program's other messages).
-constexpr std::string_view kMsgSeulementPronominal =
-    "Ce verbe ne se conjugue qu'à la voix pronominale"_w;
+constexpr std::string_view kMsgSeulementPronominal = "Ce verbe ne se conjugue qu'à la voix pronominale"_w;
 constexpr std::string_view kMsgPasPassif = "Ce verbe ne se conjugue pas à la voix passive"_w;
 constexpr std::string_view kMsgAuxActif =
     "L'auxiliaire ne se choisit qu'à la voix active : le passif et le pronominal se conjuguent avec être"_w;
@@ -329,7 +328,8 @@ class TConjugueur {
     out_.Utf8("{\"verbe\": ").Json(verbe.VbNom).Utf8(", \"entree\": ").Json(entree);
     out_.Utf8(", \"modele\": ").Entier(verbe.VbEmploi.VbType);
     out_.Utf8(", \"voix\": ").Json(LibVoix[voix]);
-    out_.Utf8(", \"auxiliaire\": ").Json(InfosAuxiliaire[voix == vActive ? verbe.VbEmploi.VbAux : auxEtre].Infinitif);
+    out_.Utf8(", \"auxiliaire\": ")
+        .Json(InfosAuxiliaire[voix == vActive ? verbe.VbEmploi.VbAux : auxEtre].Infinitif);
     out_.Utf8(", \"forme\": ").Json(LibFormes[static_cast<std::size_t>(o_.forme)]);
     out_.Utf8(", \"feminin\": ").Utf8(o_.feminin ? "true" : "false");
     out_.Utf8(", \"rectifications\": ").Utf8(o_.rectifications ? "true" : "false");
@@ -430,8 +430,7 @@ int Commande(const std::vector<std::string>& a, std::istream& entree, std::ostre
   if (commande == "lister") return Lister(a, sortie, erreurs);
   if (commande == "corriger") return Corriger({a.begin() + 1, a.end()}, entree, sortie, erreurs);
   if (commande == "exercice") return Exercice({a.begin() + 1, a.end()}, entree, sortie, erreurs);
-  if (commande != "conjuguer")
-    return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
+  if (commande != "conjuguer") return ErreurUsage(erreurs, "commande inconnue : « " + commande + " ».");
 
   TOptions o;
   auto valeur = [&](std::size_t& i, std::string& v) {
@@ -449,34 +448,51 @@ int Commande(const std::vector<std::string>& a, std::istream& entree, std::ostre
       if (!valeur(i, o.lexique)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
     } else if (x == "--voix") {
       if (!valeur(i, v)) return ErreurUsage(erreurs, "--voix demande active, passive ou pronominale.");
-      if (v == "active") o.voix = vActive;
-      else if (v == "passive") o.voix = vPassive;
-      else if (v == "pronominale") o.voix = vPronominale;
-      else return ErreurUsage(erreurs, "voix inconnue : « " + v + " » (active, passive ou pronominale).");
+      if (v == "active")
+        o.voix = vActive;
+      else if (v == "passive")
+        o.voix = vPassive;
+      else if (v == "pronominale")
+        o.voix = vPronominale;
+      else
+        return ErreurUsage(erreurs, "voix inconnue : « " + v + " » (active, passive ou pronominale).");
     } else if (x == "--auxiliaire") {
       if (!valeur(i, v)) return ErreurUsage(erreurs, "--auxiliaire demande avoir ou etre.");
-      if (v == "avoir") o.auxiliaire = auxAvoir;
-      else if (v == "etre" || v == "être") o.auxiliaire = auxEtre;
-      else return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir ou etre).");
+      if (v == "avoir")
+        o.auxiliaire = auxAvoir;
+      else if (v == "etre" || v == "être")
+        o.auxiliaire = auxEtre;
+      else
+        return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir ou etre).");
     } else if (x == "--feminin" || x == "--féminin") {
       o.feminin = true;
     } else if (x == "--forme") {
       if (!valeur(i, v)) return ErreurUsage(erreurs, "--forme demande une forme de phrase.");
-      if (v == "affirmative") o.forme = 0;
-      else if (v == "negative" || v == "négative") o.forme = 1;
-      else if (v == "interrogative") o.forme = 2;
-      else if (v == "interronegative" || v == "interronégative") o.forme = 3;
-      else return ErreurUsage(erreurs, "forme inconnue : « " + v + " » (affirmative, negative, interrogative ou interronegative).");
+      if (v == "affirmative")
+        o.forme = 0;
+      else if (v == "negative" || v == "négative")
+        o.forme = 1;
+      else if (v == "interrogative")
+        o.forme = 2;
+      else if (v == "interronegative" || v == "interronégative")
+        o.forme = 3;
+      else
+        return ErreurUsage(erreurs, "forme inconnue : « " + v +
+                                        " » (affirmative, negative, interrogative ou interronegative).");
     } else if (x == "--rectifications") {
       o.rectifications = true;
     } else if (x == "--seconde-forme") {
       o.secondeForme = true;
     } else if (x == "--format") {
       if (!valeur(i, v)) return ErreurUsage(erreurs, "--format demande texte, tsv ou json.");
-      if (v == "texte") o.format = TFormat::Texte;
-      else if (v == "tsv") o.format = TFormat::Tsv;
-      else if (v == "json") o.format = TFormat::Json;
-      else return ErreurUsage(erreurs, "format inconnu : « " + v + " » (texte, tsv ou json).");
+      if (v == "texte")
+        o.format = TFormat::Texte;
+      else if (v == "tsv")
+        o.format = TFormat::Tsv;
+      else if (v == "json")
+        o.format = TFormat::Json;
+      else
+        return ErreurUsage(erreurs, "format inconnu : « " + v + " » (texte, tsv ou json).");
     } else if (x.size() > 1 && x[0] == '-' && x != "-") {
       return ErreurUsage(erreurs, "option inconnue : « " + x + " ».");
     } else {

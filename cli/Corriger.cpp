@@ -26,7 +26,8 @@ struct TOptions {
   std::vector<std::string> positionnels;
 };
 
-constexpr std::string_view kMsgCaracteres = "Le verbe contient des caractères que le programme ne connaît pas"_w;
+constexpr std::string_view kMsgCaracteres =
+    "Le verbe contient des caractères que le programme ne connaît pas"_w;
 constexpr std::string_view kMsgSeulementPronominal = "Ce verbe ne se conjugue qu'à la voix pronominale"_w;
 constexpr std::string_view kMsgPasPassif = "Ce verbe ne se conjugue pas à la voix passive"_w;
 constexpr std::string_view kMsgAuxActif =
@@ -97,7 +98,8 @@ class TCorrecteur {
       v = VerifierSaisie((elide ? "s'" : "se ") + nom, lexique_);
       if (!v.Ok) return Refus(verbeUtf8, v.Message);
     }
-    if (o_.voix && *o_.voix != vPronominale && v.Voix == vPronominale) return Refus(verbeUtf8, kMsgSeulementPronominal);
+    if (o_.voix && *o_.voix != vPronominale && v.Voix == vPronominale)
+      return Refus(verbeUtf8, kMsgSeulementPronominal);
 
     TInfoVerbe verbe = v.Verbe;
     auto& e = verbe.VbEmploi;
@@ -148,7 +150,8 @@ std::vector<std::string_view> Champs(std::string_view ligne) {
 
 }  // namespace
 
-int Corriger(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie, std::ostream& erreurs) {
+int Corriger(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
+             std::ostream& erreurs) {
   TOptions o;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string& x = a[i];
@@ -162,15 +165,22 @@ int Corriger(const std::vector<std::string>& a, std::istream& entree, std::ostre
       if (!valeur(o.lexique)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
     } else if (x == "--voix") {
       if (!valeur(v)) return ErreurUsage(erreurs, "--voix demande active, passive ou pronominale.");
-      if (v == "active") o.voix = vActive;
-      else if (v == "passive") o.voix = vPassive;
-      else if (v == "pronominale") o.voix = vPronominale;
-      else return ErreurUsage(erreurs, "voix inconnue : « " + v + " » (active, passive ou pronominale).");
+      if (v == "active")
+        o.voix = vActive;
+      else if (v == "passive")
+        o.voix = vPassive;
+      else if (v == "pronominale")
+        o.voix = vPronominale;
+      else
+        return ErreurUsage(erreurs, "voix inconnue : « " + v + " » (active, passive ou pronominale).");
     } else if (x == "--auxiliaire") {
       if (!valeur(v)) return ErreurUsage(erreurs, "--auxiliaire demande avoir ou etre.");
-      if (v == "avoir") o.auxiliaire = auxAvoir;
-      else if (v == "etre" || v == "être") o.auxiliaire = auxEtre;
-      else return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir ou etre).");
+      if (v == "avoir")
+        o.auxiliaire = auxAvoir;
+      else if (v == "etre" || v == "être")
+        o.auxiliaire = auxEtre;
+      else
+        return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir ou etre).");
     } else if (x == "--feminin" || x == "--féminin") {
       o.feminin = true;
     } else if (x == "--rectifications") {
@@ -184,7 +194,8 @@ int Corriger(const std::vector<std::string>& a, std::istream& entree, std::ostre
   }
   const bool lot = o.positionnels.size() == 1 && o.positionnels[0] == "-";
   if (!lot && o.positionnels.size() != 4)
-    return ErreurUsage(erreurs, "indiquez VERBE TEMPS PERSONNE RÉPONSE, ou « - » pour les lire sur l'entrée standard.");
+    return ErreurUsage(
+        erreurs, "indiquez VERBE TEMPS PERSONNE RÉPONSE, ou « - » pour les lire sur l'entrée standard.");
 
   TLexique lexique;
   if (!ChargerLexique(lexique, o.lexique, erreurs)) return 3;

@@ -55,9 +55,13 @@ std::string Lignes(std::string_view message) {
 
 class TSession {
  public:
-  TSession(const TLexique& lexique, const TOptionsProgramme& reglages, const TOptions& o, std::istream& entree,
-           TSortie& sortie, bool interactif)
-      : reglages_(reglages), o_(o), lignes_(entree), out_(sortie), interactif_(interactif),
+  TSession(const TLexique& lexique, const TOptionsProgramme& reglages, const TOptions& o,
+           std::istream& entree, TSortie& sortie, bool interactif)
+      : reglages_(reglages),
+        o_(o),
+        lignes_(entree),
+        out_(sortie),
+        interactif_(interactif),
         tirage_(lexique, moteur_, generateur_, Horloge(o)) {
     moteur_.InfoEtre = lexique.InfoEtre();
     moteur_.NouvOrtho = reglages.NouvOrtho;
@@ -73,8 +77,18 @@ class TSession {
     for (long n = 1; Encore(n); ++n) {
       if (ex.NouveauTest(reglages_.ParamTestCn) != TirageReussi) return AucunVerbe();
       const TReponse& q = ex.Attendue();
-      out_.Utf8("Question ").Entier(static_cast<int>(n)).Utf8(" : conjuguez « ").W(q.RepInfinitif).Utf8(" » — voix ")
-          .W(q.RepVoix).Utf8(", ").W(q.RepMode).Car(' ').W(MinusculesCp1252(q.RepTemps)).Utf8(", ").W(q.RepPersonne)
+      out_.Utf8("Question ")
+          .Entier(static_cast<int>(n))
+          .Utf8(" : conjuguez « ")
+          .W(q.RepInfinitif)
+          .Utf8(" » — voix ")
+          .W(q.RepVoix)
+          .Utf8(", ")
+          .W(q.RepMode)
+          .Car(' ')
+          .W(MinusculesCp1252(q.RepTemps))
+          .Utf8(", ")
+          .W(q.RepPersonne)
           .Car('\n');
       for (;;) {
         std::string ligne;
@@ -151,7 +165,10 @@ class TSession {
     for (long n = 1; Encore(n); ++n) {
       ex.NouveauTest(reglages_.ParamTestCl);
       if (ex.Boites[0].empty()) return AucunVerbe();
-      out_.Utf8("Test ").Entier(static_cast<int>(n)).Utf8(" : ").W(StatutClassement)
+      out_.Utf8("Test ")
+          .Entier(static_cast<int>(n))
+          .Utf8(" : ")
+          .W(StatutClassement)
           .Utf8(" (tapez 1, 2 ou 3 après chaque verbe).\n");
       bool fini = false;
       while (!fini) {
@@ -207,7 +224,10 @@ class TSession {
   }
 
   void Compteurs(const TCadreExercice& c) {
-    out_.Utf8("Tests  : ").W(c.Compteur.GetTextCptTest()).Utf8("   Points : ").W(c.Compteur.GetTextCptPoint())
+    out_.Utf8("Tests  : ")
+        .W(c.Compteur.GetTextCptTest())
+        .Utf8("   Points : ")
+        .W(c.Compteur.GetTextCptPoint())
         .Car('\n');
   }
 
@@ -279,7 +299,8 @@ std::optional<long> Entier(const std::string& s, long max) {
 
 }  // namespace
 
-int Exercice(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie, std::ostream& erreurs) {
+int Exercice(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
+             std::ostream& erreurs) {
   const bool interactif = &entree == &std::cin && isatty(STDIN_FILENO);
   TOptions o;
   for (std::size_t i = 0; i < a.size(); ++i) {

@@ -43,8 +43,7 @@ ligne de données (à partir de 0) et la forme la cellule telle que la grille la
 bool LireLigne(const std::string& texte, int& modele, int& emploi, std::string& infinitif) {
   std::istringstream in(texte);
   std::string m, e;
-  if (!std::getline(in, m, '\t') || !std::getline(in, e, '\t') || !std::getline(in, infinitif))
-    return false;
+  if (!std::getline(in, m, '\t') || !std::getline(in, e, '\t') || !std::getline(in, infinitif)) return false;
   try {
     std::size_t fin = 0;
     modele = std::stoi(m, &fin);

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <string_view>
 
 #include "core/Chemins.h"
 #include "core/Cp1252.h"
-#include "identification/LibellesRecherche.h"
 #include "identification/Identifieur.h"
+#include "identification/LibellesRecherche.h"
 #include "lexicon/LstVerbe.h"
 
 namespace rorur::cli {
@@ -87,9 +87,12 @@ class TLecteur {
     out_.Vider();
     std::string m;
     for (char c : message) {
-      if (c != '\r') m.push_back(c);
-      else if (o_.format == TFormat::Texte) m.push_back('\n');
-      else if (!m.empty() && m.back() != ' ') m.push_back(' ');
+      if (c != '\r')
+        m.push_back(c);
+      else if (o_.format == TFormat::Texte)
+        m.push_back('\n');
+      else if (!m.empty() && m.back() != ' ')
+        m.push_back(' ');
     }
     if (o_.format == TFormat::Tsv) {
       // One line per form.
@@ -102,10 +105,24 @@ class TLecteur {
     return false;
   }
 
-  void Ligne(std::string_view forme, const ident::TLecture& l, std::string_view resultat, std::string_view texte) {
-    out_.W(forme).Car('\t').W(l.Infinitif).Car('\t').W(LibVoix[l.Vox]).Car('\t').Entier(l.Tmp)
-        .Car('\t').Entier(l.Prs).Car('\t').W(LibFormes[l.Forme]).Car('\t').Utf8(resultat).Car('\t')
-        .W(texte).Car('\n');
+  void Ligne(std::string_view forme, const ident::TLecture& l, std::string_view resultat,
+             std::string_view texte) {
+    out_.W(forme)
+        .Car('\t')
+        .W(l.Infinitif)
+        .Car('\t')
+        .W(LibVoix[l.Vox])
+        .Car('\t')
+        .Entier(l.Tmp)
+        .Car('\t')
+        .Entier(l.Prs)
+        .Car('\t')
+        .W(LibFormes[l.Forme])
+        .Car('\t')
+        .Utf8(resultat)
+        .Car('\t')
+        .W(texte)
+        .Car('\n');
   }
 
   void Tsv(std::string_view forme, const std::vector<ident::TLecture>& lectures) {
@@ -160,9 +177,12 @@ int Identifier(const std::vector<std::string>& a, std::istream& entree, std::ost
     } else if (x == "--format") {
       if (i + 1 >= a.size()) return ErreurUsage(erreurs, "--format demande texte ou tsv.");
       const std::string& v = a[++i];
-      if (v == "texte") o.format = TFormat::Texte;
-      else if (v == "tsv") o.format = TFormat::Tsv;
-      else return ErreurUsage(erreurs, "format inconnu : « " + v + " » (texte ou tsv).");
+      if (v == "texte")
+        o.format = TFormat::Texte;
+      else if (v == "tsv")
+        o.format = TFormat::Tsv;
+      else
+        return ErreurUsage(erreurs, "format inconnu : « " + v + " » (texte ou tsv).");
     } else if (x == "--rectifications") {
       o.rectifications = true;
     } else if (x.size() > 1 && x[0] == '-' && x != "-") {

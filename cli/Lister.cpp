@@ -116,9 +116,12 @@ int Lister(const std::vector<std::string>& a, std::ostream& sortie, std::ostream
       if (!valeur(chemin)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
     } else if (x == "--format") {
       if (!valeur(v)) return ErreurUsage(erreurs, "--format demande tsv ou infinitifs.");
-      if (v == "tsv") infinitifs = false;
-      else if (v == "infinitifs") infinitifs = true;
-      else return ErreurUsage(erreurs, "format inconnu : « " + v + " » (tsv ou infinitifs).");
+      if (v == "tsv")
+        infinitifs = false;
+      else if (v == "infinitifs")
+        infinitifs = true;
+      else
+        return ErreurUsage(erreurs, "format inconnu : « " + v + " » (tsv ou infinitifs).");
     } else if (x == "--modele" || x == "--modèle") {
       if (!valeur(v)) return ErreurUsage(erreurs, "--modele demande un modèle, par exemple « *cer ».");
       // The pattern box writes in lower case.
@@ -140,11 +143,16 @@ int Lister(const std::vector<std::string>& a, std::ostream& sortie, std::ostream
       }
     } else if (x == "--auxiliaire") {
       if (!valeur(v)) return ErreurUsage(erreurs, "--auxiliaire demande avoir, etre ou avoir-et-etre.");
-      if (v == "avoir") choix.Auxiliaire = 0;
-      else if (v == "avoir-et-etre" || v == "avoir-et-être") choix.Auxiliaire = 1;
-      else if (v == "etre" || v == "être") choix.Auxiliaire = 2;
-      else if (v == "avoir-ou-etre" || v == "avoir-ou-être") choix.Auxiliaire = 3;
-      else return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir, etre ou avoir-et-etre).");
+      if (v == "avoir")
+        choix.Auxiliaire = 0;
+      else if (v == "avoir-et-etre" || v == "avoir-et-être")
+        choix.Auxiliaire = 1;
+      else if (v == "etre" || v == "être")
+        choix.Auxiliaire = 2;
+      else if (v == "avoir-ou-etre" || v == "avoir-ou-être")
+        choix.Auxiliaire = 3;
+      else
+        return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir, etre ou avoir-et-etre).");
     } else if (x == "--emploi" || x == "--sauf") {
       if (!valeur(v)) return ErreurUsage(erreurs, x + " demande un emploi, par exemple « intransitif ».");
       const auto e = Emploi(v);
@@ -155,7 +163,9 @@ int Lister(const std::vector<std::string>& a, std::ostream& sortie, std::ostream
     } else if (x == "--liste" || x == "--sauf-liste") {
       if (!valeur(v)) return ErreurUsage(erreurs, x + " demande dfg, education-nationale ou dubois-buyse.");
       const auto k = Liste(v);
-      if (!k) return ErreurUsage(erreurs, "liste inconnue : « " + v + " » (dfg, education-nationale ou dubois-buyse).");
+      if (!k)
+        return ErreurUsage(erreurs,
+                           "liste inconnue : « " + v + " » (dfg, education-nationale ou dubois-buyse).");
       if (!poser(choix.Frequences[*k], x == "--liste" ? TEtatCase::Exige : TEtatCase::Exclu))
         return ErreurUsage(erreurs, "la liste « " + v + " » est à la fois demandée et écartée.");
     } else if (x.size() > 2 && x.starts_with("--") && Emploi(x.substr(2))) {
@@ -182,13 +192,33 @@ int Lister(const std::vector<std::string>& a, std::ostream& sortie, std::ostream
     for (int i : gardees) out.W(lexique.Infinitif(i)).Car('\n');
     return 0;
   }
-  out.Utf8("#infinitif\tmodele\ttypeaux\taux\taccordpp\tstatut\tpersonnes\ttpsimples\ttpcomposes\tfrequence\trection\n");
+  out.Utf8(
+      "#infinitif\tmodele\ttypeaux\taux\taccordpp\tstatut\tpersonnes\ttpsimples\ttpcomposes\tfrequence\trecti"
+      "on\n");
   for (int i : gardees) {
     const auto& p = lexique.ParamVerbe(i);
-    out.W(lexique.Infinitif(i)).Car('\t').Entier(p.VbType).Car('\t').Entier(p.VbTypeAux).Car('\t')
-        .Entier(p.VbAux).Car('\t').Entier(p.VbAccordPp).Car('\t').Entier(static_cast<int>(p.VbStatut))
-        .Car('\t').Entier(p.VbPersonne).Car('\t').Entier(p.VbTpSimple).Car('\t').Entier(p.VbTpCompose)
-        .Car('\t').Entier(p.VbFrequence).Car('\t').Entier(p.VbRection).Car('\n');
+    out.W(lexique.Infinitif(i))
+        .Car('\t')
+        .Entier(p.VbType)
+        .Car('\t')
+        .Entier(p.VbTypeAux)
+        .Car('\t')
+        .Entier(p.VbAux)
+        .Car('\t')
+        .Entier(p.VbAccordPp)
+        .Car('\t')
+        .Entier(static_cast<int>(p.VbStatut))
+        .Car('\t')
+        .Entier(p.VbPersonne)
+        .Car('\t')
+        .Entier(p.VbTpSimple)
+        .Car('\t')
+        .Entier(p.VbTpCompose)
+        .Car('\t')
+        .Entier(p.VbFrequence)
+        .Car('\t')
+        .Entier(p.VbRection)
+        .Car('\n');
   }
   return 0;
 }

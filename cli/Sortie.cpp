@@ -52,8 +52,10 @@ std::string Visible(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
-      if (c < 0x20 || c == 0x7F) echapper(c);
-      else r += static_cast<char>(c);
+      if (c < 0x20 || c == 0x7F)
+        echapper(c);
+      else
+        r += static_cast<char>(c);
       ++i;
       continue;
     }
@@ -61,7 +63,8 @@ std::string Visible(std::string_view s) {
     // (U+0080 to U+009F) or is not UTF-8 at all.
     const std::size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
     bool valide = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; valide && k < n; ++k) valide = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    for (std::size_t k = 1; valide && k < n; ++k)
+      valide = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
     if (valide && n == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) valide = false;
     if (!valide) {
       echapper(c);

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
     for (const auto& l : id.Lectures) verifierLecture(l);
     for (const auto& s : id.Suggestions) {
       // A suggestion is a text that reads as what it is said to be.
-      Verifier(!s.Texte.empty() && s.Texte.size() <= ident::TIdentifieur::MaxTexte + ident::TIdentifieur::MaxMot);
+      Verifier(!s.Texte.empty() &&
+               s.Texte.size() <= ident::TIdentifieur::MaxTexte + ident::TIdentifieur::MaxMot);
       Verifier(!s.Lectures.empty());
       for (const auto& l : s.Lectures) verifierLecture(l);
     }

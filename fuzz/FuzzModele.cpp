@@ -14,9 +14,9 @@
 #include <memory>
 #include <string_view>
 
+#include "Commun.h"
 #include "consultation/Criteres.h"
 #include "consultation/Match.h"
-#include "Commun.h"
 
 using rorur::fuzz::Lexique;
 using rorur::fuzz::Verifier;

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   if (taille < 5) return 0;
   const TLexique& lex = Lexique();
   moteur.InfoEtre = lex.InfoEtre();
-  const int indice = static_cast<int>((data[0] | (data[1] << 8) | (data[2] << 16)) % static_cast<unsigned>(lex.Nombre()));
+  const int indice =
+      static_cast<int>((data[0] | (data[1] << 8) | (data[2] << 16)) % static_cast<unsigned>(lex.Nombre()));
   int t = data[3] % NbTemps;
   int p = (data[3] / NbTemps) % NbPersonnes;
   TVoix voix = static_cast<TVoix>(data[4] % 3);
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
 
   TInfoVerbe verbe = lex.InfoVerbeIndex(indice);
   const std::uint32_t statut = verbe.VbEmploi.VbStatut;
-  if (voix == vPassive && (!(statut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe))) voix = vActive;
+  if (voix == vPassive && (!(statut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe)))
+    voix = vActive;
   if (voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
   const TParticipes participes = ConjuguerPourValider(moteur, verbe, voix);
   // The first cell with a form from the one asked.
@@ -61,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   if (moteur.GrilleCnj[t][p].Vide()) return 0;
 
   TValidReponse v;
-  PreparerValidateur(v, verbe.VbEmploi, voix, static_cast<TTemps>(t), static_cast<TPersonne>(p), moteur.GrilleCnj[t][p],
-                     participes);
+  PreparerValidateur(v, verbe.VbEmploi, voix, static_cast<TTemps>(t), static_cast<TPersonne>(p),
+                     moteur.GrilleCnj[t][p], participes);
   const TCorrection c = CorrigerReponse(v, reponse);
   Verifier(v.NumMess < NbDiagnostics);
   Verifier(c.Juste == (v.NumMess == 0) || Rogner(reponse).empty());
@@ -73,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   // Every word of the answer is a word of its normal form.
   TPhrase phrase;
   const std::string normal = v.Get_Rep(reponse, phrase);
-  for (const std::string* mot : {&phrase.LbQue, &phrase.PrPer, &phrase.PrRef, &phrase.VbCnj, &phrase.AxCnj, &phrase.VbPPs})
+  for (const std::string* mot :
+       {&phrase.LbQue, &phrase.PrPer, &phrase.PrRef, &phrase.VbCnj, &phrase.AxCnj, &phrase.VbPPs})
     Verifier(normal.find(*mot) != std::string::npos);
 
   // The expected form is its own normal form, and always accepted.

@@ -31,7 +31,7 @@ struct TReglages {
   TVoix voix = vActive;
   int genre = 0;  // 0 or 3
   bool nouvOrtho = false;
-  int aux = -1;   // -1: the verb's own auxiliary
+  int aux = -1;  // -1: the verb's own auxiliary
 };
 
 // Looks the infinitive up in the fixture lexicon (defaults when absent) and

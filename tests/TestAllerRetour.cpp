@@ -67,7 +67,7 @@ struct TAttendu {
   TTemps t;
   std::set<int> personnes;  // any of them; empty: any person (infinitive and participle rows)
   TVoix voix;
-  std::string origine;      // how the form was made, for the failure message
+  std::string origine;  // how the form was made, for the failure message
 };
 
 class TAllerRetour {
@@ -140,7 +140,8 @@ class TAllerRetour {
       TAttendu a{static_cast<TTemps>(t), {}, voix, origine};
       if (personnel)
         for (int q = 0; q < NbPersonnes; ++q)
-          if (Tape(g[static_cast<std::size_t>(t)][static_cast<std::size_t>(q)].Vue()) == f) a.personnes.insert(q);
+          if (Tape(g[static_cast<std::size_t>(t)][static_cast<std::size_t>(q)].Vue()) == f)
+            a.personnes.insert(q);
       attendus_[f].push_back(a);
     }
   }
@@ -200,7 +201,8 @@ class TAllerRetour {
       if (ok) continue;
       std::ostringstream m;
       m << U(entree) << " : « " << U(forme) << " » (" << a.origine << ") attendu "
-        << U(ident::LibelleDesinence({a.t, static_cast<TPersonne>(a.personnes.empty() ? 0 : *a.personnes.begin()), a.voix}))
+        << U(ident::LibelleDesinence(
+               {a.t, static_cast<TPersonne>(a.personnes.empty() ? 0 : *a.personnes.begin()), a.voix}))
         << " ; obtenu code " << code;
       if (r)
         for (int i = 0; i < r->Desinences.Nombre(); ++i)

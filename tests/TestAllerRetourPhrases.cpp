@@ -10,8 +10,8 @@
 // N besides the first verb of every model (the sanitizer build).
 #include <cstdlib>
 #include <set>
-#include <unordered_set>
 #include <sstream>
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ int Pas() {
   return n > 0 ? n : 1;
 }
 
-constexpr std::array<std::string_view, 10> kSujets = {"je ", "j'", "tu ", "il ", "elle ", "on ",
-                                                      "nous ", "vous ", "ils ", "elles "};
+constexpr std::array<std::string_view, 10> kSujets = {"je ", "j'",    "tu ",   "il ",  "elle ",
+                                                      "on ", "nous ", "vous ", "ils ", "elles "};
 
 class TAllerRetourPhrases {
  public:
@@ -59,8 +59,8 @@ class TAllerRetourPhrases {
     choix.Ok = true;
     choix.Verbe = lexique_.InfoVerbeIndex(position);
     if (choix.Verbe.VbEmploi.VbType >= 210) choix.Verbe.VbEmploi.VbType = 7;
-    const bool essPronominal = (choix.Verbe.VbEmploi.VbStatut & StEssPronominal) ||
-                               entree_.find(" (") != std::string::npos;
+    const bool essPronominal =
+        (choix.Verbe.VbEmploi.VbStatut & StEssPronominal) || entree_.find(" (") != std::string::npos;
     choix.Voix = essPronominal ? vPronominale : vActive;
     const int morphologies = DeuxFormes(choix.Verbe) ? 2 : 1;
     for (int morph = 0; morph < morphologies; ++morph) {
@@ -125,8 +125,10 @@ class TAllerRetourPhrases {
       Verifier(texte, t, p, v, inchangee ? FpAffirmative : forme, false);
       if (!personnel || forme >= 2) continue;
       std::string_view s = texte;
-      if (s.substr(0, 4) == "que ") s.remove_prefix(4);
-      else if (s.substr(0, 3) == "qu'") s.remove_prefix(3);
+      if (s.substr(0, 4) == "que ")
+        s.remove_prefix(4);
+      else if (s.substr(0, 3) == "qu'")
+        s.remove_prefix(3);
       for (auto sujet : kSujets) {
         if (s.substr(0, sujet.size()) != sujet || s.size() == sujet.size()) continue;
         if (v == vPronominale && (sujet == "nous " || sujet == "vous ")) break;
@@ -140,7 +142,11 @@ class TAllerRetourPhrases {
     // A text that another switch writes alike (je, tu, nous, vous in both
     // genders; the participles in every sentence form) is read once.
     std::string cle = texte;
-    cle += {'\0', static_cast<char>(t), static_cast<char>(p), static_cast<char>(v), static_cast<char>(forme),
+    cle += {'\0',
+            static_cast<char>(t),
+            static_cast<char>(p),
+            static_cast<char>(v),
+            static_cast<char>(forme),
             static_cast<char>(sansPronom)};
     if (!vus_.insert(std::move(cle)).second) return;
     ++nbTextes_;
@@ -150,14 +156,15 @@ class TAllerRetourPhrases {
       // lines are genders and numbers, often alike.
       if (l.Infinitif != entree_ || l.Tmp != t || (EstModePersonnel(t) && l.Prs != p)) continue;
       // Without any pronoun, a pronominal form is the active one.
-      const bool voixOk = l.Vox == v || ((sansPronom || !Reflechi(texte)) && v == vPronominale && l.Vox == vActive);
+      const bool voixOk =
+          l.Vox == v || ((sansPronom || !Reflechi(texte)) && v == vPronominale && l.Vox == vActive);
       if (voixOk && l.Forme == forme && !l.AutreOrthographe) return;
     }
     if (echecs_.size() >= 2000) return;
     std::ostringstream m;
     m << U(entree_) << (nouvOrtho_ ? " [1990]" : "") << " : « " << U(texte) << " » attendu "
-      << U(ident::LibelleDesinence({static_cast<TTemps>(t), static_cast<TPersonne>(p), v})) << ", forme " << forme
-      << " ; lu :";
+      << U(ident::LibelleDesinence({static_cast<TTemps>(t), static_cast<TPersonne>(p), v})) << ", forme "
+      << forme << " ; lu :";
     for (const auto& l : lectures) m << " | " << U(ident::LibelleCourt(l));
     echecs_.push_back(m.str());
   }
@@ -165,7 +172,8 @@ class TAllerRetourPhrases {
   // The text holds a reflexive pronoun.
   static bool Reflechi(const std::string& texte) {
     const std::string t = " " + texte + " ";
-    for (std::string_view r : {" me ", " m'", " te ", " t'", " se ", " s'", " nous ", " vous ", "-toi", "-nous", "-vous"})
+    for (std::string_view r :
+         {" me ", " m'", " te ", " t'", " se ", " s'", " nous ", " vous ", "-toi", "-nous", "-vous"})
       if (t.find(r) != std::string::npos) return true;
     return false;
   }

@@ -142,7 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "aimer\\x0Dxx : Le verbe contient des caractères que le programme ne connaît pas.\n"},
         TCasSaisie{"nul", std::string("aim\0er", 6), 1,
                    "aim\\x00er : Le verbe contient des caractères que le programme ne connaît pas.\n"},
-        TCasSaisie{"controle_c1", "aim\xC2\x9B" "er", 1,
+        TCasSaisie{"controle_c1",
+                   "aim\xC2\x9B"
+                   "er",
+                   1,
                    "aim\\xC2\\x9Ber : Le verbe contient des caractères que le programme ne connaît pas.\n"},
         TCasSaisie{"chiffre", "aim3r", 1,
                    "aim3r : Le verbe contient des caractères que le programme ne connaît pas.\n"}),
@@ -155,7 +158,8 @@ TEST(Cli, LigneDEntreeTropLongue) {
   for (const char* commande : {"conjuguer", "identifier"}) {
     auto r = Lancer({commande, "--format", "tsv", "-"}, "aimer\n" + std::string(5000, 'a') + "\nfinir\n");
     EXPECT_EQ(r.code, 4) << commande;
-    EXPECT_EQ(r.erreurs, "rorur-cli : la ligne 2 de l'entrée dépasse 4096 octets ; lecture arrêtée.\n") << commande;
+    EXPECT_EQ(r.erreurs, "rorur-cli : la ligne 2 de l'entrée dépasse 4096 octets ; lecture arrêtée.\n")
+        << commande;
     EXPECT_EQ(r.sortie.find("finir"), std::string::npos) << commande;
   }
   auto r = Lancer({"conjuguer", "-"}, std::string(4096, 'a'));  // at the limit: read, then refused
@@ -175,8 +179,9 @@ class TFluxPlein : public std::streambuf {
 // Every command says when its output could not be written, and fails.
 TEST(Cli, SortieImpossibleAEcrire) {
   const std::vector<std::vector<std::string>> commandes = {
-      {"--help"}, {"--version"}, {"conjuguer", "aimer"}, {"conjuguer", "--help"}, {"lister"},
-      {"statistiques"}, {"identifier", "aimons"}, {"conjuguer", "--format", "json", "-"}, {"grille", "-"}};
+      {"--help"},     {"--version"},    {"conjuguer", "aimer"},   {"conjuguer", "--help"},
+      {"lister"},     {"statistiques"}, {"identifier", "aimons"}, {"conjuguer", "--format", "json", "-"},
+      {"grille", "-"}};
   for (auto args : commandes) {
     const bool aide = args[0].rfind("--", 0) == 0 || args.back() == "--help";
     if (!aide && args[0] != "grille") {
@@ -262,8 +267,9 @@ TEST(Cli, Statistiques) {
 }
 
 TEST(Cli, GrilleConjugueLesLignesTellesQuelles) {
-  std::istringstream in("# modèle, emploi, infinitif\n026\t1\tvenir\n022\t1\tvenir\n255\t5\tlaver (se)\n"
-                        "999\t1\tfaux\n");
+  std::istringstream in(
+      "# modèle, emploi, infinitif\n026\t1\tvenir\n022\t1\tvenir\n255\t5\tlaver (se)\n"
+      "999\t1\tfaux\n");
   std::ostringstream out, err;
   EXPECT_EQ(cli::Executer({"grille", "-"}, in, out, err), 1);  // the last line is refused
   const std::string s = out.str();

@@ -41,15 +41,31 @@ const TCasCorriger kCasCorriger[] = {
     {"hors_windows_1252", {"aimer", "3", "0", "j'aime☃"}, 1, "Le verbe n'est pas correctement écrit.\n"},
     {"utf8_invalide", {"aimer", "3", "0", "j'ai\xff"}, 1, "Le verbe n'est pas correctement écrit.\n"},
     {"passif", {"--voix", "passive", "aimer", "13", "0", "j'ai été aimée"}, 0, "Tout est juste.\n"},
-    {"pronominal", {"--voix", "pronominale", "laver", "13", "0", "je me suis lavés"}, 1,
+    {"pronominal",
+     {"--voix", "pronominale", "laver", "13", "0", "je me suis lavés"},
+     1,
      "Vous devez accorder le participe passé au singulier.\n"},
-    {"pronominal_imperatif", {"--voix", "pronominale", "laver", "2", "1", "lave-toi"}, 0, "Tout est juste.\n"},
-    {"feminin", {"--feminin", "aller", "13", "2", "elle est allé"}, 1,
+    {"pronominal_imperatif",
+     {"--voix", "pronominale", "laver", "2", "1", "lave-toi"},
+     0,
+     "Tout est juste.\n"},
+    {"feminin",
+     {"--feminin", "aller", "13", "2", "elle est allé"},
+     1,
      "Vous devez accorder le participe passé au féminin-singulier.\n"},
-    {"auxiliaire_etre", {"--auxiliaire", "etre", "passer", "13", "0", "je suis passée"}, 0, "Tout est juste.\n"},
+    {"auxiliaire_etre",
+     {"--auxiliaire", "etre", "passer", "13", "0", "je suis passée"},
+     0,
+     "Tout est juste.\n"},
     {"rectifications", {"--rectifications", "céder", "6", "0", "je cèderai"}, 0, "Tout est juste.\n"},
-    {"sans_rectifications", {"céder", "6", "0", "je cèderai"}, 1, "Erreur d'accent(s) ou de tréma(s) dans le verbe.\n"},
-    {"reponse_commencant_par_un_tiret", {"aimer", "3", "0", "-aime"}, 1, "Vous avez oublié un ou plusieurs mots.\n"},
+    {"sans_rectifications",
+     {"céder", "6", "0", "je cèderai"},
+     1,
+     "Erreur d'accent(s) ou de tréma(s) dans le verbe.\n"},
+    {"reponse_commencant_par_un_tiret",
+     {"aimer", "3", "0", "-aime"},
+     1,
+     "Vous avez oublié un ou plusieurs mots.\n"},
 };
 
 class CliCorriger : public ::testing::TestWithParam<TCasCorriger> {};
@@ -63,7 +79,9 @@ TEST_P(CliCorriger, Diagnostic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, CliCorriger, ::testing::ValuesIn(kCasCorriger),
-                         [](const ::testing::TestParamInfo<TCasCorriger>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasCorriger>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(CliCorriger, QuestionsImpossibles) {
   struct {
@@ -74,7 +92,8 @@ TEST(CliCorriger, QuestionsImpossibles) {
       {{"aimer", "21", "0", "x"}, "aimer : Le temps est un nombre de 0 à 20.\n"},
       {{"aimer", "3", "6", "x"}, "aimer : La personne est un nombre de 0 à 5.\n"},
       {{"aimer", "2", "0", "aime"}, "aimer : Cette forme n'existe pas.\n"},
-      {{"--voix", "passive", "aller", "3", "0", "x"}, "aller : Ce verbe ne se conjugue pas à la voix passive.\n"},
+      {{"--voix", "passive", "aller", "3", "0", "x"},
+       "aller : Ce verbe ne se conjugue pas à la voix passive.\n"},
   };
   for (const auto& c : cas) {
     std::vector<std::string> args = {"corriger"};
@@ -87,7 +106,8 @@ TEST(CliCorriger, QuestionsImpossibles) {
 }
 
 TEST(CliCorriger, Lot) {
-  const TResultat r = Lancer({"corriger", "-"}, "aimer\t3\t0\tj'aime\n\nfinir\t3\t0\tje finit\r\nxyz\naimer\t2\t0\taime\n");
+  const TResultat r =
+      Lancer({"corriger", "-"}, "aimer\t3\t0\tj'aime\n\nfinir\t3\t0\tje finit\r\nxyz\naimer\t2\t0\taime\n");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.sortie,
             "Tout est juste.\nLe verbe n'est pas correctement écrit.\n"
@@ -136,8 +156,9 @@ TEST(CliExercice, ConjuguerAvecLesOptionsEnregistrees) {
   // Only the present of the model of finir, at je: the fixture's finir,
   // fleurir and obéir.
   const std::string options = FichierOptions(FinirAuPresent(ParamTestCnDefaut()), ParamTestIdDefaut());
-  const TResultat r = Lancer({"exercice", "conjuguer", "--options", options, "--graine", "4", "--questions", "3"},
-                             "je finit\n?\n!\n!\n");
+  const TResultat r =
+      Lancer({"exercice", "conjuguer", "--options", options, "--graine", "4", "--questions", "3"},
+             "je finit\n?\n!\n!\n");
   EXPECT_EQ(r.code, 0) << r.erreurs;
   EXPECT_NE(r.sortie.find("Question 1 : conjuguez « "), std::string::npos) << r.sortie;
   EXPECT_NE(r.sortie.find("voix active, Indicatif présent, 1° personne du singulier\n"), std::string::npos);
@@ -148,7 +169,8 @@ TEST(CliExercice, ConjuguerAvecLesOptionsEnregistrees) {
 
 TEST(CliExercice, ConjuguerJuste) {
   const std::string options = FichierOptions(FinirAuPresent(ParamTestCnDefaut()), ParamTestIdDefaut());
-  const std::vector<std::string> args = {"exercice", "conjuguer", "--options", options, "--graine", "9", "--questions", "1"};
+  const std::vector<std::string> args = {"exercice", "conjuguer", "--options",   options,
+                                         "--graine", "9",         "--questions", "1"};
   // The same seed asks the same question: its solution, typed, is right.
   const TResultat vue = Lancer(args, "!\n");
   const auto debut = vue.sortie.find("Solution : ");
@@ -162,9 +184,11 @@ TEST(CliExercice, ConjuguerJuste) {
 
 TEST(CliExercice, Identifier) {
   const std::string options = FichierOptions(ParamTestCnDefaut(), FinirAuPresent(ParamTestIdDefaut()));
-  const std::vector<std::string> args = {"exercice", "identifier", "--options", options, "--graine", "2", "--questions", "1"};
+  const std::vector<std::string> args = {"exercice", "identifier", "--options",   options,
+                                         "--graine", "2",          "--questions", "1"};
   const TResultat vue = Lancer(args, "!\n");
-  EXPECT_NE(vue.sortie.find("Entrez l'infinitif, le mode, le temps et la personne"), std::string::npos) << vue.sortie;
+  EXPECT_NE(vue.sortie.find("Entrez l'infinitif, le mode, le temps et la personne"), std::string::npos)
+      << vue.sortie;
   const auto debut = vue.sortie.find("Solution : ");
   ASSERT_NE(debut, std::string::npos) << vue.sortie;
   std::vector<std::string> champs;
@@ -175,13 +199,15 @@ TEST(CliExercice, Identifier) {
   EXPECT_EQ(champs[2], "Présent");
   const TResultat r = Lancer(args, champs[0] + "\nIndicatif\nPassé\n" + champs[3] + "\n" + champs[0] +
                                        "\nindicatif\nprésent\n" + champs[3] + "\n");
-  EXPECT_NE(r.sortie.find("Ce temps ne correspond pas au mode.\nTout est juste.\n"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("Ce temps ne correspond pas au mode.\nTout est juste.\n"), std::string::npos)
+      << r.sortie;
   EXPECT_NE(r.sortie.find("Points : 8"), std::string::npos);
 }
 
 TEST(CliExercice, Classer) {
-  const TResultat r = Lancer({"exercice", "classer", "--graine", "1", "--questions", "1", "--options", "/nonexistent/rorur.svg"},
-                             "1\n2\n?\n4\n!\n");
+  const TResultat r = Lancer(
+      {"exercice", "classer", "--graine", "1", "--questions", "1", "--options", "/nonexistent/rorur.svg"},
+      "1\n2\n?\n4\n!\n");
   EXPECT_EQ(r.code, 0) << r.erreurs;
   EXPECT_NE(r.sortie.find("Test 1 : Placez chaque verbe dans son groupe"), std::string::npos);
   EXPECT_NE(r.sortie.find("Groupe 3 : tous les autres verbes."), std::string::npos);
@@ -194,7 +220,8 @@ TEST(CliExercice, SansQuestionEtUtilisation) {
   TParamTest vide = ParamTestCnDefaut();
   for (int g = 1; g <= 3; ++g)
     for (int m = 0; m < 256; ++m) vide.ChoisirModele(g, m, false);
-  const TResultat r = Lancer({"exercice", "conjuguer", "--options", FichierOptions(vide, ParamTestIdDefaut())});
+  const TResultat r =
+      Lancer({"exercice", "conjuguer", "--options", FichierOptions(vide, ParamTestIdDefaut())});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.sortie, "Il n'y a pas de verbes correspondant aux options choisies.\n");
   EXPECT_EQ(Lancer({"exercice"}).code, 2);

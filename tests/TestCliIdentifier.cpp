@@ -44,7 +44,8 @@ TEST(CliIdentifier, TsvEtEntreeStandard) {
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.sortie.find("eûmes\tavoir\tactive\t5\t3\taffirmative\tforme\teûmes\n"), std::string::npos);
   // Capitals are read as small letters, blanks as the search reads them.
-  EXPECT_NE(r.sortie.find("sont allées\taller\tactive\t13\t5\taffirmative\tforme\tsont allées\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("sont allées\taller\tactive\t13\t5\taffirmative\tforme\tsont allées\n"),
+            std::string::npos);
   EXPECT_NE(r.sortie.find("plu\tplaire\tactive\t11\t0\taffirmative\tforme\tplu\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("plu\tpleuvoir\tactive\t11\t0\taffirmative\tforme\tplu\n"), std::string::npos);
 }
@@ -66,7 +67,8 @@ TEST(CliIdentifier, EchecsEtMessages) {
   // The subject pronoun is not one of the words counted.
   r = Identifier({"--format", "tsv", "nous avons été aimés"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.sortie, "nous avons été aimés\taimer\tpassive\t13\t3\taffirmative\tforme\tnous avons été aimés\n");
+  EXPECT_EQ(r.sortie,
+            "nous avons été aimés\taimer\tpassive\t13\t3\taffirmative\tforme\tnous avons été aimés\n");
 
   r = Identifier({"--format", "tsv", "zapouillons"});
   EXPECT_EQ(r.erreurs.find('\n'), r.erreurs.size() - 1);  // one line a form
@@ -93,12 +95,14 @@ TEST(CliIdentifier, PhrasesEtSuggestions) {
 
   r = Identifier({"il a prit"});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.sortie.find("il a prit\n  Formes proches :\n    il a pris (prendre, passé composé, 3° personne du "
-                          "singulier)\n"),
-            0u);
+  EXPECT_EQ(
+      r.sortie.find("il a prit\n  Formes proches :\n    il a pris (prendre, passé composé, 3° personne du "
+                    "singulier)\n"),
+      0u);
   r = Identifier({"lave-toi"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.sortie, "lave-toi\n  laver\n    Pronominal : Impératif Présent à la 2° personne du singulier\n");
+  EXPECT_EQ(r.sortie,
+            "lave-toi\n  laver\n    Pronominal : Impératif Présent à la 2° personne du singulier\n");
 }
 
 TEST(CliIdentifier, Utilisation) {

@@ -4,23 +4,23 @@
 // sentence-form popups, and the preferences.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
-#include <QClipboard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolTip>
-#include <QHelpEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -137,8 +137,10 @@ class TestConsultation : public QObject {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("surlignee");
     QTest::addRow("ouverture") << QString() << QString();
-    QTest::addRow("debut_d_une_entree") << "ache" << "acheter";
-    QTest::addRow("entree_entiere") << "finir" << "finir";
+    QTest::addRow("debut_d_une_entree") << "ache"
+                                        << "acheter";
+    QTest::addRow("entree_entiere") << "finir"
+                                    << "finir";
     QTest::addRow("aucune_entree") << "achex" << QString();
     QTest::addRow("effacee") << "" << QString();
   }
@@ -225,7 +227,8 @@ class TestConsultation : public QObject {
     QVERIFY(s->clbSpecialChars->isVisible());
     QTest::keyClick(s->EdSelVerb, Qt::Key_S, Qt::AltModifier);
     QVERIFY(s->pnlGrep->isVisible());
-    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("lbCritere0"))->text(), QStringLiteral("Groupe :  1, 2, 3."));
+    QCOMPARE(s->findChild<QLabel*>(QStringLiteral("lbCritere0"))->text(),
+             QStringLiteral("Groupe :  1, 2, 3."));
     QTest::keyClick(s->EdSelVerb, Qt::Key_S, Qt::AltModifier);
     QVERIFY(!s->pnlGrep->isVisible());
     // No criteria yet: the whole list stays after Alt+L, and Alt+R opens
@@ -354,19 +357,28 @@ class TestConsultation : public QObject {
   void messagesDeValidation_data() {
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("message");
-    QTest::addRow("vide") << "" << "Vous devez choisir un verbe.";
-    QTest::addRow("mal_saisi") << "faire venir" << "Ce verbe n'est pas correctement saisi.";
-    QTest::addRow("trois_tirets") << "a-b-c-der" << "Ce verbe n'est pas correctement saisi.";
-    QTest::addRow("court") << "ier" << "Ce n'est probablement pas un verbe.";
+    QTest::addRow("vide") << ""
+                          << "Vous devez choisir un verbe.";
+    QTest::addRow("mal_saisi") << "faire venir"
+                               << "Ce verbe n'est pas correctement saisi.";
+    QTest::addRow("trois_tirets") << "a-b-c-der"
+                                  << "Ce verbe n'est pas correctement saisi.";
+    QTest::addRow("court") << "ier"
+                           << "Ce n'est probablement pas un verbe.";
     QTest::addRow("terminaison") << "arc-en-ciel"
                                  << "Un verbe se termine généralement par : \r er\r ir\r ïr\r re.";
-    QTest::addRow("hors_liste") << "zapouillir" << "Ce type de verbe doit appartenir à la liste.";
-    QTest::addRow("pronominal") << "se pleuvoir" << "Ce verbe ne se conjugue pas \rà la voix pronominale.";
+    QTest::addRow("hors_liste") << "zapouillir"
+                                << "Ce type de verbe doit appartenir à la liste.";
+    QTest::addRow("pronominal") << "se pleuvoir"
+                                << "Ce verbe ne se conjugue pas \rà la voix pronominale.";
     // A verb the lexicon lacks: the verbs near it on a line of their own.
-    QTest::addRow("proche") << "finnir" << "Ce type de verbe doit appartenir à la liste.\rVerbe proche : finir.";
-    QTest::addRow("proches") << "voire" << "Ce type de verbe doit appartenir à la liste.\rVerbes proches : boire, voir.";
-    QTest::addRow("proche_pronominal") << "se lavver"
-                                       << "Ce type de verbe doit appartenir à la liste.\rVerbe proche : se laver.";
+    QTest::addRow("proche") << "finnir"
+                            << "Ce type de verbe doit appartenir à la liste.\rVerbe proche : finir.";
+    QTest::addRow("proches") << "voire"
+                             << "Ce type de verbe doit appartenir à la liste.\rVerbes proches : boire, voir.";
+    QTest::addRow("proche_pronominal")
+        << "se lavver"
+        << "Ce type de verbe doit appartenir à la liste.\rVerbe proche : se laver.";
     QTest::addRow("terminaison_proche") << "vaincr"
                                         << "Un verbe se termine généralement par : \r er\r ir\r ïr\r re."
                                            "\rVerbe proche : vaincre.";
@@ -469,9 +481,8 @@ class TestConsultation : public QObject {
     TVu vu;
     QuandModale<TFrmFlechir>([&](TFrmFlechir* v) { ReleverEtFermer(v, vu); });
     s->btnValider->click();
-    QCOMPARE(b.boite.messages,
-             QStringList{"Ce verbe n'est pas dans la liste.\rVerbe proche : aimer.\r"
-                         "Le conjuguer comme un verbe régulier du premier groupe ?"});
+    QCOMPARE(b.boite.messages, QStringList{"Ce verbe n'est pas dans la liste.\rVerbe proche : aimer.\r"
+                                           "Le conjuguer comme un verbe régulier du premier groupe ?"});
     QCOMPARE(vu.ouverte, oui);
     if (oui) {
       QCOMPARE(vu.titreVerbe, QStringLiteral("aimmer"));
@@ -489,13 +500,17 @@ class TestConsultation : public QObject {
     QTest::addColumn<int>("temps");
     QTest::addColumn<QString>("premiere");
     QTest::addColumn<QString>("seconde");
-    QTest::addRow("payer") << "payer" << QStringList{"1- forme en ..ai..", "2- forme en ..ay.."} << int(TpIndPre)
-                           << "je    paie" << "je    paye";
+    QTest::addRow("payer") << "payer" << QStringList{"1- forme en ..ai..", "2- forme en ..ay.."}
+                           << int(TpIndPre) << "je    paie"
+                           << "je    paye";
     QTest::addRow("asseoir") << "asseoir" << QStringList{"1- forme en ..soi..", "2- forme en ..sied.."}
-                             << int(TpIndPre) << "j'    assois" << "j'    assieds";
+                             << int(TpIndPre) << "j'    assois"
+                             << "j'    assieds";
     QTest::addRow("fleurir") << "fleurir"
-                             << QStringList{"1- Orner de fleurs (fleur-)", "2- Prospérer (alternance fleur/flor)"}
-                             << int(TpIndImp) << "je    fleurissais" << "je    florissais";
+                             << QStringList{"1- Orner de fleurs (fleur-)",
+                                            "2- Prospérer (alternance fleur/flor)"}
+                             << int(TpIndImp) << "je    fleurissais"
+                             << "je    florissais";
   }
 
   void deuxFormes() {
@@ -682,8 +697,8 @@ class TestConsultation : public QObject {
     QCOMPARE(v->Lignes().value(2), QStringLiteral("elle  aime"));
     QTest::keyClick(v, Qt::Key_F12);
     QVERIFY(v->sbOrdrePronom->isChecked());
-    QCOMPARE(v->Lignes(), QStringList({"j'    aime", "tu    aimes", "elle  aime", "elles aiment", "nous  aimons",
-                                       "vous  aimez"}));
+    QCOMPARE(v->Lignes(), QStringList({"j'    aime", "tu    aimes", "elle  aime", "elles aiment",
+                                       "nous  aimons", "vous  aimez"}));
     v->AfficherTemps(TpImpPre);  // the imperative keeps its order
     QCOMPARE(v->Lignes().value(1), QStringLiteral("aime"));
     QTest::keyClick(v, Qt::Key_F12);
@@ -786,7 +801,8 @@ class TestConsultation : public QObject {
     QTest::addColumn<QString>("premiere");
     QTest::addRow("interrogative") << "chanter" << int(Qt::Key_F8) << int(TpIndPre) << "Forme interrogative"
                                    << "chanté-je ?";
-    QTest::addRow("interronegative") << "chanter" << int(Qt::Key_F9) << int(TpIndPre) << "Forme interronégative"
+    QTest::addRow("interronegative") << "chanter" << int(Qt::Key_F9) << int(TpIndPre)
+                                     << "Forme interronégative"
                                      << "ne chanté-je pas ?";
     QTest::addRow("imperatif") << "chanter" << int(Qt::Key_F8) << int(TpImpPre) << "Forme interrogative"
                                << "La forme n'existe pas pour ce mode et ce temps.";

@@ -26,14 +26,21 @@ struct TCasControle {
   std::function<void(TChoixCriteres&)> choisir;
   const char* message;  // "" when accepted
   TChampCritere champ;
-  const char* forme;    // the box afterwards
+  const char* forme;  // the box afterwards
 };
 
 const TCasControle kControles[] = {
     {"par_defaut", [](TChoixCriteres&) {}, "", TChampCritere::Aucun, ""},
-    {"aucun_groupe", [](TChoixCriteres& c) { c.Groupes = {false, false, false}; },
+    {"aucun_groupe",
+     [](TChoixCriteres& c) {
+       c.Groupes = {false, false, false};
+     },
      "Vous devez choisir au moins un groupe.", TChampCritere::Groupe, ""},
-    {"un_groupe_suffit", [](TChoixCriteres& c) { c.Groupes = {false, true, false}; }, "", TChampCritere::Aucun, ""},
+    {"un_groupe_suffit",
+     [](TChoixCriteres& c) {
+       c.Groupes = {false, true, false};
+     },
+     "", TChampCritere::Aucun, ""},
     {"avoir_et_pronominal",
      [](TChoixCriteres& c) {
        c.Auxiliaire = 0;
@@ -52,8 +59,8 @@ const TCasControle kControles[] = {
        c.Emplois[3] = TEtatCase::Exige;
      },
      "", TChampCritere::Aucun, ""},
-    {"avoir_ou_etre_et_pronominal",
-     [](TChoixCriteres& c) { c.Emplois[3] = TEtatCase::Exige; }, "", TChampCritere::Aucun, ""},
+    {"avoir_ou_etre_et_pronominal", [](TChoixCriteres& c) { c.Emplois[3] = TEtatCase::Exige; }, "",
+     TChampCritere::Aucun, ""},
     {"avoir_sauf_pronominal",
      [](TChoixCriteres& c) {
        c.Auxiliaire = 0;
@@ -102,8 +109,8 @@ TEST(ChoixCriteres, RecordDesTroisEtats) {
   TChoixCriteres choix;
   choix.Groupes = {true, false, true};
   choix.Auxiliaire = 1;
-  choix.Emplois = {TEtatCase::Exige, TEtatCase::Indifferent, TEtatCase::Exclu,
-                   TEtatCase::Indifferent, TEtatCase::Exclu, TEtatCase::Exige};
+  choix.Emplois = {TEtatCase::Exige,       TEtatCase::Indifferent, TEtatCase::Exclu,
+                   TEtatCase::Indifferent, TEtatCase::Exclu,       TEtatCase::Exige};
   choix.PpInvariable = TEtatCase::Exclu;
   choix.Frequences = {TEtatCase::Exclu, TEtatCase::Indifferent, TEtatCase::Exige};
   choix.Forme = "*cer";
@@ -112,9 +119,9 @@ TEST(ChoixCriteres, RecordDesTroisEtats) {
   const auto& o = r.Critere.Octets;
   EXPECT_EQ(o[0], 4);
   EXPECT_EQ(std::string(o.begin() + 1, o.begin() + 5), "*cer");
-  EXPECT_EQ(o[256], 0x0A);                     // groups 1 and 3
-  EXPECT_EQ(r.Critere.StatutExige(), 0x41u);   // transitif direct, impersonnel
-  EXPECT_EQ(r.Critere.StatutExclu(), 0x24u);   // intransitif, défectif
+  EXPECT_EQ(o[256], 0x0A);                    // groups 1 and 3
+  EXPECT_EQ(r.Critere.StatutExige(), 0x41u);  // transitif direct, impersonnel
+  EXPECT_EQ(r.Critere.StatutExclu(), 0x24u);  // intransitif, défectif
   EXPECT_EQ(o[296], 1);
   EXPECT_EQ(o[297], 1);
   EXPECT_EQ(o[298], 4);
@@ -286,7 +293,9 @@ TEST(NarrowingLexiqueReel, FiltreEgalBalayageComplet) {
   const TFiltreCriteres& f = FiltreReel();
   std::mt19937 alea(20240611);
   auto tirage = [&](int n) { return static_cast<int>(alea() % static_cast<unsigned>(n)); };
-  auto lettre = [&] { return Alphabet()[static_cast<std::size_t>(tirage(static_cast<int>(Alphabet().size())))]; };
+  auto lettre = [&] {
+    return Alphabet()[static_cast<std::size_t>(tirage(static_cast<int>(Alphabet().size())))];
+  };
 #if defined(__SANITIZE_ADDRESS__)
   const int nombre = 60;
 #else
@@ -346,7 +355,7 @@ struct TCasLexiqueReel {
   const char* nom;
   std::function<void(TCritereRecherche&)> criteres;
   std::function<bool(const std::string& mot, const TParamVerbe&)> garde;  // mot in UTF-8
-  const char* exemple;  // an entry that must be kept
+  const char* exemple;                                                    // an entry that must be kept
 };
 
 const TCasLexiqueReel kCasReels[] = {

@@ -34,8 +34,7 @@ TEST(DecrireVerbe, NotesResserrees) {
   using V = std::vector<std::string>;
   EXPECT_EQ(Notes(DecrireVerbe(Verbe("parler", 7, 3))),
             (V{"transitif direct et indirect", "", "", "", "", ""}));
-  EXPECT_EQ(Notes(DecrireVerbe(Verbe("choir", 54, 4 + 32))),
-            (V{"intransitif", "défectif", "", "", "", ""}));
+  EXPECT_EQ(Notes(DecrireVerbe(Verbe("choir", 54, 4 + 32))), (V{"intransitif", "défectif", "", "", "", ""}));
   EXPECT_EQ(Notes(DecrireVerbe(Verbe("falloir", 47, 4 + 32 + 64))),
             (V{"intransitif", "défectif, impersonnel", "", "", "", ""}));
   EXPECT_EQ(Notes(DecrireVerbe(Verbe("absenter", 255, 8))),

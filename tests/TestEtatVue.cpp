@@ -44,12 +44,12 @@ const TCasPhrase kPhrases[] = {
 
 class PhraseTest : public ::testing::TestWithParam<TCasPhrase> {};
 
-TEST_P(PhraseTest, Lisible) {
-  EXPECT_EQ(U(PhraseLisible(W(GetParam().ligne))), GetParam().phrase);
-}
+TEST_P(PhraseTest, Lisible) { EXPECT_EQ(U(PhraseLisible(W(GetParam().ligne))), GetParam().phrase); }
 
 INSTANTIATE_TEST_SUITE_P(EtatVue, PhraseTest, ::testing::ValuesIn(kPhrases),
-                         [](const ::testing::TestParamInfo<TCasPhrase>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasPhrase>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(EtatVue, FormeSurLaGrilleDuMoteur) {
   TBanc b("finir");
@@ -104,7 +104,9 @@ TEST(EtatVue, DispositionDesModes) {
     const char* titre5;
     const char* titre6;
   } cas[] = {
-      {ModeInd, {TpIndPre, TpIndImp, TpIndPsi, TpIndFsi, TpIndPco, TpIndPqp, TpIndPan, TpIndFan}, "Passé composé",
+      {ModeInd,
+       {TpIndPre, TpIndImp, TpIndPsi, TpIndFsi, TpIndPco, TpIndPqp, TpIndPan, TpIndFan},
+       "Passé composé",
        "Plus-que-parfait"},
       {ModeSub, {TpSubPre, TpSubImp, -1, -1, TpSubPas, TpSubPqp, -1, -1}, "Passé", "Plus-que-parfait"},
       {ModeCnd, {TpCndPre, -1, -1, -1, TpCndPf1, TpCndPf2, -1, -1}, "Passé 1° forme", "Passé 2° forme"},

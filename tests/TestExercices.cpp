@@ -5,12 +5,12 @@
 #include <set>
 
 #include "Fixture.h"
-#include "lexicon/Chiffre.h"
 #include "exercises/ExClassement.h"
 #include "exercises/ExConjugaison.h"
 #include "exercises/ExIdentification.h"
 #include "exercises/OptionsTest.h"
 #include "exercises/Saisie.h"
+#include "lexicon/Chiffre.h"
 
 namespace rorur::test {
 namespace {
@@ -20,7 +20,8 @@ TLexique LexiqueDe(const std::vector<std::string>& lignes) {
   const std::string d = DossierTemporaire();
   // Every data file holds avoir, as the loader demands.
   std::vector<std::string> toutes = lignes;
-  if (std::none_of(toutes.begin(), toutes.end(), [](const std::string& l) { return l.ends_with("7avoir") || l.ends_with("1avoir"); }))
+  if (std::none_of(toutes.begin(), toutes.end(),
+                   [](const std::string& l) { return l.ends_with("7avoir") || l.ends_with("1avoir"); }))
     toutes.push_back("0010001avoir");
   EcrireDonnees(d + "vorav00.dat", toutes);
   TLexique l;
@@ -64,7 +65,8 @@ TEST(ExerciceConjugaison, UnPointUneSeuleFois) {
   EXPECT_EQ(ex.Attendue().RepVoix, "active");
   EXPECT_EQ(ex.Attendue().RepInfinitif, b.moteur.VerbeCourant.VbNom.Vue());
   EXPECT_EQ(ex.Attendue().RepPersonne, LibPersonne(b.tirage.PersonneQuestion));
-  EXPECT_EQ(ex.TexteAttendu(), CompacterEspaces(b.moteur.GrilleCnj[b.tirage.TempsQuestion][b.tirage.PersonneQuestion]));
+  EXPECT_EQ(ex.TexteAttendu(),
+            CompacterEspaces(b.moteur.GrilleCnj[b.tirage.TempsQuestion][b.tirage.PersonneQuestion]));
   EXPECT_EQ(ex.TexteIndice().find("une personne"), std::string::npos);
 
   const TCorrection vide = ex.Corriger("   ");
@@ -143,7 +145,8 @@ TEST(ExerciceConjugaison, AucuneQuestion) {
 // The identification exercise, on finir alone.
 class ExerciceIdentification : public ::testing::Test {
  protected:
-  ExerciceIdentification() : lexique_(LexiqueDe({"0020002être", "0220001finir"})), banc_(lexique_), ex_(banc_.tirage) {
+  ExerciceIdentification()
+      : lexique_(LexiqueDe({"0020002être", "0220001finir"})), banc_(lexique_), ex_(banc_.tirage) {
     ex_.Cadre.Ouvrir();
   }
 
@@ -178,7 +181,8 @@ TEST_F(ExerciceIdentification, UnePersonne) {
   EXPECT_EQ(ex_.Flexion()[0], "je    finis");
   EXPECT_EQ(ex_.Flexion()[1], "");
   EXPECT_EQ(ex_.Cadre.NbDePoints, 8);
-  EXPECT_EQ(U(ex_.LigneStatut()), "Entrez l'infinitif, le mode, le temps et la personne correspondant à la conjugaison.");
+  EXPECT_EQ(U(ex_.LigneStatut()),
+            "Entrez l'infinitif, le mode, le temps et la personne correspondant à la conjugaison.");
   EXPECT_NE(ex_.TexteIndice().find("personne du singulier"), std::string::npos);
 
   struct {
@@ -189,48 +193,187 @@ TEST_F(ExerciceIdentification, UnePersonne) {
     const char* message;
     TChampId champ;
   } cas[] = {
-      {"infinitif_vide", "", "Indicatif", "Présent", "1° personne du singulier", {}, false,
-       "Vous devez écrire l'infinitif du verbe.", TChampId::Infinitif},
-      {"mode_vide", "finir", "", "Présent", "1° personne du singulier", {}, false, "Vous devez écrire un mode.",
+      {"infinitif_vide",
+       "",
+       "Indicatif",
+       "Présent",
+       "1° personne du singulier",
+       {},
+       false,
+       "Vous devez écrire l'infinitif du verbe.",
+       TChampId::Infinitif},
+      {"mode_vide",
+       "finir",
+       "",
+       "Présent",
+       "1° personne du singulier",
+       {},
+       false,
+       "Vous devez écrire un mode.",
        TChampId::Mode},
-      {"mode_sans_accent", "finir", "imperatif", "Présent", "1° personne du singulier", {}, false,
-       "Ce n'est pas un mode\rVérifiez le(s) accent(s).", TChampId::Mode},
-      {"mode_mal_ecrit", "finir", "indicatf", "Présent", "1° personne du singulier", {}, false,
-       "Ce n'est pas un mode\rVérifiez l'orthographe.", TChampId::Mode},
-      {"temps_vide", "finir", "Indicatif", "", "1° personne du singulier", {}, false, "Vous devez écrire un temps.",
+      {"mode_sans_accent",
+       "finir",
+       "imperatif",
+       "Présent",
+       "1° personne du singulier",
+       {},
+       false,
+       "Ce n'est pas un mode\rVérifiez le(s) accent(s).",
+       TChampId::Mode},
+      {"mode_mal_ecrit",
+       "finir",
+       "indicatf",
+       "Présent",
+       "1° personne du singulier",
+       {},
+       false,
+       "Ce n'est pas un mode\rVérifiez l'orthographe.",
+       TChampId::Mode},
+      {"temps_vide",
+       "finir",
+       "Indicatif",
+       "",
+       "1° personne du singulier",
+       {},
+       false,
+       "Vous devez écrire un temps.",
        TChampId::Temps},
-      {"temps_hors_du_mode", "finir", "Indicatif", "Passé", "1° personne du singulier",
+      {"temps_hors_du_mode",
+       "finir",
+       "Indicatif",
+       "Passé",
+       "1° personne du singulier",
        {"Présent", "Imparfait", "Passé simple", "Futur simple", "Passé composé", "Plus-que-parfait",
         "Passé antérieur", "Futur antérieur"},
-       false, "Ce temps ne correspond pas au mode.", TChampId::Temps},
-      {"temps_liste_vide", "finir", "Indicatif", "Passé", "1° personne du singulier", {}, false,
-       "Ce n'est pas ce temps.", TChampId::Temps},
-      {"temps_sans_accent", "finir", "Indicatif", "present", "1° personne du singulier", {}, false,
-       "Ce n'est pas un temps\rVérifiez le(s) accent(s).", TChampId::Temps},
-      {"personne_vide", "finir", "Indicatif", "Présent", "", {}, false, "Vous devez écrire une personne.",
+       false,
+       "Ce temps ne correspond pas au mode.",
+       TChampId::Temps},
+      {"temps_liste_vide",
+       "finir",
+       "Indicatif",
+       "Passé",
+       "1° personne du singulier",
+       {},
+       false,
+       "Ce n'est pas ce temps.",
+       TChampId::Temps},
+      {"temps_sans_accent",
+       "finir",
+       "Indicatif",
+       "present",
+       "1° personne du singulier",
+       {},
+       false,
+       "Ce n'est pas un temps\rVérifiez le(s) accent(s).",
+       TChampId::Temps},
+      {"personne_vide",
+       "finir",
+       "Indicatif",
+       "Présent",
+       "",
+       {},
+       false,
+       "Vous devez écrire une personne.",
        TChampId::Personne},
-      {"personne_mal_ecrite", "finir", "Indicatif", "Présent", "1 personne", {}, false,
-       "Ce n'est pas une personne\rVérifiez l'orthographe.", TChampId::Personne},
-      {"infinitif_accent", "finîr", "Indicatif", "Présent", "1° personne du singulier", {}, false,
-       "Ce n'est pas cet infinitif\r\rVérifiez les accents, les trémas ou les cédilles.", TChampId::Infinitif},
-      {"autre_infinitif", "partir", "Indicatif", "Présent", "1° personne du singulier", {}, false,
-       "Ce n'est pas cet infinitif.", TChampId::Infinitif},
-      {"juste", "finir", "Indicatif", "Présent", "1° personne du singulier", {}, true, "Tout est juste.",
+      {"personne_mal_ecrite",
+       "finir",
+       "Indicatif",
+       "Présent",
+       "1 personne",
+       {},
+       false,
+       "Ce n'est pas une personne\rVérifiez l'orthographe.",
+       TChampId::Personne},
+      {"infinitif_accent",
+       "finîr",
+       "Indicatif",
+       "Présent",
+       "1° personne du singulier",
+       {},
+       false,
+       "Ce n'est pas cet infinitif\r\rVérifiez les accents, les trémas ou les cédilles.",
+       TChampId::Infinitif},
+      {"autre_infinitif",
+       "partir",
+       "Indicatif",
+       "Présent",
+       "1° personne du singulier",
+       {},
+       false,
+       "Ce n'est pas cet infinitif.",
+       TChampId::Infinitif},
+      {"juste",
+       "finir",
+       "Indicatif",
+       "Présent",
+       "1° personne du singulier",
+       {},
+       true,
+       "Tout est juste.",
        TChampId::Aucun},
-      {"juste_sans_majuscules", " finir ", "indicatif", "présent", "1° PERSONNE DU SINGULIER", {}, true,
-       "Tout est juste.", TChampId::Aucun},
-      {"meme_forme_passe_simple", "finir", "Indicatif", "Passé simple", "1° personne du singulier", {}, true,
-       "Tout est juste.", TChampId::Aucun},
-      {"meme_forme_deuxieme_personne", "finir", "Indicatif", "Présent", "2° personne du singulier", {}, false,
-       "Ce n'est pas cette personne.", TChampId::Personne},
-      {"mode_et_temps", "finir", "Subjonctif", "Imparfait", "1° personne du singulier", {}, false,
-       "Il y a une erreur sur le mode ou le temps.", TChampId::Mode},
-      {"temps_et_personne", "finir", "Indicatif", "Imparfait", "2° personne du singulier", {}, false,
-       "Il y a une erreur sur le temps ou la personne.", TChampId::Temps},
-      {"mode_et_personne", "finir", "Subjonctif", "Présent", "2° personne du singulier", {}, false,
-       "Il y a une erreur sur le mode ou la personne.", TChampId::Mode},
-      {"les_trois", "finir", "Subjonctif", "Imparfait", "2° personne du pluriel", {}, false,
-       "Il y a une erreur sur le mode ou le temps ou la personne.", TChampId::Mode},
+      {"juste_sans_majuscules",
+       " finir ",
+       "indicatif",
+       "présent",
+       "1° PERSONNE DU SINGULIER",
+       {},
+       true,
+       "Tout est juste.",
+       TChampId::Aucun},
+      {"meme_forme_passe_simple",
+       "finir",
+       "Indicatif",
+       "Passé simple",
+       "1° personne du singulier",
+       {},
+       true,
+       "Tout est juste.",
+       TChampId::Aucun},
+      {"meme_forme_deuxieme_personne",
+       "finir",
+       "Indicatif",
+       "Présent",
+       "2° personne du singulier",
+       {},
+       false,
+       "Ce n'est pas cette personne.",
+       TChampId::Personne},
+      {"mode_et_temps",
+       "finir",
+       "Subjonctif",
+       "Imparfait",
+       "1° personne du singulier",
+       {},
+       false,
+       "Il y a une erreur sur le mode ou le temps.",
+       TChampId::Mode},
+      {"temps_et_personne",
+       "finir",
+       "Indicatif",
+       "Imparfait",
+       "2° personne du singulier",
+       {},
+       false,
+       "Il y a une erreur sur le temps ou la personne.",
+       TChampId::Temps},
+      {"mode_et_personne",
+       "finir",
+       "Subjonctif",
+       "Présent",
+       "2° personne du singulier",
+       {},
+       false,
+       "Il y a une erreur sur le mode ou la personne.",
+       TChampId::Mode},
+      {"les_trois",
+       "finir",
+       "Subjonctif",
+       "Imparfait",
+       "2° personne du pluriel",
+       {},
+       false,
+       "Il y a une erreur sur le mode ou le temps ou la personne.",
+       TChampId::Mode},
   };
   for (const auto& c : cas) {
     const TCorrectionId r = Corriger(c.inf, c.mode, c.temps, c.personne, c.liste);
@@ -295,8 +438,8 @@ TEST(CaractereSaisi, ParChamp) {
   struct {
     const char* nom;
     TChampSaisie champ;
-    const char* tape;    // UTF-8, one character
-    const char* garde;   // what the field keeps, "" when dropped
+    const char* tape;   // UTF-8, one character
+    const char* garde;  // what the field keeps, "" when dropped
   } cas[] = {
       {"conjugaison_lettre", TChampSaisie::Conjugaison, "a", "a"},
       {"conjugaison_apostrophe", TChampSaisie::Conjugaison, "'", "'"},
@@ -338,7 +481,8 @@ class ExerciceClassement : public ::testing::Test {
   ExerciceClassement()
       : lexique_(LexiqueDe({"0020002être", "2550001aimer", "2550001chanter", "0220001finir", "0250003aller",
                             "0270003partir"})),
-        banc_(lexique_), ex_(banc_.tirage) {
+        banc_(lexique_),
+        ex_(banc_.tirage) {
     ex_.Cadre.Ouvrir();
     TParamTest p = ParamTestClDefaut();
     p.ChoisirModele(3, 1, false);  // avoir, which every data file holds, stays out
@@ -399,7 +543,8 @@ TEST_F(ExerciceClassement, Solution) {
   EXPECT_EQ(ex_.Cadre.Compteur.CptPoint, 3);
   EXPECT_TRUE(ex_.Boites[0].empty());
   for (int g = 1; g <= 3; ++g)
-    for (const auto& item : ex_.Boites[static_cast<std::size_t>(g)]) EXPECT_EQ(TExerciceClassement::Groupe(item), g);
+    for (const auto& item : ex_.Boites[static_cast<std::size_t>(g)])
+      EXPECT_EQ(TExerciceClassement::Groupe(item), g);
   EXPECT_TRUE(ex_.Cadre.Autre);
 }
 

@@ -57,8 +57,8 @@ class TBoiteReponses : public TBoiteMessages {
   QList<TBouton> reponses;
 };
 
-const QString kAbandon =
-    QStringLiteral("Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifiez les options?");
+const QString kAbandon = QStringLiteral(
+    "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifiez les options?");
 
 // Options that ask one verb of one model, at the indicative present only.
 TParamTest OptionsUnModele(TParamTest p, int groupe, int modele) {
@@ -272,26 +272,39 @@ class TestExercicesFenetres : public QObject {
     QTest::addColumn<bool>("colle");
     QTest::addColumn<QString>("garde");
     QTest::addColumn<QString>("message");
-    QTest::addRow("juste") << "je vais" << false << "je vais" << "Tout est juste.";
-    QTest::addRow("blancs_autour_et_entre") << "   je    vais  " << false << "   je    vais  " << "Tout est juste.";
+    QTest::addRow("juste") << "je vais" << false << "je vais"
+                           << "Tout est juste.";
+    QTest::addRow("blancs_autour_et_entre") << "   je    vais  " << false << "   je    vais  "
+                                            << "Tout est juste.";
     QTest::addRow("blancs_seulement") << "     " << false << "     "
                                       << "Vous devez écrire la conjugaison du verbe.";
-    QTest::addRow("majuscules_refusees") << "JE VAIS" << false << " " << "Vous devez écrire la conjugaison du verbe.";
-    QTest::addRow("caracteres_refuses") << "je v@a1is!" << false << "je vais" << "Tout est juste.";
-    QTest::addRow("collee_sur_deux_lignes") << "je\nvais" << true << "je vais" << "Tout est juste.";
-    QTest::addRow("collee_avec_tabulation_et_retour") << "je\tvais\r\n" << true << "je vais  " << "Tout est juste.";
-    QTest::addRow("quarante_cinq_caracteres") << QString(60, QLatin1Char('a')) << false << QString(45, QLatin1Char('a'))
-                                              << "Vous avez oublié un ou plusieurs mots.";
-    QTest::addRow("quarante_cinq_mots") << QStringLiteral("je ").repeated(20) << true
-                                        << QStringLiteral("je ").repeated(15)
-                                        << "Il y a un ou plusieurs mots en trop.";
-    QTest::addRow("u_grave_refuse") << "je vùais" << false << "je vais" << "Tout est juste.";
+    QTest::addRow("majuscules_refusees") << "JE VAIS" << false << " "
+                                         << "Vous devez écrire la conjugaison du verbe.";
+    QTest::addRow("caracteres_refuses") << "je v@a1is!" << false << "je vais"
+                                        << "Tout est juste.";
+    QTest::addRow("collee_sur_deux_lignes") << "je\nvais" << true << "je vais"
+                                            << "Tout est juste.";
+    QTest::addRow("collee_avec_tabulation_et_retour") << "je\tvais\r\n"
+                                                      << true << "je vais  "
+                                                      << "Tout est juste.";
+    QTest::addRow("quarante_cinq_caracteres")
+        << QString(60, QLatin1Char('a')) << false << QString(45, QLatin1Char('a'))
+        << "Vous avez oublié un ou plusieurs mots.";
+    QTest::addRow("quarante_cinq_mots")
+        << QStringLiteral("je ").repeated(20) << true << QStringLiteral("je ").repeated(15)
+        << "Il y a un ou plusieurs mots en trop.";
+    QTest::addRow("u_grave_refuse") << "je vùais" << false << "je vais"
+                                    << "Tout est juste.";
     // Characters that Windows-1252 does not have: an emoji, CJK, the euro
     // sign's neighbours of other scripts.
-    QTest::addRow("emoji_et_cjk_tapes") << "je 😀va漢is" << false << "je vais" << "Tout est juste.";
-    QTest::addRow("emoji_et_cjk_colles") << "👍je vais字\n🇫🇷" << true << "je vais " << "Tout est juste.";
-    QTest::addRow("rien_que_des_emoji") << "😀😀😀" << true << "" << "Vous devez écrire la conjugaison du verbe.";
-    QTest::addRow("cyrillique_et_grec") << "je вαis" << true << "je is" << "Le verbe n'est pas correctement écrit.";
+    QTest::addRow("emoji_et_cjk_tapes") << "je 😀va漢is" << false << "je vais"
+                                        << "Tout est juste.";
+    QTest::addRow("emoji_et_cjk_colles") << "👍je vais字\n🇫🇷" << true << "je vais "
+                                         << "Tout est juste.";
+    QTest::addRow("rien_que_des_emoji") << "😀😀😀" << true << ""
+                                        << "Vous devez écrire la conjugaison du verbe.";
+    QTest::addRow("cyrillique_et_grec") << "je вαis" << true << "je is"
+                                        << "Le verbe n'est pas correctement écrit.";
     // A pasted accent written as a separate mark is joined to its letter.
     QTest::addRow("accent_decompose") << "je ve\u0301s" << true << "je vés"
                                       << "Le verbe n'est pas correctement écrit.";
@@ -394,7 +407,8 @@ class TestExercicesFenetres : public QObject {
     QVERIFY(f->cbPersonne->isVisible());
     QCOMPARE(f->memFlexion->toPlainText(), Q(f->Tirage().Moteur().GrilleCnj[TpIndPre][p].Texte()));
     QCOMPARE(f->LigneStatut->text(),
-             QStringLiteral("Entrez l'infinitif, le mode, le temps et la personne correspondant à la conjugaison."));
+             QStringLiteral(
+                 "Entrez l'infinitif, le mode, le temps et la personne correspondant à la conjugaison."));
     QCOMPARE(f->cbMode->count(), 6);
     QCOMPARE(f->cbPersonne->count(), 6);
     QVERIFY(f->cbMode->currentText().isEmpty());
@@ -496,20 +510,53 @@ class TestExercicesFenetres : public QObject {
     QTest::addColumn<QString>("message");
     const QString juste = QStringLiteral("Tout est juste.");
     const QString autre = QStringLiteral("Ce n'est pas cet infinitif.");
-    QTest::addRow("infinitif_majuscules_collees") << "EdInfinitif" << "colle" << "ALLER" << "aller" << juste;
-    QTest::addRow("infinitif_trop_long") << "EdInfinitif" << "tape" << QString(40, QLatin1Char('a'))
-                                         << QString(25, QLatin1Char('a')) << autre;
-    QTest::addRow("infinitif_blancs") << "EdInfinitif" << "tape" << "   " << "   "
+    QTest::addRow("infinitif_majuscules_collees") << "EdInfinitif"
+                                                  << "colle"
+                                                  << "ALLER"
+                                                  << "aller" << juste;
+    QTest::addRow("infinitif_trop_long")
+        << "EdInfinitif"
+        << "tape" << QString(40, QLatin1Char('a')) << QString(25, QLatin1Char('a')) << autre;
+    QTest::addRow("infinitif_blancs") << "EdInfinitif"
+                                      << "tape"
+                                      << "   "
+                                      << "   "
                                       << "Vous devez écrire l'infinitif du verbe.";
-    QTest::addRow("infinitif_deux_lignes") << "EdInfinitif" << "colle" << "aller\r\nvenir" << "aller  venir" << autre;
-    QTest::addRow("infinitif_emoji_cjk") << "EdInfinitif" << "tape" << "al😀l漢er" << "aller" << juste;
-    QTest::addRow("infinitif_methode_de_saisie") << "EdInfinitif" << "methode" << "漢字aller" << "aller" << juste;
-    QTest::addRow("mode_avec_retour") << "cbMode" << "colle" << "indicatif\n" << "indicatif" << juste;
-    QTest::addRow("mode_majuscules") << "cbMode" << "tape" << "INDICATIF" << "" << "Vous devez écrire un mode.";
-    QTest::addRow("mode_emoji") << "cbMode" << "colle" << "indi😀catif" << "indicatif" << juste;
-    QTest::addRow("temps_tabulation") << "cbTemps" << "colle" << "présent\t" << "présent " << juste;
-    QTest::addRow("temps_accent_decompose") << "cbTemps" << "colle" << "pre\u0301sent" << "présent" << juste;
-    QTest::addRow("temps_tres_long") << "cbTemps" << "colle" << QStringLiteral("présent ").repeated(200)
+    QTest::addRow("infinitif_deux_lignes") << "EdInfinitif"
+                                           << "colle"
+                                           << "aller\r\nvenir"
+                                           << "aller  venir" << autre;
+    QTest::addRow("infinitif_emoji_cjk") << "EdInfinitif"
+                                         << "tape"
+                                         << "al😀l漢er"
+                                         << "aller" << juste;
+    QTest::addRow("infinitif_methode_de_saisie") << "EdInfinitif"
+                                                 << "methode"
+                                                 << "漢字aller"
+                                                 << "aller" << juste;
+    QTest::addRow("mode_avec_retour") << "cbMode"
+                                      << "colle"
+                                      << "indicatif\n"
+                                      << "indicatif" << juste;
+    QTest::addRow("mode_majuscules") << "cbMode"
+                                     << "tape"
+                                     << "INDICATIF"
+                                     << ""
+                                     << "Vous devez écrire un mode.";
+    QTest::addRow("mode_emoji") << "cbMode"
+                                << "colle"
+                                << "indi😀catif"
+                                << "indicatif" << juste;
+    QTest::addRow("temps_tabulation") << "cbTemps"
+                                      << "colle"
+                                      << "présent\t"
+                                      << "présent " << juste;
+    QTest::addRow("temps_accent_decompose") << "cbTemps"
+                                            << "colle"
+                                            << "pre\u0301sent"
+                                            << "présent" << juste;
+    QTest::addRow("temps_tres_long") << "cbTemps"
+                                     << "colle" << QStringLiteral("présent ").repeated(200)
                                      << QStringLiteral("présent ").repeated(200)
                                      << "Ce n'est pas un temps\rVérifiez l'orthographe.";
   }
@@ -582,11 +629,15 @@ class TestExercicesFenetres : public QObject {
     QTest::addColumn<QStringList>("champs");  // a control of each page, in order
     QTest::addColumn<QStringList>("pages");
     QTest::addColumn<QString>("dialogue");
-    QTest::addRow("identifier") << int(otId) << QStringList{"chkFreqEDB", "lvOptionGrp", "ChkTcPas", "RdPerOne"}
-                                << QStringList{"frequence", "groupe", "mode-temps-identifier", "personne-identifier"}
+    QTest::addRow("identifier") << int(otId)
+                                << QStringList{"chkFreqEDB", "lvOptionGrp", "ChkTcPas", "RdPerOne"}
+                                << QStringList{"frequence", "groupe", "mode-temps-identifier",
+                                               "personne-identifier"}
                                 << "options-identifier";
-    QTest::addRow("conjuguer") << int(otCn) << QStringList{"chkFreqDFG", "sbCocherVerbe", "ChkModImp", "ChkPerPlu3"}
-                               << QStringList{"frequence", "groupe", "mode-temps-conjuguer", "personne-conjuguer"}
+    QTest::addRow("conjuguer") << int(otCn)
+                               << QStringList{"chkFreqDFG", "sbCocherVerbe", "ChkModImp", "ChkPerPlu3"}
+                               << QStringList{"frequence", "groupe", "mode-temps-conjuguer",
+                                              "personne-conjuguer"}
                                << "options-conjuguer";
     QTest::addRow("classer") << int(otCl) << QStringList{"chkFreqENF", "tbcGroupe"}
                              << QStringList{"frequence", "groupe"} << "options-classer";
@@ -710,7 +761,9 @@ class TestExercicesFenetres : public QObject {
     QFETCH(int, test);
     const auto t = static_cast<TOptionTest>(test);
     TBanc b;
-    TParamTest& p = t == otId ? b.options.ParamTestId : t == otCn ? b.options.ParamTestCn : b.options.ParamTestCl;
+    TParamTest& p = t == otId   ? b.options.ParamTestId
+                    : t == otCn ? b.options.ParamTestCn
+                                : b.options.ParamTestCl;
     p = SansModele(p);
     b.reponses.reponses = {TBouton::Oui};
     bool page = false, vide = false;
@@ -749,20 +802,22 @@ class TestExercicesFenetres : public QObject {
   // closes rather than drawing for ever.
   void optionsSansQuestion_data() {
     QTest::addColumn<int>("test");
-    QTest::addColumn<int>("champ");   // the offset changed
+    QTest::addColumn<int>("champ");  // the offset changed
     QTest::addColumn<int>("valeur");
     QTest::addColumn<QString>("message");
-    QTest::addRow("identification_sans_mode") << int(otId) << int(TParamTest::OfsModes) << 0
-                                              << "Vous devez choisir au moins un mode.";
+    QTest::addRow("identification_sans_mode")
+        << int(otId) << int(TParamTest::OfsModes) << 0 << "Vous devez choisir au moins un mode.";
     // No tense: the dialog's rules uncheck every mood as it opens.
-    QTest::addRow("identification_sans_temps") << int(otId) << int(TParamTest::OfsTpSimples) << -1
-                                               << "Vous devez choisir au moins un mode.";
-    QTest::addRow("conjugaison_sans_mode") << int(otCn) << int(TParamTest::OfsModes) << 0
-                                           << "Vous devez choisir au moins un mode.";
-    QTest::addRow("conjugaison_liste_vide") << int(otCn) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
-                                            << "Il n'y a pas de verbes correspondant aux options choisies.";
-    QTest::addRow("classement_liste_vide") << int(otCl) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
-                                           << "Il n'y a pas de verbes correspondant aux options choisies.";
+    QTest::addRow("identification_sans_temps")
+        << int(otId) << int(TParamTest::OfsTpSimples) << -1 << "Vous devez choisir au moins un mode.";
+    QTest::addRow("conjugaison_sans_mode")
+        << int(otCn) << int(TParamTest::OfsModes) << 0 << "Vous devez choisir au moins un mode.";
+    QTest::addRow("conjugaison_liste_vide")
+        << int(otCn) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
+        << "Il n'y a pas de verbes correspondant aux options choisies.";
+    QTest::addRow("classement_liste_vide")
+        << int(otCl) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
+        << "Il n'y a pas de verbes correspondant aux options choisies.";
   }
   void optionsSansQuestion() {
     QFETCH(int, test);
@@ -770,7 +825,9 @@ class TestExercicesFenetres : public QObject {
     QFETCH(int, valeur);
     const auto t = static_cast<TOptionTest>(test);
     TBanc b;
-    TParamTest& p = t == otId ? b.options.ParamTestId : t == otCn ? b.options.ParamTestCn : b.options.ParamTestCl;
+    TParamTest& p = t == otId   ? b.options.ParamTestId
+                    : t == otCn ? b.options.ParamTestCn
+                                : b.options.ParamTestCl;
     const auto ofs = static_cast<std::size_t>(champ);
     if (valeur < 0) {  // no tense at all
       p.DefinirMot(TParamTest::OfsTpSimples, 0);
@@ -885,10 +942,11 @@ class TestExercicesFenetres : public QObject {
     QTest::addRow("sans_indicatif_ni_subjonctif")
         << int(otId) << QStringList{"ChkModInd", "ChkModSub"} << QStringList{"ChkTsImp", "ChkTcPqp"}
         << QStringList{"ChkTsPre", "ChkTcPas"};
-    QTest::addRow("sans_present_ni_passe") << int(otId) << QStringList{"ChkTsPre", "ChkTcPas"} << QStringList{}
-                                           << QStringList{"ChkModInd", "ChkModSub", "ChkModCnd"};
-    QTest::addRow("conditionnel_recoche") << int(otCn) << QStringList{"ChkModCnd", "ChkModCnd"} << QStringList{}
-                                          << QStringList{"ChkModCnd", "ChkTsPre"};
+    QTest::addRow("sans_present_ni_passe")
+        << int(otId) << QStringList{"ChkTsPre", "ChkTcPas"} << QStringList{}
+        << QStringList{"ChkModInd", "ChkModSub", "ChkModCnd"};
+    QTest::addRow("conditionnel_recoche") << int(otCn) << QStringList{"ChkModCnd", "ChkModCnd"}
+                                          << QStringList{} << QStringList{"ChkModCnd", "ChkTsPre"};
   }
   void reglesDesModesEtTemps() {
     QFETCH(int, test);
@@ -922,19 +980,18 @@ class TestExercicesFenetres : public QObject {
     QTest::addColumn<int>("test");
     QTest::addColumn<QStringList>("clics");
     QTest::addColumn<QString>("message");
-    QTest::addRow("aucun_mode") << int(otId)
-                                << QStringList{"ChkModInd", "ChkModSub", "ChkModCnd", "ChkModImp", "ChkModInf",
-                                               "ChkModPar"}
+    QTest::addRow("aucun_mode") << int(otId) << QStringList{"ChkModInd", "ChkModSub", "ChkModCnd",
+                                                            "ChkModImp", "ChkModInf", "ChkModPar"}
                                 << "Vous devez choisir au moins un mode.";
     QTest::addRow("conditionnel_sans_temps")
         << int(otId) << QStringList{"ChkModCnd", "ChkTsPre", "ChkModCnd"}
         << "Conditionnel sélectionné, mais vous n'avez pas choisi de temps lui correspondant.";
-    QTest::addRow("aucune_personne") << int(otCn)
-                                     << QStringList{"ChkPerSin1", "ChkPerSin2", "ChkPerSin3", "ChkPerPlu1",
-                                                    "ChkPerPlu2", "ChkPerPlu3"}
+    QTest::addRow("aucune_personne") << int(otCn) << QStringList{"ChkPerSin1", "ChkPerSin2", "ChkPerSin3",
+                                                                 "ChkPerPlu1", "ChkPerPlu2", "ChkPerPlu3"}
                                      << "Vous devez choisir au moins une personne.";
     QTest::addRow("imperatif_sans_ses_personnes")
-        << int(otCn) << QStringList{"ChkModInd", "ChkModSub", "ChkModCnd", "ChkPerSin2", "ChkPerPlu1", "ChkPerPlu2"}
+        << int(otCn)
+        << QStringList{"ChkModInd", "ChkModSub", "ChkModCnd", "ChkPerSin2", "ChkPerPlu1", "ChkPerPlu2"}
         << "Vous avez choisi le mode impératif mais \rvous avez exclu les personnes correspondantes: \r"
            "- 2° personne du singulier: tu\r- 1° personne du pluriel: nous\r- 2° personne du pluriel: vous.";
   }
@@ -968,7 +1025,8 @@ class TestExercicesFenetres : public QObject {
     b.Cliquer(d->chkFreqENF);  // grayed to checked
     QCOMPARE(d->chkFreqENF->checkState(), Qt::Checked);
     d->pgcOption->setCurrentIndex(PageGroupe);
-    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Il n'y a pas de verbes correspondant aux options choisies."));
+    QCOMPARE(b.reponses.Dernier(),
+             QStringLiteral("Il n'y a pas de verbes correspondant aux options choisies."));
     QCOMPARE(d->pgcOption->currentIndex(), int(PageFrequence));
     QCOMPARE(d->chkFreqENF->checkState(), Qt::Checked);
     b.Cliquer(d->chkFreqENF);  // checked to unchecked: the verbs outside the list
@@ -996,7 +1054,8 @@ class TestExercicesFenetres : public QObject {
     QTest::keyClick(d->windowHandle(), Qt::Key_2, Qt::AltModifier);
     QCOMPARE(d->tbcGroupe->currentIndex(), 1);
     QStringList modeles;
-    for (int i = 0; i < d->lvOptionGrp->topLevelItemCount(); ++i) modeles << d->lvOptionGrp->topLevelItem(i)->text(0);
+    for (int i = 0; i < d->lvOptionGrp->topLevelItemCount(); ++i)
+      modeles << d->lvOptionGrp->topLevelItem(i)->text(0);
     QVERIFY(modeles.contains(QStringLiteral("finir")));
     // Alt+C: the button's own state starts off, so the first use checks
     // every row, the second unchecks them and the tab shows the empty group.

@@ -13,8 +13,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -31,14 +31,14 @@
 #include "consultation/FrmSelVb.h"
 #include "core/Cp1252.h"
 #include "core/Options.h"
-#include "shell/Francais.h"
-#include "shell/Texte.h"
 #include "shell/Aide.h"
+#include "shell/Francais.h"
 #include "shell/FrmAide.h"
 #include "shell/FrmRorur.h"
 #include "shell/MarqueOrthographe.h"
 #include "shell/MessageCentre.h"
 #include "shell/Placement.h"
+#include "shell/Texte.h"
 
 using namespace rorur;
 
@@ -122,25 +122,39 @@ class TestFenetrePrincipale : public QObject {
     QTest::addColumn<int>("aide");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("actif");
-    QTest::addRow("consulter") << "mmiConsulter" << "C&onsulter" << "Ctrl+O" << 4 << "Consulter et conjuguer"
-                               << true;
-    QTest::addRow("rechercher") << "mmiRechercher" << "&Rechercher" << "Ctrl+R" << 45
-                                << "Rechercher l'infinitif d'un verbe" << true;
-    QTest::addRow("preferences") << "mmiPreference" << "&Préférences" << "Ctrl+P" << 59
-                                 << "Définir les préférences" << true;
-    QTest::addRow("quitter") << "mmiQuitter" << "&Quitter" << "Ctrl+Q" << 7 << "Sortie du logiciel" << true;
-    QTest::addRow("grouper") << "mmiGrouper" << "&Grouper" << "Ctrl+G" << 10
-                             << "Classer des verbes en trois groupes" << true;
-    QTest::addRow("identifier") << "mmiIdentifier" << "&Identifier" << "Ctrl+I" << 11
+    QTest::addRow("consulter") << "mmiConsulter"
+                               << "C&onsulter"
+                               << "Ctrl+O" << 4 << "Consulter et conjuguer" << true;
+    QTest::addRow("rechercher") << "mmiRechercher"
+                                << "&Rechercher"
+                                << "Ctrl+R" << 45 << "Rechercher l'infinitif d'un verbe" << true;
+    QTest::addRow("preferences") << "mmiPreference"
+                                 << "&Préférences"
+                                 << "Ctrl+P" << 59 << "Définir les préférences" << true;
+    QTest::addRow("quitter") << "mmiQuitter"
+                             << "&Quitter"
+                             << "Ctrl+Q" << 7 << "Sortie du logiciel" << true;
+    QTest::addRow("grouper") << "mmiGrouper"
+                             << "&Grouper"
+                             << "Ctrl+G" << 10 << "Classer des verbes en trois groupes" << true;
+    QTest::addRow("identifier") << "mmiIdentifier"
+                                << "&Identifier"
+                                << "Ctrl+I" << 11
                                 << "Trouver l'infinitif, le mode, le temps et la personne d'un verbe conjugué"
                                 << true;
-    QTest::addRow("conjuguer") << "mmiConjuguer" << "&Conjuguer" << "Ctrl+C" << 12
+    QTest::addRow("conjuguer") << "mmiConjuguer"
+                               << "&Conjuguer"
+                               << "Ctrl+C" << 12
                                << "Conjuguer un verbe selon un mode, un temps et une personne" << true;
-    QTest::addRow("sommaire") << "mmiHelpIndex" << "&Sommaire" << "" << 8 << "Accéder au sommaire de l'aide"
-                              << true;
-    QTest::addRow("recherche") << "mmiHelpSearch" << "&Recherche" << "" << 8
-                               << "Accéder à l'aide par mots-clés" << true;
-    QTest::addRow("a_propos") << "mmiApropos" << "&A propos" << "" << 8 << "" << true;
+    QTest::addRow("sommaire") << "mmiHelpIndex"
+                              << "&Sommaire"
+                              << "" << 8 << "Accéder au sommaire de l'aide" << true;
+    QTest::addRow("recherche") << "mmiHelpSearch"
+                               << "&Recherche"
+                               << "" << 8 << "Accéder à l'aide par mots-clés" << true;
+    QTest::addRow("a_propos") << "mmiApropos"
+                              << "&A propos"
+                              << "" << 8 << "" << true;
   }
 
   void menus() {
@@ -213,7 +227,8 @@ class TestFenetrePrincipale : public QObject {
     QTest::addColumn<bool>("nouvOrtho");
     QTest::addColumn<QString>("attendu");
     QTest::addRow("ajoutee") << "Rorur" << true << "Rorur (Nouvelle orthographe)";
-    QTest::addRow("pas_deux_fois") << "Rorur (Nouvelle orthographe)" << true << "Rorur (Nouvelle orthographe)";
+    QTest::addRow("pas_deux_fois") << "Rorur (Nouvelle orthographe)" << true
+                                   << "Rorur (Nouvelle orthographe)";
     QTest::addRow("retiree") << "Rorur (Nouvelle orthographe)" << false << "Rorur";
     QTest::addRow("retiree_ou_elle_est") << "A (Nouvelle orthographe) B" << false << "A B";
     QTest::addRow("rien_a_retirer") << "Rorur" << false << "Rorur";
@@ -299,7 +314,8 @@ class TestFenetrePrincipale : public QObject {
     QCOMPARE(relu.Preferences.PrNouvOrtho, 1);
     QCOMPARE(relu.PlacementFenetre.Longueur, 44);
     QCOMPARE(relu.PlacementFenetre.EtatAffichage, 1);
-    QCOMPARE(QPoint(relu.PlacementFenetre.Gauche, relu.PlacementFenetre.Haut), b.frm->frameGeometry().topLeft());
+    QCOMPARE(QPoint(relu.PlacementFenetre.Gauche, relu.PlacementFenetre.Haut),
+             b.frm->frameGeometry().topLeft());
     QCOMPARE(relu.PlacementFenetre.Droite - relu.PlacementFenetre.Gauche, b.frm->frameGeometry().width());
     QVERIFY(b.boite.messages.isEmpty());
   }
@@ -384,7 +400,8 @@ class TestFenetrePrincipale : public QObject {
     TBanc b;
     QVERIFY(b.Creer());
     QVERIFY(b.frm->Aide().AfficherContexte(1));
-    QCOMPARE(b.frm->Aide().Fenetre()->PageAffichee(), QUrl("qthelp://org.rorur.aide/doc/principale.html#menu-verbe"));
+    QCOMPARE(b.frm->Aide().Fenetre()->PageAffichee(),
+             QUrl("qthelp://org.rorur.aide/doc/principale.html#menu-verbe"));
     // A message box carries its own topic, 0, rather than its window's.
     b.Montrer();
     QTimer::singleShot(0, [] {
@@ -459,10 +476,12 @@ class TestFenetrePrincipale : public QObject {
     QStringList textes;
     for (QAction* a : menu->actions())
       if (!a->isSeparator()) textes << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
-    for (const char* attendu : {"Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"})
+    for (const char* attendu :
+         {"Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner"})
       QVERIFY2(textes.contains(QString::fromUtf8(attendu)), qPrintable(textes.join(QStringLiteral(", "))));
     QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
+    QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+             QStringLiteral("Annuler"));
     QCoreApplication::removeTranslator(t);
     delete t;
     QLocale::setDefault(QLocale::c());
@@ -593,7 +612,8 @@ class TestFenetrePrincipale : public QObject {
     b.Montrer();
     QTest::keyClick(b.frm.get(), Qt::Key_F1);
     QCOMPARE(b.erreursAide.size(), 1);
-    QVERIFY2(b.erreursAide[0].startsWith(QStringLiteral("L'aide n'est pas installée sur cet ordinateur (fichier ")) &&
+    QVERIFY2(b.erreursAide[0].startsWith(
+                 QStringLiteral("L'aide n'est pas installée sur cet ordinateur (fichier ")) &&
                  b.erreursAide[0].endsWith(QStringLiteral(" illisible).")),
              qPrintable(b.erreursAide[0]));
     QVERIFY(!b.frm->Aide().Fenetre());

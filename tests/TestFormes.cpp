@@ -137,8 +137,8 @@ TEST(FormePhrase, ColonnesDesBuilders) {
   TMoteurCnj m;
   TInfoVerbe v = Conjuguer(m, "chanter");
   auto neg = [&](int t, int p) {
-    return U(FormeNegative(m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)], p, t,
-                           false, m.Voix, m.TabPronoms));
+    return U(FormeNegative(m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)], p, t, false,
+                           m.Voix, m.TabPronoms));
   };
   EXPECT_EQ(neg(TpIndPco, 0), "je    n' ai       pas  chanté");
   EXPECT_EQ(neg(TpImpPas, 1), "n' aie      pas  chanté");

@@ -86,9 +86,10 @@ TEST(AnalyserForme, ParticipesEtAuxiliaire) {
     TRechercheInfinitif r(Lexique());
     r.AnalyserForme(W(c.mot));
     const auto& hs = r.ListeHypotheses();
-    EXPECT_TRUE(std::any_of(hs.begin(), hs.end(), [&](const ident::THypothese& h) {
-      return U(h.Infinitif) == c.candidat && h.Temps == c.temps;
-    })) << c.mot << " -> " << c.candidat;
+    EXPECT_TRUE(std::any_of(
+        hs.begin(), hs.end(),
+        [&](const ident::THypothese& h) { return U(h.Infinitif) == c.candidat && h.Temps == c.temps; }))
+        << c.mot << " -> " << c.candidat;
   }
 }
 
@@ -134,9 +135,18 @@ TEST(RetirerAccord, FormesFeminines) {
   struct {
     const char* mot;
     const char* attendu;
-  } cas[] = {{"aimées", "aimés"}, {"aimée", "aimé"},     {"aimés", "aimés"},    {"mises", "mis"},
-             {"prise", "pris"},   {"faites", "faits"},   {"dissoute", "dissout"}, {"close", "clos"},
-             {"closes", "clos"},  {"incluses", "inclus"}, {"haïes", "haïs"},     {"e", "e"},
+  } cas[] = {{"aimées", "aimés"},
+             {"aimée", "aimé"},
+             {"aimés", "aimés"},
+             {"mises", "mis"},
+             {"prise", "pris"},
+             {"faites", "faits"},
+             {"dissoute", "dissout"},
+             {"close", "clos"},
+             {"closes", "clos"},
+             {"incluses", "inclus"},
+             {"haïes", "haïs"},
+             {"e", "e"},
              {"", ""}};
   for (const auto& c : cas)
     EXPECT_EQ(U(TRechercheInfinitif::RetirerAccord(W(c.mot)).Vue()), c.attendu) << c.mot;
@@ -148,8 +158,8 @@ struct TCasRecherche {
   const char* nom;
   const char* texte;
   int code;
-  const char* infinitif;                // a verb that must be found ("" for none)
-  std::vector<const char*> libelles;    // its matches, all of them, in order
+  const char* infinitif;              // a verb that must be found ("" for none)
+  std::vector<const char*> libelles;  // its matches, all of them, in order
 };
 
 const TCasRecherche kRecherches[] = {
@@ -174,7 +184,10 @@ const TCasRecherche kRecherches[] = {
     {"maudi", "est maudie", -4, "", {}},
     // One word.
     {"puis", "puis", 0, "pouvoir", {"Actif : Indicatif Présent à la 1° personne du singulier"}},
-    {"aimons", "aimons", 0, "aimer",
+    {"aimons",
+     "aimons",
+     0,
+     "aimer",
      {"Actif : Impératif Présent à la 1° personne du pluriel",
       "Actif : Indicatif Présent à la 1° personne du pluriel"}},
     {"eumes", "eûmes", 0, "avoir", {"Actif : Indicatif Passé simple à la 1° personne du pluriel"}},
@@ -187,55 +200,100 @@ const TCasRecherche kRecherches[] = {
     {"du", "dû", 0, "devoir", {"Actif : Participe Passé au masculin-singulier"}},
     {"mu", "mû", 0, "mouvoir", {"Actif : Participe Passé au masculin-singulier"}},
     {"cru", "crû", 0, "croître", {"Actif : Participe Passé au masculin-singulier"}},
-    {"mis", "mis", 0, "mettre",
+    {"mis",
+     "mis",
+     0,
+     "mettre",
      {"Actif : Indicatif Passé simple à la 1° personne du singulier",
       "Actif : Indicatif Passé simple à la 2° personne du singulier",
       "Actif : Participe Passé au masculin-singulier", "Actif : Participe Passé au masculin-pluriel"}},
     {"incluse", "incluse", 0, "inclure", {"Actif : Participe Passé au féminin-singulier"}},
-    {"mene", "mène", 0, "mener",
+    {"mene",
+     "mène",
+     0,
+     "mener",
      {"Actif : Impératif Présent à la 2° personne du singulier",
       "Actif : Indicatif Présent à la 1° personne du singulier",
       "Actif : Indicatif Présent à la 3° personne du singulier",
       "Actif : Subjonctif Présent à la 1° personne du singulier",
       "Actif : Subjonctif Présent à la 3° personne du singulier"}},
-    {"placons", "plaçons", 0, "placer",
+    {"placons",
+     "plaçons",
+     0,
+     "placer",
      {"Actif : Impératif Présent à la 1° personne du pluriel",
       "Actif : Indicatif Présent à la 1° personne du pluriel"}},
     {"enverrai", "enverrai", 0, "envoyer", {"Actif : Indicatif Futur simple à la 1° personne du singulier"}},
-    {"appellerons", "appellerons", 0, "appeler",
+    {"appellerons",
+     "appellerons",
+     0,
+     "appeler",
      {"Actif : Indicatif Futur simple à la 1° personne du pluriel"}},
-    {"seconde_forme_payer", "payions", 0, "payer",
+    {"seconde_forme_payer",
+     "payions",
+     0,
+     "payer",
      {"Actif : Indicatif Imparfait à la 1° personne du pluriel",
       "Actif : Subjonctif Présent à la 1° personne du pluriel"}},
-    {"seconde_forme_fleurir", "florissait", 0, "fleurir",
+    {"seconde_forme_fleurir",
+     "florissait",
+     0,
+     "fleurir",
      {"Actif : Indicatif Imparfait à la 3° personne du singulier"}},
     {"infinitif", "aimer", 0, "aimer", {"Actif : Infinitif Présent"}},
     {"pronominal", "méfiant", 0, "méfier (se)", {"Pronominal : Participe Présent"}},
-    {"pronominal_imperatif", "méfiez", 0, "méfier (se)",
+    {"pronominal_imperatif",
+     "méfiez",
+     0,
+     "méfier (se)",
      {"Pronominal : Impératif Présent à la 2° personne du pluriel",
       "Pronominal : Indicatif Présent à la 2° personne du pluriel"}},
     // An auxiliary and a participle.
     {"compose", "a aimé", 0, "aimer", {"Actif : Indicatif Passé composé à la 3° personne du singulier"}},
-    {"compose_feminin_pluriel", "sont allées", 0, "aller",
+    {"compose_feminin_pluriel",
+     "sont allées",
+     0,
+     "aller",
      {"Actif : Indicatif Passé composé à la 3° personne du pluriel"}},
-    {"compose_vous_de_politesse", "êtes allé", 0, "aller",
+    {"compose_vous_de_politesse",
+     "êtes allé",
+     0,
+     "aller",
      {"Actif : Indicatif Passé composé à la 2° personne du pluriel"}},
-    {"compose_subjonctif_et_imperatif", "aie aimé", 0, "aimer",
+    {"compose_subjonctif_et_imperatif",
+     "aie aimé",
+     0,
+     "aimer",
      {"Actif : Impératif Passé à la 2° personne du singulier",
       "Actif : Subjonctif Passé à la 1° personne du singulier"}},
     {"infinitif_passe", "être allée", 0, "aller", {"Actif : Infinitif Passé"}},
     {"participe_compose", "ayant aimé", 0, "aimer", {"Actif : Participe Passé"}},
-    {"compose_pronominal", "est méfiée", 0, "méfier (se)",
+    {"compose_pronominal",
+     "est méfiée",
+     0,
+     "méfier (se)",
      {"Pronominal : Indicatif Passé composé à la 3° personne du singulier"}},
     {"infinitif_passe_pronominal", "s'être méfié", 0, "méfier (se)", {"Pronominal : Infinitif Passé"}},
-    {"compose_avoir_de_repartir", "a reparti", 0, "repartir",
+    {"compose_avoir_de_repartir",
+     "a reparti",
+     0,
+     "repartir",
      {"Actif : Indicatif Passé composé à la 3° personne du singulier"}},
-    {"compose_etre_de_repartir", "est reparti", 0, "repartir",
+    {"compose_etre_de_repartir",
+     "est reparti",
+     0,
+     "repartir",
      {"Actif : Indicatif Passé composé à la 3° personne du singulier",
       "Passif : Indicatif Présent à la 3° personne du singulier"}},
-    {"compose_seconde_forme", "a sorti", 0, "sortir",
+    {"compose_seconde_forme",
+     "a sorti",
+     0,
+     "sortir",
      {"Actif : Indicatif Passé composé à la 3° personne du singulier"}},
-    {"compose_et_passif", "est passé", 0, "passer",
+    {"compose_et_passif",
+     "est passé",
+     0,
+     "passer",
      {"Actif : Indicatif Passé composé à la 3° personne du singulier",
       "Passif : Indicatif Présent à la 3° personne du singulier"}},
     // Passive forms.
@@ -243,12 +301,21 @@ const TCasRecherche kRecherches[] = {
     {"passif_vous", "êtes aimé", 0, "aimer", {"Passif : Indicatif Présent à la 2° personne du pluriel"}},
     {"passif_infinitif", "être aimée", 0, "aimer", {"Passif : Infinitif Présent"}},
     {"passif_participe", "ayant été aimés", 0, "aimer", {"Passif : Participe Passé au masculin-pluriel"}},
-    {"passif_compose", "ont été prises", 0, "prendre",
+    {"passif_compose",
+     "ont été prises",
+     0,
+     "prendre",
      {"Passif : Indicatif Passé composé à la 3° personne du pluriel"}},
     {"passif_du", "est due", 0, "devoir", {"Passif : Indicatif Présent à la 3° personne du singulier"}},
-    {"passif_dissous", "sont dissoutes", 0, "dissoudre",
+    {"passif_dissous",
+     "sont dissoutes",
+     0,
+     "dissoudre",
      {"Passif : Indicatif Présent à la 3° personne du pluriel"}},
-    {"passif_maudit", "est maudit", 0, "maudire",
+    {"passif_maudit",
+     "est maudit",
+     0,
+     "maudire",
      {"Passif : Indicatif Présent à la 3° personne du singulier"}},
 };
 
@@ -318,9 +385,16 @@ TEST(ChercherInfinitif, TextesQuelconques) {
   TRechercheInfinitif r(Lexique());
   std::mt19937 alea(20240611);
   const std::string lettres = W("aeiouéèêîïûüçhsrtnlmdvpbgfjqxyz'- ");
-  std::vector<std::string> textes = {std::string(200, 'a'), std::string(200, ' '), "'", "-", "' '",
-                                     std::string(60, 'e') + " a", "a " + std::string(60, 'e'),
-                                     std::string("a\0b", 3), "\xFF\xFE", "a  b   c"};
+  std::vector<std::string> textes = {std::string(200, 'a'),
+                                     std::string(200, ' '),
+                                     "'",
+                                     "-",
+                                     "' '",
+                                     std::string(60, 'e') + " a",
+                                     "a " + std::string(60, 'e'),
+                                     std::string("a\0b", 3),
+                                     "\xFF\xFE",
+                                     "a  b   c"};
   for (int i = 0; i < 2000; ++i) {
     std::string s;
     const int n = static_cast<int>(alea() % 24);
@@ -339,11 +413,12 @@ TEST(ChercherInfinitif, TextesQuelconques) {
 
 TEST(ChercherInfinitif, ToutesLesLectures) {
   const TLexique l = LexiqueDe({"0010001avoir", "0020002être", "2550001éloigner", "2550005éloigner (s')",
-                              "0220001bruir", "0240002bruire", "2550001arder", "0550002ardre",
-                              "0230005amuïr (s')", "0690001adirer", "0690005adire (s')"});
+                                "0220001bruir", "0240002bruire", "2550001arder", "0550002ardre",
+                                "0230005amuïr (s')", "0690001adirer", "0690005adire (s')"});
   TRechercheInfinitif r(l);
   ASSERT_EQ(r.ChercherInfinitif(W("est éloigné")), 0);
-  EXPECT_EQ(Libelles(r, "éloigner"), std::vector<std::string>{"Passif : Indicatif Présent à la 3° personne du singulier"});
+  EXPECT_EQ(Libelles(r, "éloigner"),
+            std::vector<std::string>{"Passif : Indicatif Présent à la 3° personne du singulier"});
   EXPECT_EQ(Libelles(r, "éloigner (s')"),
             std::vector<std::string>{"Pronominal : Indicatif Passé composé à la 3° personne du singulier"});
   ASSERT_EQ(r.ChercherInfinitif("bruissait"), 0);
@@ -410,7 +485,7 @@ TEST(Desinences, QuinzeAuPlusSansPerdreUnTemps) {
   EXPECT_EQ(d.NbNonRetenues, 1);
   EXPECT_FALSE(d.Contient(D(TpIndImp, 3)));
 
-  d.Ajouter(D(TpCndPre, 0));  // a new tense takes the place of a repeated one
+  d.Ajouter(D(TpCndPre, 0));            // a new tense takes the place of a repeated one
   d.Ajouter(D(TpIndPre, 0, vPassive));  // a new voice is a new tense too
   EXPECT_EQ(d.Nombre(), 15);
   EXPECT_EQ(d.NbNonRetenues, 3);
@@ -459,8 +534,9 @@ TEST(Libelles, MessagesDesCodes) {
             "  - auxiliaire être ou avoir");
   EXPECT_EQ(U(ident::MessageRecherche(-5)),
             "Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé");
-  EXPECT_EQ(U(ident::MessageRecherche(-6)),
-            "A la voix passive et aux temps composés le 1° mot est le verbe avoir conjugué aux temps simples");
+  EXPECT_EQ(
+      U(ident::MessageRecherche(-6)),
+      "A la voix passive et aux temps composés le 1° mot est le verbe avoir conjugué aux temps simples");
   EXPECT_EQ(U(ident::MessageRecherche(-7)),
             "A la voix passive et aux temps composés le 2° mot est le participe passé du verbe être");
   EXPECT_TRUE(ident::MessageRecherche(0).empty());
@@ -485,7 +561,8 @@ TEST(IndexLexique, RepondCommeLeLexique) {
   const std::string lettres = W("aeirtnséèêïçAÉ'- ()") + "\x01\xAD";
   for (int i = 0; i < 3000; ++i) {
     std::string s;
-    for (int k = 0, n = 1 + static_cast<int>(alea() % 9); k < n; ++k) s.push_back(lettres[alea() % lettres.size()]);
+    for (int k = 0, n = 1 + static_cast<int>(alea() % 9); k < n; ++k)
+      s.push_back(lettres[alea() % lettres.size()]);
     textes.push_back(s);
     textes.push_back(s + "er");
   }

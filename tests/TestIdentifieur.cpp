@@ -94,12 +94,8 @@ TEST(Identifieur, Suggestions) {
     const char* texte;
     const char* premiere;
   } cas[] = {
-      {"il a prit", "il a pris"},
-      {"je finit", "je finis"},
-      {"nous apelons", "nous appelons"},
-      {"ils croivent", "ils croient"},
-      {"finnir", "finir"},
-      {"elle s'est levé", "elle s'est levée"},
+      {"il a prit", "il a pris"},         {"je finit", "je finis"}, {"nous apelons", "nous appelons"},
+      {"ils croivent", "ils croient"},    {"finnir", "finir"},      {"elle s'est levé", "elle s'est levée"},
       {"il a été prit", "il a été pris"},
   };
   for (const auto& c : cas) {
@@ -120,9 +116,27 @@ TEST(Identifieur, Suggestions) {
 
 TEST(Identifieur, TextesEtranges) {
   const std::string cas[] = {
-      "", " ", "?", "???", "-", "'", "--t--", "ne pas", "est-ce que", "je tu il", "-je",
-      std::string(200, 'a'), std::string(30, '-') + "je", "a-t-il-t-il-t-il", "t'en-t'en",
-      "\x01\x02\x7f", std::string("aim\0ons", 7), "s'", "qu'", "est-ce qu'", std::string(59, 'e') + "r",
+      "",
+      " ",
+      "?",
+      "???",
+      "-",
+      "'",
+      "--t--",
+      "ne pas",
+      "est-ce que",
+      "je tu il",
+      "-je",
+      std::string(200, 'a'),
+      std::string(30, '-') + "je",
+      "a-t-il-t-il-t-il",
+      "t'en-t'en",
+      "\x01\x02\x7f",
+      std::string("aim\0ons", 7),
+      "s'",
+      "qu'",
+      "est-ce qu'",
+      std::string(59, 'e') + "r",
   };
   for (const auto& c : cas) {
     const auto r = Id().Identifier(c);

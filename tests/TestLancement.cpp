@@ -48,7 +48,9 @@ TEST_P(ControleTest, Saisie) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lancement, ControleTest, ::testing::ValuesIn(kControles),
-                         [](const ::testing::TestParamInfo<TCasControle>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasControle>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(ConjuguerVerbeChoisi, PronominalSansSaMarque) {
   TMoteurCnj m;
@@ -101,9 +103,9 @@ TEST(CommandesVue, SelonLeVerbe) {
     const char* verbe;
     bool voix, passif, aux, genre;
   } cas[] = {
-      {"aimer", true, true, false, true},    {"obéir", true, true, false, true},
+      {"aimer", true, true, false, true},       {"obéir", true, true, false, true},
       {"pleuvoir", false, false, false, false}, {"se méfier", false, false, false, true},
-      {"passer", true, true, true, true},    {"aller", false, false, false, true},
+      {"passer", true, true, true, true},       {"aller", false, false, false, true},
   };
   for (auto c : cas) {
     TBanc b(c.verbe);

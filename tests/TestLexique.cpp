@@ -106,7 +106,7 @@ TEST(ChargerLexique, FichierCoupe) {
   const std::string d = DossierTemporaire();
   const std::string f = d + "vorav00.dat";
   EcrireDonnees(f, AvecAuxiliaires({"2550001aimer", "0220001finir", "2550001chanter"}));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(f.c_str(), &st), 0);
   ASSERT_EQ(truncate(f.c_str(), st.st_size - 5), 0);  // the line of être loses its end
   EXPECT_EQ(ChargerDossier(d), "Unité LstVerbe, Enregistrement 4 erroné : erreur 6");
@@ -124,29 +124,35 @@ const TCasEnregistrement kEnregistrements[] = {
     {"modele_non_numerique",
      {"2550001aimer", "2550001chanter", "0220001finir", "0a10001zut"},
      "Unité LstVerbe, Enregistrement 3 erroné : erreur 0"},
-    {"que_des_lignes_ignorees", {"0000001aimer", "0000001finir"},
+    {"que_des_lignes_ignorees",
+     {"0000001aimer", "0000001finir"},
      "Unité LstVerbe, Enregistrement 0 erroné : erreur 1"},
     {"fichier_vide", {}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 1"},
     {"ligne_courte", {"2550001aimer", "2550001"}, "Unité LstVerbe, Enregistrement 1 erroné : erreur 2"},
     {"ligne_tres_courte", {"25"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 0"},
     {"emploi_non_numerique", {"255zz01aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 3"},
     {"emploi_hors_table", {"2559999aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 3"},
-    {"modele_trop_grand", {"2550001aimer", "3000001aimer"},
+    {"modele_trop_grand",
+     {"2550001aimer", "3000001aimer"},
      "Unité LstVerbe, Enregistrement 1 erroné : erreur 4"},
     {"modele_sans_groupe", {"1500001aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 4"},
     {"modele_negatif", {"-010001aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 0"},
     // A bit flipped in the file: a sign, a digit or a capital no infinitive
     // holds, or a word without an infinitive ending.
-    {"chiffre_dans_l_infinitif", {"2550001aimer", "2550001ai9er"},
+    {"chiffre_dans_l_infinitif",
+     {"2550001aimer", "2550001ai9er"},
      "Unité LstVerbe, Enregistrement 1 erroné : erreur 5"},
     {"signe_dans_l_infinitif", {"2550001aim%r"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 5"},
     {"majuscule_dans_l_infinitif", {"2550001Aimer"}, "Unité LstVerbe, Enregistrement 0 erroné : erreur 5"},
-    {"sans_terminaison", {"2550001aimer", "2550001bougonnmr"},
+    {"sans_terminaison",
+     {"2550001aimer", "2550001bougonnmr"},
      "Unité LstVerbe, Enregistrement 1 erroné : erreur 5"},
-    {"marque_pronominale_mal_placee", {"2550001(se) aimer"},
+    {"marque_pronominale_mal_placee",
+     {"2550001(se) aimer"},
      "Unité LstVerbe, Enregistrement 0 erroné : erreur 5"},
     // Without its auxiliaries nothing can be conjugated.
-    {"sans_etre_ni_avoir", {"2550001aimer", "0220001finir"},
+    {"sans_etre_ni_avoir",
+     {"2550001aimer", "0220001finir"},
      "Unité LstVerbe, Enregistrement 2 erroné : erreur 7"},
     {"sans_avoir", {"0020002être", "2550001aimer"}, "Unité LstVerbe, Enregistrement 2 erroné : erreur 7"},
     {"sans_etre", {"0010001avoir", "2550001aimer"}, "Unité LstVerbe, Enregistrement 2 erroné : erreur 7"},
@@ -158,9 +164,10 @@ TEST_P(ErreurEnregistrementTest, DonneLeMessage) {
   EXPECT_EQ(Charger(GetParam().lignes), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lexique, ErreurEnregistrementTest, ::testing::ValuesIn(kEnregistrements),
-    [](const ::testing::TestParamInfo<TCasEnregistrement>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Lexique, ErreurEnregistrementTest, ::testing::ValuesIn(kEnregistrements),
+                         [](const ::testing::TestParamInfo<TCasEnregistrement>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(ChargerLexique, LignesIgnoreesNeComptentPas) {
   TLexique l;

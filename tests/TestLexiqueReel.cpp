@@ -127,15 +127,14 @@ TEST(LexiqueReel, VerbesTemoins) {
     int aux;  // VbTypeAux
   };
   const TTemoin temoins[] = {
-      {"avoir", 1, 0},       {"être", 2, 0},         {"aimer", 255, 0},    {"finir", 22, 0},
-      {"aller", 25, 2},      {"venir", 26, 2},       {"tenir", 26, 0},     {"partir", 27, 2},
-      {"dormir", 27, 0},     {"sortir", 27, 1},      {"mourir", 30, 2},    {"naître", 78, 2},
-      {"tomber", 255, 2},    {"monter", 255, 1},     {"passer", 255, 1},   {"rester", 255, 2},
-      {"devenir", 26, 2},    {"arriver", 255, 2},    {"descendre", 55, 1}, {"entrer", 255, 1},
-      {"céder", 210, 0},     {"appeler", 250, 0},    {"geler", 251, 0},    {"jeter", 252, 0},
-      {"acheter", 253, 0},   {"payer", 240, 0},      {"asseoir", 50, 0},   {"voir", 40, 0},
-      {"prendre", 56, 0},    {"faire", 61, 0},       {"dire", 69, 0},      {"haïr", 23, 0},
-      {"falloir", 47, 0},    {"pleuvoir", 48, 0},    {"gésir", 33, 0},     {"ouïr", 87, 0},
+      {"avoir", 1, 0},    {"être", 2, 0},      {"aimer", 255, 0},   {"finir", 22, 0},     {"aller", 25, 2},
+      {"venir", 26, 2},   {"tenir", 26, 0},    {"partir", 27, 2},   {"dormir", 27, 0},    {"sortir", 27, 1},
+      {"mourir", 30, 2},  {"naître", 78, 2},   {"tomber", 255, 2},  {"monter", 255, 1},   {"passer", 255, 1},
+      {"rester", 255, 2}, {"devenir", 26, 2},  {"arriver", 255, 2}, {"descendre", 55, 1}, {"entrer", 255, 1},
+      {"céder", 210, 0},  {"appeler", 250, 0}, {"geler", 251, 0},   {"jeter", 252, 0},    {"acheter", 253, 0},
+      {"payer", 240, 0},  {"asseoir", 50, 0},  {"voir", 40, 0},     {"prendre", 56, 0},   {"faire", 61, 0},
+      {"dire", 69, 0},    {"haïr", 23, 0},     {"falloir", 47, 0},  {"pleuvoir", 48, 0},  {"gésir", 33, 0},
+      {"ouïr", 87, 0},
   };
   for (const auto& t : temoins) {
     const TInfoVerbe v = LexiqueReel().ChercheVerbe(W(t.verbe));
@@ -206,7 +205,8 @@ TEST(LexiqueReel, ChaqueEntreeSeConjugue) {
     const auto& e = v.VbEmploi;
     if (e.VbPersonne != 0 && ContientSimple(e.VbTpSimple, TpIndPre)) {
       bool une = false;
-      for (int p = 0; p < NbPersonnes; ++p) une = une || !m.GrilleCnj[TpIndPre][static_cast<std::size_t>(p)].Vide();
+      for (int p = 0; p < NbPersonnes; ++p)
+        une = une || !m.GrilleCnj[TpIndPre][static_cast<std::size_t>(p)].Vide();
       EXPECT_TRUE(une) << U(LexiqueReel().Infinitif(i));
     }
   }
@@ -303,18 +303,21 @@ TEST_P(EmploiReel, DonneLaForme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LexiqueReel, EmploiReel, ::testing::ValuesIn(kEmplois),
-                         [](const ::testing::TestParamInfo<TCasEmploi>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasEmploi>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 // Every verb of movement or change of state that takes être in standard French
 // takes it, alone or as one of its two auxiliaries.
 TEST(LexiqueReel, VerbesDeMouvementAvecEtre) {
-  const char* verbes[] = {
-      "aller", "arriver", "décéder", "descendre", "devenir", "échoir", "éclore", "entrer",
-      "intervenir", "monter", "mourir", "naître", "partir", "parvenir", "passer", "provenir",
-      "redescendre", "redevenir", "remonter", "renaître", "rentrer", "repartir", "repasser",
-      "ressortir", "ressusciter", "rester", "retomber", "retourner", "revenir", "sortir", "survenir",
-      "tomber", "venir", "accourir", "apparaître", "convenir", "demeurer", "expirer", "paraître",
-      "reparaître", "réapparaître", "résulter", "trépasser", "échapper", "advenir", "choir", "déchoir"};
+  const char* verbes[] = {"aller",       "arriver",  "décéder",    "descendre",  "devenir",      "échoir",
+                          "éclore",      "entrer",   "intervenir", "monter",     "mourir",       "naître",
+                          "partir",      "parvenir", "passer",     "provenir",   "redescendre",  "redevenir",
+                          "remonter",    "renaître", "rentrer",    "repartir",   "repasser",     "ressortir",
+                          "ressusciter", "rester",   "retomber",   "retourner",  "revenir",      "sortir",
+                          "survenir",    "tomber",   "venir",      "accourir",   "apparaître",   "convenir",
+                          "demeurer",    "expirer",  "paraître",   "reparaître", "réapparaître", "résulter",
+                          "trépasser",   "échapper", "advenir",    "choir",      "déchoir"};
   for (const char* v : verbes) {
     ASSERT_TRUE(LexiqueReel().VerbeExiste(W(v))) << v;
     EXPECT_NE(LexiqueReel().ChercheVerbe(W(v)).VbEmploi.VbTypeAux, 0) << v;

@@ -86,9 +86,12 @@ TEST(ModeleVb, CatalogueOrdonneEtConnuDuMoteur) {
 // variants, which the options cannot select, so that their verbs are never
 // drawn in an exercise.
 const std::map<int, const char*> kModelesInternes = {
-    {20, "fleurir au sens figuré (florissait)"}, {21, "bénir (béni et bénit)"},
-    {86, "variante de ouïr"},                    {88, "variante de choir"},
-    {89, "asseoir en -soir"},                    {99, "variante interne"},
+    {20, "fleurir au sens figuré (florissait)"},
+    {21, "bénir (béni et bénit)"},
+    {86, "variante de ouïr"},
+    {88, "variante de choir"},
+    {89, "asseoir en -soir"},
+    {99, "variante interne"},
 };
 
 void VerifierModelesDuLexique(const TLexique& lexique) {

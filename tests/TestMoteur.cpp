@@ -7,12 +7,12 @@ namespace rorur::test {
 namespace {
 
 struct TCas {
-  const char* nom;       // the row's name in test output
-  const char* verbe;     // infinitive of the fixture lexicon (UTF-8)
+  const char* nom;    // the row's name in test output
+  const char* verbe;  // infinitive of the fixture lexicon (UTF-8)
   TReglages reglages;
   int temps;
   int personne;
-  const char* attendu;   // the cell exactly as the grid holds it
+  const char* attendu;  // the cell exactly as the grid holds it
 };
 
 constexpr TReglages Actif{};
@@ -284,11 +284,10 @@ struct TClasse {
   int modele;
 };
 const TClasse kClasses[] = {
-    {"céder", 13}, {"célébrer", 13}, {"léguer", 13}, {"régner", 13}, {"mener", 12},
-    {"sevrer", 12}, {"appeler", 11}, {"acheter", 12}, {"placer", 14}, {"manger", 14},
-    {"dépecer", 15}, {"abréger", 16}, {"rapiécer", 16}, {"payer", 8}, {"nettoyer", 9},
-    {"appuyer", 9}, {"envoyer", 10}, {"créer", 7}, {"crier", 7}, {"aimer", 7},
-    {"grasseyer", 7}, {"jogger", 7}, {"tweeter", 7}, {"courrieler", 11},
+    {"céder", 13},    {"célébrer", 13}, {"léguer", 13},   {"régner", 13}, {"mener", 12},   {"sevrer", 12},
+    {"appeler", 11},  {"acheter", 12},  {"placer", 14},   {"manger", 14}, {"dépecer", 15}, {"abréger", 16},
+    {"rapiécer", 16}, {"payer", 8},     {"nettoyer", 9},  {"appuyer", 9}, {"envoyer", 10}, {"créer", 7},
+    {"crier", 7},     {"aimer", 7},     {"grasseyer", 7}, {"jogger", 7},  {"tweeter", 7},  {"courrieler", 11},
 };
 
 TEST(ClasserPremierGroupe, DonneLeModeleDAlternance) {
@@ -362,16 +361,11 @@ TEST(ConjuguerVerbe, SecondesConjugaisons) {
     int temps, personne;
     const char* attendu;
   } cas[] = {
-      {"asseoir", 89, TpIndPre, 0, "j'    assieds"},
-      {"asseoir", 89, TpIndPre, 3, "nous  asseyons"},
-      {"assoir", 89, TpIndPre, 0, "j'    assieds"},
-      {"assoir", 89, TpIndFsi, 0, "j'    assiérai"},
-      {"ouïr", 86, TpIndPre, 0, "j'    ois"},
-      {"ouïr", 86, TpIndPsi, 0, "j'    ouïs"},
-      {"ouïr", 86, TpIndFsi, 0, "j'    orrai"},
-      {"échoir", 88, TpIndPre, 2, "il    échet"},
-      {"échoir", 88, TpIndPre, 5, "ils   échéent"},
-      {"échoir", 88, TpSubPre, 2, "qu' il    échée"},
+      {"asseoir", 89, TpIndPre, 0, "j'    assieds"}, {"asseoir", 89, TpIndPre, 3, "nous  asseyons"},
+      {"assoir", 89, TpIndPre, 0, "j'    assieds"},  {"assoir", 89, TpIndFsi, 0, "j'    assiérai"},
+      {"ouïr", 86, TpIndPre, 0, "j'    ois"},        {"ouïr", 86, TpIndPsi, 0, "j'    ouïs"},
+      {"ouïr", 86, TpIndFsi, 0, "j'    orrai"},      {"échoir", 88, TpIndPre, 2, "il    échet"},
+      {"échoir", 88, TpIndPre, 5, "ils   échéent"},  {"échoir", 88, TpSubPre, 2, "qu' il    échée"},
   };
   for (const auto& c : cas) {
     TMoteurCnj m;

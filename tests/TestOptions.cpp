@@ -11,9 +11,9 @@
 #include <chrono>
 #include <thread>
 
+#include <dirent.h>
 #include <bitset>
 #include <deque>
-#include <dirent.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -205,19 +205,20 @@ TEST_P(CodeLangue, SelonLEnvironnement) {
   EXPECT_EQ(CodeLangueDe(c.lcAll, c.lcMessages, c.lang), c.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environnements, CodeLangue,
-    ::testing::Values(TCasLangue{"france", nullptr, nullptr, "fr_FR.UTF-8", 0},
-                      TCasLangue{"canada", nullptr, nullptr, "fr_CA", 0},
-                      TCasLangue{"francais_seul", nullptr, nullptr, "fr", 0},
-                      TCasLangue{"anglais", nullptr, nullptr, "en_US.UTF-8", 9},
-                      TCasLangue{"frison_pas_francais", nullptr, nullptr, "fy_NL", 9},
-                      TCasLangue{"messages_avant_lang", nullptr, "de_DE", "fr_FR", 9},
-                      TCasLangue{"lc_all_avant_tout", "fr_BE", "de_DE", "en_GB", 0},
-                      TCasLangue{"vide_ignore", "", "", "fr_CH", 0},
-                      TCasLangue{"rien", nullptr, nullptr, nullptr, 9},
-                      TCasLangue{"posix", nullptr, nullptr, "C", 9}),
-    [](const ::testing::TestParamInfo<TCasLangue>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Environnements, CodeLangue,
+                         ::testing::Values(TCasLangue{"france", nullptr, nullptr, "fr_FR.UTF-8", 0},
+                                           TCasLangue{"canada", nullptr, nullptr, "fr_CA", 0},
+                                           TCasLangue{"francais_seul", nullptr, nullptr, "fr", 0},
+                                           TCasLangue{"anglais", nullptr, nullptr, "en_US.UTF-8", 9},
+                                           TCasLangue{"frison_pas_francais", nullptr, nullptr, "fy_NL", 9},
+                                           TCasLangue{"messages_avant_lang", nullptr, "de_DE", "fr_FR", 9},
+                                           TCasLangue{"lc_all_avant_tout", "fr_BE", "de_DE", "en_GB", 0},
+                                           TCasLangue{"vide_ignore", "", "", "fr_CH", 0},
+                                           TCasLangue{"rien", nullptr, nullptr, nullptr, 9},
+                                           TCasLangue{"posix", nullptr, nullptr, "C", 9}),
+                         [](const ::testing::TestParamInfo<TCasLangue>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 // A file that fails its checks: nothing read is kept, the defaults apply.
 struct TCasFichierAbime {
@@ -249,68 +250,68 @@ TEST_P(FichierAbime, DonneLesValeursParDefaut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, FichierAbime,
-    ::testing::Values(
-        TCasFichierAbime{"crc_modifie",
-                         [](const std::string& c) {
-                           auto f = LireFichier(c);
-                           f[0] ^= 0x01;
-                           EcrireFichier(c, f);
-                         },
-                         {}},
-        TCasFichierAbime{"octet_modifie_sans_crc",
-                         [](const std::string& c) {
-                           auto f = LireFichier(c);
-                           f[12] = 0;
-                           EcrireFichier(c, f);
-                         },
-                         {}},
-        TCasFichierAbime{"genre_identifier_a_1",
-                         [](const std::string& c) {
-                           auto f = LireFichier(c);
-                           f[430] = 1;
-                           RefaireCrc(f);
-                           EcrireFichier(c, f);
-                         },
-                         {}},
-        TCasFichierAbime{"genre_classer_a_0",
-                         [](const std::string& c) {
-                           auto f = LireFichier(c);
-                           f[319] = 0;
-                           RefaireCrc(f);
-                           EcrireFichier(c, f);
-                         },
-                         {}},
-        TCasFichierAbime{"fichier_court",
-                         [](const std::string& c) {
-                           auto f = LireFichier(c);
-                           f.resize(300);
-                           EcrireFichier(c, f);
-                         },
-                         {}},
-        TCasFichierAbime{"fichier_vide", [](const std::string& c) { EcrireFichier(c, {}); }, {}},
-        TCasFichierAbime{"lecture_seule",
-                         [](const std::string& c) { ASSERT_EQ(chmod(c.c_str(), 0444), 0); },
-                         {"Erreur inconnue. Code : 1217 (CFG)."}},
-        TCasFichierAbime{"dossier_a_la_place",
-                         [](const std::string& c) {
-                           ASSERT_EQ(unlink(c.c_str()), 0);
-                           ASSERT_EQ(mkdir(c.c_str(), 0700), 0);
-                         },
-                         {"Erreur inconnue. Code : 1217 (CFG)."}},
-        // Opening a pipe for reading would wait for a writer forever.
-        TCasFichierAbime{"tube_a_la_place",
-                         [](const std::string& c) {
-                           ASSERT_EQ(unlink(c.c_str()), 0);
-                           ASSERT_EQ(mkfifo(c.c_str(), 0600), 0);
-                         },
-                         {"Erreur inconnue. Code : 1217 (CFG)."}},
-        TCasFichierAbime{"lien_vers_un_tube",
-                         [](const std::string& c) {
-                           ASSERT_EQ(unlink(c.c_str()), 0);
-                           ASSERT_EQ(mkfifo((c + ".tube").c_str(), 0600), 0);
-                           ASSERT_EQ(symlink((c + ".tube").c_str(), c.c_str()), 0);
-                         },
-                         {"Erreur inconnue. Code : 1217 (CFG)."}}),
+    ::testing::Values(TCasFichierAbime{"crc_modifie",
+                                       [](const std::string& c) {
+                                         auto f = LireFichier(c);
+                                         f[0] ^= 0x01;
+                                         EcrireFichier(c, f);
+                                       },
+                                       {}},
+                      TCasFichierAbime{"octet_modifie_sans_crc",
+                                       [](const std::string& c) {
+                                         auto f = LireFichier(c);
+                                         f[12] = 0;
+                                         EcrireFichier(c, f);
+                                       },
+                                       {}},
+                      TCasFichierAbime{"genre_identifier_a_1",
+                                       [](const std::string& c) {
+                                         auto f = LireFichier(c);
+                                         f[430] = 1;
+                                         RefaireCrc(f);
+                                         EcrireFichier(c, f);
+                                       },
+                                       {}},
+                      TCasFichierAbime{"genre_classer_a_0",
+                                       [](const std::string& c) {
+                                         auto f = LireFichier(c);
+                                         f[319] = 0;
+                                         RefaireCrc(f);
+                                         EcrireFichier(c, f);
+                                       },
+                                       {}},
+                      TCasFichierAbime{"fichier_court",
+                                       [](const std::string& c) {
+                                         auto f = LireFichier(c);
+                                         f.resize(300);
+                                         EcrireFichier(c, f);
+                                       },
+                                       {}},
+                      TCasFichierAbime{
+                          "fichier_vide", [](const std::string& c) { EcrireFichier(c, {}); }, {}},
+                      TCasFichierAbime{"lecture_seule",
+                                       [](const std::string& c) { ASSERT_EQ(chmod(c.c_str(), 0444), 0); },
+                                       {"Erreur inconnue. Code : 1217 (CFG)."}},
+                      TCasFichierAbime{"dossier_a_la_place",
+                                       [](const std::string& c) {
+                                         ASSERT_EQ(unlink(c.c_str()), 0);
+                                         ASSERT_EQ(mkdir(c.c_str(), 0700), 0);
+                                       },
+                                       {"Erreur inconnue. Code : 1217 (CFG)."}},
+                      // Opening a pipe for reading would wait for a writer forever.
+                      TCasFichierAbime{"tube_a_la_place",
+                                       [](const std::string& c) {
+                                         ASSERT_EQ(unlink(c.c_str()), 0);
+                                         ASSERT_EQ(mkfifo(c.c_str(), 0600), 0);
+                                       },
+                                       {"Erreur inconnue. Code : 1217 (CFG)."}},
+                      TCasFichierAbime{"lien_vers_un_tube",
+                                       [](const std::string& c) {
+                                         ASSERT_EQ(unlink(c.c_str()), 0);
+                                         ASSERT_EQ(mkfifo((c + ".tube").c_str(), 0600), 0);
+                                         ASSERT_EQ(symlink((c + ".tube").c_str(), c.c_str()), 0);
+                                       },
+                                       {"Erreur inconnue. Code : 1217 (CFG)."}}),
     [](const ::testing::TestParamInfo<TCasFichierAbime>& i) { return std::string(i.param.nom); });
 
 TEST(SauverOptions, RelectureDeChaqueChamp) {
@@ -368,9 +369,8 @@ TEST(SauverOptions, FichierEnLectureSeuleRefuse) {
   ASSERT_EQ(chmod(b.options.FichierOptions.c_str(), 0444), 0);
   b.options.Preferences.PrNouvOrtho = 1;
   EXPECT_FALSE(b.options.SauverOptions());
-  EXPECT_EQ(b.boite.textes, std::vector<std::string>{
-                                "Le fichier de sauvegarde est en lecture seulement.\r"
-                                "Supprimez l'attribut Lecture seule."});
+  EXPECT_EQ(b.boite.textes, std::vector<std::string>{"Le fichier de sauvegarde est en lecture seulement.\r"
+                                                     "Supprimez l'attribut Lecture seule."});
   EXPECT_EQ(LireFichier(b.options.FichierOptions), avant);
 }
 
@@ -392,50 +392,52 @@ TEST_P(CibleInterdite, RefuseeSansRienToucher) {
   b.options.OptionsParDefaut();
   c.preparer(b.dossier, b.options.FichierOptions);
   EXPECT_FALSE(b.options.SauverOptions());
-  EXPECT_EQ(b.boite.textes,
-            std::vector<std::string>{"La sauvegarde des options n'est possible que sur un fichier ordinaire."});
-  struct stat st{};
+  EXPECT_EQ(b.boite.textes, std::vector<std::string>{
+                                "La sauvegarde des options n'est possible que sur un fichier ordinaire."});
+  struct stat st {};
   if (c.type == 0) {
     EXPECT_NE(lstat((b.dossier + c.temoin).c_str(), &st), 0) << c.temoin << " a été créé";
   } else {
     ASSERT_EQ(lstat((b.dossier + c.temoin).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & S_IFMT, c.type);
   }
-  struct stat lien{};
+  struct stat lien {};
   ASSERT_EQ(lstat(b.options.FichierOptions.c_str(), &lien), 0);
   for (const auto& f : FichiersDe(b.dossier)) EXPECT_EQ(f.find(".rorur.svg."), std::string::npos) << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, CibleInterdite,
-    ::testing::Values(
-        TCasCibleInterdite{"dossier",
-                           [](const std::string&, const std::string& f) {
-                             ASSERT_EQ(mkdir(f.c_str(), 0700), 0);
-                             ASSERT_EQ(mkdir((f + "/garde").c_str(), 0700), 0);
-                           },
-                           "rorur.svg/garde", S_IFDIR},
-        TCasCibleInterdite{"tube",
-                           [](const std::string&, const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
-                           "rorur.svg", S_IFIFO},
-        TCasCibleInterdite{"lien_vers_un_tube",
-                           [](const std::string& d, const std::string& f) {
-                             ASSERT_EQ(mkfifo((d + "tube").c_str(), 0600), 0);
-                             ASSERT_EQ(symlink((d + "tube").c_str(), f.c_str()), 0);
-                           },
-                           "tube", S_IFIFO},
-        TCasCibleInterdite{"lien_vers_un_dossier",
-                           [](const std::string& d, const std::string& f) {
-                             ASSERT_EQ(mkdir((d + "ailleurs").c_str(), 0700), 0);
-                             ASSERT_EQ(symlink((d + "ailleurs").c_str(), f.c_str()), 0);
-                           },
-                           "ailleurs", S_IFDIR},
-        // A link to nothing creates neither the folders nor the file.
-        TCasCibleInterdite{"lien_vers_rien",
-                           [](const std::string& d, const std::string& f) {
-                             ASSERT_EQ(symlink((d + "absent/sous/vrai.svg").c_str(), f.c_str()), 0);
-                           },
-                           "absent", 0}),
+    ::testing::Values(TCasCibleInterdite{"dossier",
+                                         [](const std::string&, const std::string& f) {
+                                           ASSERT_EQ(mkdir(f.c_str(), 0700), 0);
+                                           ASSERT_EQ(mkdir((f + "/garde").c_str(), 0700), 0);
+                                         },
+                                         "rorur.svg/garde", S_IFDIR},
+                      TCasCibleInterdite{"tube",
+                                         [](const std::string&, const std::string& f) {
+                                           ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
+                                         },
+                                         "rorur.svg", S_IFIFO},
+                      TCasCibleInterdite{"lien_vers_un_tube",
+                                         [](const std::string& d, const std::string& f) {
+                                           ASSERT_EQ(mkfifo((d + "tube").c_str(), 0600), 0);
+                                           ASSERT_EQ(symlink((d + "tube").c_str(), f.c_str()), 0);
+                                         },
+                                         "tube", S_IFIFO},
+                      TCasCibleInterdite{"lien_vers_un_dossier",
+                                         [](const std::string& d, const std::string& f) {
+                                           ASSERT_EQ(mkdir((d + "ailleurs").c_str(), 0700), 0);
+                                           ASSERT_EQ(symlink((d + "ailleurs").c_str(), f.c_str()), 0);
+                                         },
+                                         "ailleurs", S_IFDIR},
+                      // A link to nothing creates neither the folders nor the file.
+                      TCasCibleInterdite{"lien_vers_rien",
+                                         [](const std::string& d, const std::string& f) {
+                                           ASSERT_EQ(symlink((d + "absent/sous/vrai.svg").c_str(), f.c_str()),
+                                                     0);
+                                         },
+                                         "absent", 0}),
     [](const ::testing::TestParamInfo<TCasCibleInterdite>& i) { return std::string(i.param.nom); });
 
 // Runs `faire` in a child process and answers its exit status (-1 when it
@@ -517,7 +519,9 @@ INSTANTIATE_TEST_SUITE_P(Cas, SauvegardeEnPlace,
                                            TCasEnPlace{"dossier_ferme_fichier_plus_long", 5000, true},
                                            TCasEnPlace{"disque_plein", 697, false},
                                            TCasEnPlace{"disque_plein_fichier_plus_long", 5000, false}),
-                         [](const ::testing::TestParamInfo<TCasEnPlace>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasEnPlace>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(SauverOptions, DossierFermeSansFichierRefuse) {
   TBanc b;
@@ -583,39 +587,55 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCasRefus{"systeme_de_fichiers_en_lecture_seule",
                   [](TBanc& b) {
-                    b.options.Systeme.TypeLecteur = [](const std::string&) { return TTypeLecteur::LectureSeule; };
+                    b.options.Systeme.TypeLecteur = [](const std::string&) {
+                      return TTypeLecteur::LectureSeule;
+                    };
                   },
-                  {}, false, {"La sauvegarde des options n'est possible que sur un disque ou une disquette."}},
+                  {},
+                  false,
+                  {"La sauvegarde des options n'est possible que sur un disque ou une disquette."}},
         TCasRefus{"lieu_indetermine",
                   [](TBanc& b) {
-                    b.options.Systeme.TypeLecteur = [](const std::string&) { return TTypeLecteur::Indetermine; };
+                    b.options.Systeme.TypeLecteur = [](const std::string&) {
+                      return TTypeLecteur::Indetermine;
+                    };
                   },
-                  {}, false, {"La sauvegarde des options n'est possible que sur un disque ou une disquette."}},
+                  {},
+                  false,
+                  {"La sauvegarde des options n'est possible que sur un disque ou une disquette."}},
         TCasRefus{"support_absent_abandon",
                   [](TBanc& b) {
                     b.options.Systeme.TypeLecteur = [](const std::string&) { return TTypeLecteur::Amovible; };
                     b.options.Systeme.LecteurPret = [](const std::string&) { return false; };
                   },
-                  {TBouton::Oui, TBouton::Non}, false, {kDisquette, kDisquette}},
+                  {TBouton::Oui, TBouton::Non},
+                  false,
+                  {kDisquette, kDisquette}},
         TCasRefus{"support_insere_apres_une_question",
                   [](TBanc& b) {
                     b.options.Systeme.TypeLecteur = [](const std::string&) { return TTypeLecteur::Amovible; };
                     b.options.Systeme.LecteurPret = [n = 0](const std::string&) mutable { return ++n > 1; };
                   },
-                  {TBouton::Oui}, true, {kDisquette}},
+                  {TBouton::Oui},
+                  true,
+                  {kDisquette}},
         TCasRefus{"disque_plein",
                   [](TBanc& b) {
                     b.options.Systeme.EspaceInsuffisant = [](const std::string&, std::int64_t n) {
                       return n == 690;
                     };
                   },
-                  {}, false, {"La disquette ou le disque est plein."}},
+                  {},
+                  false,
+                  {"La disquette ou le disque est plein."}},
         TCasRefus{"dossier_impossible",
                   [](TBanc& b) {
                     EcrireFichier(b.dossier + "fichier", {1});
                     b.options.FichierOptions = b.dossier + "fichier/sous/rorur.svg";
                   },
-                  {}, false, {"Le répertoire du logiciel n'a pas été trouvé."}},
+                  {},
+                  false,
+                  {"Le répertoire du logiciel n'a pas été trouvé."}},
         TCasRefus{"aucun_chemin", [](TBanc& b) { b.options.FichierOptions.clear(); }, {}, false, {}}),
     [](const ::testing::TestParamInfo<TCasRefus>& i) { return std::string(i.param.nom); });
 
@@ -634,7 +654,7 @@ TEST(SauverOptions, LienSuivi) {
   ASSERT_EQ(symlink(vrai.c_str(), b.options.FichierOptions.c_str()), 0);
   b.options.OptionsParDefaut();
   ASSERT_TRUE(b.options.SauverOptions());
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(lstat(b.options.FichierOptions.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_EQ(LireFichier(vrai).size(), 697u);
@@ -646,9 +666,9 @@ TEST(AppliquerOptions, PositionRestaureeSeulementSurLEcran) {
     int gauche, haut;
     bool restauree;
   };
-  for (auto c : {TCas{1, 100, 50, true}, TCas{1, 0, 0, true}, TCas{1, 1280, 50, false},
-                 TCas{1, 1279, 1023, true}, TCas{1, 10, 1024, false}, TCas{1, -1, 10, false},
-                 TCas{0, 100, 50, false}}) {
+  for (auto c :
+       {TCas{1, 100, 50, true}, TCas{1, 0, 0, true}, TCas{1, 1280, 50, false}, TCas{1, 1279, 1023, true},
+        TCas{1, 10, 1024, false}, TCas{1, -1, 10, false}, TCas{0, 100, 50, false}}) {
     TBanc b;
     b.options.Preferences.PrSauvePosition = c.sauvePosition;
     b.options.PlacementFenetre.Gauche = c.gauche;
@@ -782,7 +802,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"aucun_groupe", [](TCritereRecherche& c) { c.Octets[256] = 0; }, [](TCritereRecherche&) {}},
         {"bits_hors_groupes", [](TCritereRecherche& c) { c.Octets[256] = 0x05, c.Octets[270] = 0xFF; },
          [](TCritereRecherche& c) { c.Octets[256] = 0x04; }},
-        {"emplois_sans_case", [](TCritereRecherche& c) { c.DefinirStatutExclu(StHAspire | StIntransitif | 0x80000000u); },
+        {"emplois_sans_case",
+         [](TCritereRecherche& c) { c.DefinirStatutExclu(StHAspire | StIntransitif | 0x80000000u); },
          [](TCritereRecherche& c) { c.DefinirStatutExclu(StIntransitif); }},
         {"exige_et_exclu", [](TCritereRecherche& c) { c.DefinirStatutExclu(StTransitifDirect | StDefectif); },
          [](TCritereRecherche& c) { c.DefinirStatutExclu(StDefectif); }},

@@ -43,8 +43,8 @@ TEST(OptionsTest, ModeleEnOrthographeRectifiee) {
     const char* infinitif;
     int modele, rectifie;
   } cas[] = {
-      {"atteler", 250, 251},       {"cacheter", 252, 253}, {"appeler", 250, 250},  {"rappeler", 250, 250},
-      {"entr'appeler (s')", 250, 250}, {"jeter", 252, 252},  {"projeter", 252, 252}, {"geler", 251, 251},
+      {"atteler", 250, 251},           {"cacheter", 252, 253}, {"appeler", 250, 250},  {"rappeler", 250, 250},
+      {"entr'appeler (s')", 250, 250}, {"jeter", 252, 252},    {"projeter", 252, 252}, {"geler", 251, 251},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(ModeleDesOptions(c.infinitif, c.modele, true), c.rectifie) << c.infinitif;
@@ -134,7 +134,8 @@ TEST(CasesModesTemps, ConditionnelRecoche) {
   EXPECT_FALSE(e.Cases.Mode(ModeCnd).Cochee);
   e.Cases.CocherMode(ModeCnd, true);
   TParamTest stocke = ParamTestIdDefaut();
-  EXPECT_EQ(U(e.Valider(stocke)), "Conditionnel sélectionné, mais vous n'avez pas choisi de temps lui correspondant.");
+  EXPECT_EQ(U(e.Valider(stocke)),
+            "Conditionnel sélectionné, mais vous n'avez pas choisi de temps lui correspondant.");
   EXPECT_EQ(stocke, ParamTestIdDefaut());
 }
 
@@ -167,7 +168,9 @@ TEST(EditeurOptions, ValiderSansRienChangerNeReconstruitPas) {
   for (const TLexique* lex : {&Lexique(), &LexiqueComplet()}) {
     TEditeurOptionsTest e(*lex);
     for (TOptionTest test : {otId, otCn, otCl}) {
-      TParamTest stocke = test == otId ? ParamTestIdDefaut() : test == otCn ? ParamTestCnDefaut() : ParamTestClDefaut();
+      TParamTest stocke = test == otId   ? ParamTestIdDefaut()
+                          : test == otCn ? ParamTestCnDefaut()
+                                         : ParamTestClDefaut();
       e.Ouvrir(test, stocke, false);
       EXPECT_EQ(e.Valider(stocke), "");
       EXPECT_EQ(stocke.Octet(TParamTest::OfsListeModifiee), 0) << int(test);
@@ -315,7 +318,8 @@ TEST(EditeurOptions, FiltreRetireLesModelesPourDeBon) {
   ASSERT_EQ(e.QuitterPage(PageFrequence), "");
   std::vector<int> retires;
   for (int m = 0; m < 256; ++m)
-    if (stocke.ModeleChoisi(3, m) && !e.Courant().ModeleChoisi(3, m) && m != 90 && m != 93) retires.push_back(m);
+    if (stocke.ModeleChoisi(3, m) && !e.Courant().ModeleChoisi(3, m) && m != 90 && m != 93)
+      retires.push_back(m);
   ASSERT_FALSE(retires.empty());
   e.Frequences = {TEtatFrequence::Indifferente, TEtatFrequence::Indifferente, TEtatFrequence::Indifferente};
   ASSERT_EQ(e.QuitterPage(PageFrequence), "");

@@ -57,10 +57,12 @@ std::vector<std::string> Chercher(const char* texte) {
 
 TEST(PronomsSaisis, ChoisissentLesCorrespondances) {
   using L = std::vector<std::string>;
-  EXPECT_EQ(Chercher("nous eûmes"), (L{"avoir | Actif : Indicatif Passé simple à la 1° personne du pluriel"}));
+  EXPECT_EQ(Chercher("nous eûmes"),
+            (L{"avoir | Actif : Indicatif Passé simple à la 1° personne du pluriel"}));
   EXPECT_EQ(Chercher("que j'aie"), (L{"avoir | Actif : Subjonctif Présent à la 1° personne du singulier"}));
-  EXPECT_EQ(Chercher("je finis"), (L{"finir | Actif : Indicatif Présent à la 1° personne du singulier",
-                                    "finir | Actif : Indicatif Passé simple à la 1° personne du singulier"}));
+  EXPECT_EQ(Chercher("je finis"),
+            (L{"finir | Actif : Indicatif Présent à la 1° personne du singulier",
+               "finir | Actif : Indicatif Passé simple à la 1° personne du singulier"}));
   EXPECT_EQ(Chercher("elles ont été prises"),
             (L{"prendre | Passif : Indicatif Passé composé à la 3° personne du pluriel"}));
   EXPECT_EQ(Chercher("je me suis lavé"),
@@ -69,7 +71,7 @@ TEST(PronomsSaisis, ChoisissentLesCorrespondances) {
             (L{"méfier (se) | Pronominal : Indicatif Passé composé à la 3° personne du singulier"}));
   // A pronoun that fits no match: the matches of the form are shown all the same.
   EXPECT_EQ(Chercher("je aimes"), (L{"aimer | Actif : Indicatif Présent à la 2° personne du singulier",
-                                    "aimer | Actif : Subjonctif Présent à la 2° personne du singulier"}));
+                                     "aimer | Actif : Subjonctif Présent à la 2° personne du singulier"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "BancFenetres.h"
 #include "consultation/BarreCaracteres.h"
 #include "consultation/EditVerbe.h"
 #include "consultation/FrmGrep.h"
@@ -25,7 +26,6 @@
 #include "core/Options.h"
 #include "shell/Aide.h"
 #include "shell/FrmRorur.h"
-#include "BancFenetres.h"
 
 using namespace rorur;
 using rorur::test::attentes;
@@ -106,7 +106,9 @@ struct TDialogue {
     d->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(d.get()));
   }
-  QString Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+  QString Focus() const {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  }
 };
 
 QString Critere(TFrmSelVb* s, int ligne) {
@@ -115,7 +117,8 @@ QString Critere(TFrmSelVb* s, int ligne) {
 
 QStringList Entrees(TFrmSelVb* s) {
   QStringList r;
-  for (int i = 0; i < s->lstbVerbe->model()->rowCount(); ++i) r << s->lstbVerbe->model()->index(i, 0).data().toString();
+  for (int i = 0; i < s->lstbVerbe->model()->rowCount(); ++i)
+    r << s->lstbVerbe->model()->index(i, 0).data().toString();
   return r;
 }
 
@@ -158,7 +161,7 @@ class TestRechercheCriteres : public QObject {
   void troisEtats_data() {
     QTest::addColumn<QString>("boite");
     QTest::addColumn<int>("clics");
-    QTest::addColumn<int>("exige");   // status or frequency bits; the participle value
+    QTest::addColumn<int>("exige");  // status or frequency bits; the participle value
     QTest::addColumn<int>("exclu");
     QTest::newRow("transitif_direct_exige") << "ChkTransitifD" << 1 << 0x01 << 0;
     QTest::newRow("transitif_direct_exclu") << "ChkTransitifD" << 2 << 0 << 0x01;
@@ -205,27 +208,47 @@ class TestRechercheCriteres : public QObject {
     QTest::addColumn<QString>("forme");
     QTest::addColumn<QString>("message");  // "" when accepted
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("zone");     // the pattern box afterwards
+    QTest::addColumn<QString>("zone");  // the pattern box afterwards
     const QStringList rien;
     const QString pronominal = QStringLiteral("Un verbe pronominal ou réciproque se conjugue avec être.");
     QTest::newRow("aucun_groupe") << QStringList{"ChkGrp1", "ChkGrp2", "ChkGrp3"} << "" << false << " [ab "
-                                  << "Vous devez choisir au moins un groupe." << "ChkGrp1" << " [ab ";
-    QTest::newRow("avoir_pronominal") << rien << "RdAuxAvoir" << true << "" << pronominal << "RdAuxAvoir" << "";
+                                  << "Vous devez choisir au moins un groupe."
+                                  << "ChkGrp1"
+                                  << " [ab ";
+    QTest::newRow("avoir_pronominal") << rien << "RdAuxAvoir" << true << "" << pronominal << "RdAuxAvoir"
+                                      << "";
     QTest::newRow("avoir_et_etre_pronominal")
-        << rien << "RdAuxAvoirEtEtre" << true << "" << pronominal << "RdAuxAvoirEtEtre" << "";
-    QTest::newRow("etre_pronominal") << rien << "RdAuxEtre" << true << "" << "" << "" << "";
-    QTest::newRow("avoir_ou_etre_pronominal") << rien << "RdAuxAvoirOuEtre" << true << "" << "" << "" << "";
+        << rien << "RdAuxAvoirEtEtre" << true << "" << pronominal << "RdAuxAvoirEtEtre"
+        << "";
+    QTest::newRow("etre_pronominal") << rien << "RdAuxEtre" << true << ""
+                                     << ""
+                                     << ""
+                                     << "";
+    QTest::newRow("avoir_ou_etre_pronominal") << rien << "RdAuxAvoirOuEtre" << true << ""
+                                              << ""
+                                              << ""
+                                              << "";
     QTest::newRow("bornes_inversees") << rien << "" << false << "[c-a]*"
                                       << "La lettre de début de recherche est plus grande que celle de fin."
-                                      << "edPatternGrep" << "[c-a]*";
-    QTest::newRow("modele_rogne_puis_refuse") << rien << "" << false << "  a!b " << "Le caractère de négation doit suivre le crochet ouvrant( [! )."
-                                              << "edPatternGrep" << "a!b";
+                                      << "edPatternGrep"
+                                      << "[c-a]*";
+    QTest::newRow("modele_rogne_puis_refuse")
+        << rien << "" << false << "  a!b "
+        << "Le caractère de négation doit suivre le crochet ouvrant( [! )."
+        << "edPatternGrep"
+        << "a!b";
     QTest::newRow("hors_windows_1252") << rien << "" << false << "*日"
                                        << "Le modèle de recherche contient des caractères invalides."
-                                       << "edPatternGrep" << "*日";
-    QTest::newRow("modele_rogne") << rien << "" << false << "  *cer  " << "" << "" << "*cer";
+                                       << "edPatternGrep"
+                                       << "*日";
+    QTest::newRow("modele_rogne") << rien << "" << false << "  *cer  "
+                                  << ""
+                                  << ""
+                                  << "*cer";
     QTest::newRow("trente_cinq_operateurs") << rien << "" << false << "*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*"
-                                            << "" << "" << "*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*";
+                                            << ""
+                                            << ""
+                                            << "*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*";
   }
   void messages() {
     QFETCH(QStringList, decocher);
@@ -443,7 +466,8 @@ class TestRechercheCriteres : public QObject {
     QVERIFY(relance.frm->Creer());
     TFrmSelVb* s = relance.Sel();
     QCOMPARE(s->Liste().Nombre(), garder ? filtrees : tout);
-    QCOMPARE(Critere(s, 1), garder ? QStringLiteral("Auxiliaire : être") : QStringLiteral("Auxiliaire : avoir ou être"));
+    QCOMPARE(Critere(s, 1),
+             garder ? QStringLiteral("Auxiliaire : être") : QStringLiteral("Auxiliaire : avoir ou être"));
     QVERIFY(boite.messages.isEmpty());
     InstallerBoiteMessages(nullptr);
   }

@@ -38,7 +38,8 @@ namespace {
 // A conjugation view that notes the verb the launch gave it.
 class TVueTemoin : public TVueConjugaison {
  public:
-  TVueTemoin(int numero, TOptionsProgramme& options, QWidget* parent) : TVueConjugaison(numero, options, parent) {}
+  TVueTemoin(int numero, TOptionsProgramme& options, QWidget* parent)
+      : TVueConjugaison(numero, options, parent) {}
   int ouvertures = 0;
   QString verbe;
   TVoix voix = vActive;
@@ -226,17 +227,24 @@ class TestRechercheInfinitif : public QObject {
     QTest::addColumn<QString>("forme");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("resteDansLaBoite");
-    QTest::addRow("vide") << "" << "Vous devez entrer au moins un mot." << "";
-    QTest::addRow("blancs") << "     " << "Vous devez entrer au moins un mot." << "";
-    QTest::addRow("quatre_mots") << "a b c d" << "Il y a trop de mots. Vous devez entrer un, deux ou trois mots."
+    QTest::addRow("vide") << ""
+                          << "Vous devez entrer au moins un mot."
+                          << "";
+    QTest::addRow("blancs") << "     "
+                            << "Vous devez entrer au moins un mot."
+                            << "";
+    QTest::addRow("quatre_mots") << "a b c d"
+                                 << "Il y a trop de mots. Vous devez entrer un, deux ou trois mots."
                                  << "a b c d";
-    QTest::addRow("auxiliaire_inconnu") << "xyz abc" << "Auxiliaire inconnu ou confusion sur le temps."
+    QTest::addRow("auxiliaire_inconnu") << "xyz abc"
+                                        << "Auxiliaire inconnu ou confusion sur le temps."
                                         << "xyz abc";
     // A text near to nothing the program writes: the checklist.
     QTest::addRow("introuvable") << "zxqwkj" << kInfructueuse << "zxqwkj";
     QTest::addRow("apostrophe_seule") << "'" << kInfructueuse << "'";
     QTest::addRow("passif_avec_avoir")
-        << "ai venu" << "Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé."
+        << "ai venu"
+        << "Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé."
         << "ai venu";
     QTest::addRow("premier_mot")
         << "suis été aimé"
@@ -279,16 +287,21 @@ class TestRechercheInfinitif : public QObject {
     QTest::addColumn<QString>("boite");
     const QString a200(200, QLatin1Char('a'));
     const QString a45(45, QLatin1Char('a'));
-    QTest::addRow("capitales_chiffres") << false << "AbC1é-'x ;ÿ" << "bé-'x ÿ";
+    QTest::addRow("capitales_chiffres") << false << "AbC1é-'x ;ÿ"
+                                        << "bé-'x ÿ";
     QTest::addRow("deux_cents_tapes") << false << a200 << a45;
     QTest::addRow("deux_cents_colles") << true << a200 << a45;
-    QTest::addRow("colle_refuses") << true << "Nous Eûmes 2 fois !" << "ous ûmes  fois ";
-    QTest::addRow("colle_apostrophe_typographique") << true << "qu’il eût" << "qu'il eût";
-    QTest::addRow("colle_hors_windows_1252") << true << "eûmes ☃ ∑" << "eûmes  ";
-    QTest::addRow("colle_blancs") << true << "\t  \n " << "   ";
-    QTest::addRow("colle_trois_mots_et_pronoms") << true
-                                                 << "qu'elles eussent été prises et encore d'autres mots"
-                                                 << "qu'elles eussent été prises et encore d'autre";
+    QTest::addRow("colle_refuses") << true << "Nous Eûmes 2 fois !"
+                                   << "ous ûmes  fois ";
+    QTest::addRow("colle_apostrophe_typographique") << true << "qu’il eût"
+                                                    << "qu'il eût";
+    QTest::addRow("colle_hors_windows_1252") << true << "eûmes ☃ ∑"
+                                             << "eûmes  ";
+    QTest::addRow("colle_blancs") << true << "\t  \n "
+                                  << "   ";
+    QTest::addRow("colle_trois_mots_et_pronoms")
+        << true << "qu'elles eussent été prises et encore d'autres mots"
+        << "qu'elles eussent été prises et encore d'autre";
   }
 
   void saisieRefusee() {
@@ -315,12 +328,13 @@ class TestRechercheInfinitif : public QObject {
     QTest::addColumn<QString>("forme");
     QTest::addColumn<QStringList>("details");
     QTest::addRow("sans_pronom") << "finis"
-                                 << QStringList{"Actif : Impératif Présent à la 2° personne du singulier",
-                                                "Actif : Indicatif Présent à la 1° personne du singulier",
-                                                "Actif : Indicatif Présent à la 2° personne du singulier",
-                                                "Actif : Indicatif Passé simple à la 1° personne du singulier",
-                                                "Actif : Indicatif Passé simple à la 2° personne du singulier",
-                                                "Actif : Participe Passé au masculin-pluriel"};
+                                 << QStringList{
+                                        "Actif : Impératif Présent à la 2° personne du singulier",
+                                        "Actif : Indicatif Présent à la 1° personne du singulier",
+                                        "Actif : Indicatif Présent à la 2° personne du singulier",
+                                        "Actif : Indicatif Passé simple à la 1° personne du singulier",
+                                        "Actif : Indicatif Passé simple à la 2° personne du singulier",
+                                        "Actif : Participe Passé au masculin-pluriel"};
     QTest::addRow("je") << "je finis"
                         << QStringList{"Actif : Indicatif Présent à la 1° personne du singulier",
                                        "Actif : Indicatif Passé simple à la 1° personne du singulier"};
@@ -348,13 +362,19 @@ class TestRechercheInfinitif : public QObject {
     QTest::addColumn<QString>("forme");
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<QString>("ligne");
-    QTest::addRow("negatif") << "ne t'en va pas" << "aller"
-                             << "Pronominal : Impératif Présent à la 2° personne du singulier, forme négative";
-    QTest::addRow("inversion") << "aime-t-il" << "aimer"
-                               << "Actif : Indicatif Présent à la 3° personne du singulier, forme interrogative";
-    QTest::addRow("imperatif") << "lave-toi" << "laver"
+    QTest::addRow("negatif")
+        << "ne t'en va pas"
+        << "aller"
+        << "Pronominal : Impératif Présent à la 2° personne du singulier, forme négative";
+    QTest::addRow("inversion")
+        << "aime-t-il"
+        << "aimer"
+        << "Actif : Indicatif Présent à la 3° personne du singulier, forme interrogative";
+    QTest::addRow("imperatif") << "lave-toi"
+                               << "laver"
                                << "Pronominal : Impératif Présent à la 2° personne du singulier";
-    QTest::addRow("variante") << "veuillez" << "vouloir"
+    QTest::addRow("variante") << "veuillez"
+                              << "vouloir"
                               << "Actif : Impératif Présent à la 2° personne du pluriel (variante)";
   }
 
@@ -409,13 +429,14 @@ class TestRechercheInfinitif : public QObject {
     QTest::addColumn<QString>("forme");
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QColor>("couleur");
-    QTest::addRow("actif") << "eûmes" << "Actif : Indicatif Passé simple à la 1° personne du pluriel" << kVert;
-    QTest::addRow("passif") << "ont été prises" << "Passif : Indicatif Passé composé à la 3° personne du pluriel"
-                            << kBleu;
-    QTest::addRow("pronominal") << "méfiions" << "Pronominal : Indicatif Imparfait à la 1° personne du pluriel"
-                                << kRouge;
-    QTest::addRow("participe_feminin_pluriel") << "chantées" << "Actif : Participe Passé au féminin-pluriel"
-                                               << kVert;
+    QTest::addRow("actif") << "eûmes"
+                           << "Actif : Indicatif Passé simple à la 1° personne du pluriel" << kVert;
+    QTest::addRow("passif") << "ont été prises"
+                            << "Passif : Indicatif Passé composé à la 3° personne du pluriel" << kBleu;
+    QTest::addRow("pronominal") << "méfiions"
+                                << "Pronominal : Indicatif Imparfait à la 1° personne du pluriel" << kRouge;
+    QTest::addRow("participe_feminin_pluriel") << "chantées"
+                                               << "Actif : Participe Passé au féminin-pluriel" << kVert;
   }
 
   void detailsColoresParVoix() {
@@ -440,7 +461,8 @@ class TestRechercheInfinitif : public QObject {
     b.Chercher(QStringLiteral("suis"));
     QCOMPARE(b.Liste(), (QStringList{"suivre", "être"}));
     QCOMPARE(r->LstBInf->currentRow(), 0);
-    QCOMPARE(r->LignesDetails().value(0), QStringLiteral("Actif : Impératif Présent à la 2° personne du singulier"));
+    QCOMPARE(r->LignesDetails().value(0),
+             QStringLiteral("Actif : Impératif Présent à la 2° personne du singulier"));
     // A click on the other verb shows its own details.
     QListWidgetItem* etre = r->LstBInf->item(1);
     QTest::mouseClick(r->LstBInf->viewport(), Qt::LeftButton, {}, r->LstBInf->visualItemRect(etre).center());
@@ -524,7 +546,8 @@ class TestRechercheInfinitif : public QObject {
     QVERIFY(menu->mniTemps->isChecked());
     menu->close();
     // The right button on the panel.
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(300, 120), r->pnlEdition->mapToGlobal(QPoint(300, 120)));
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(300, 120),
+                           r->pnlEdition->mapToGlobal(QPoint(300, 120)));
     QApplication::sendEvent(r->pnlEdition, &clic);
     QTRY_VERIFY(menu->isVisible());
     menu->close();
@@ -581,7 +604,6 @@ class TestRechercheInfinitif : public QObject {
     QTest::qWait(20);
     QCOMPARE(coin(b.frm.get()), principale + QPoint(5, 5));
   }
-
 };
 
 QTEST_MAIN(TestRechercheInfinitif)

@@ -13,10 +13,10 @@ struct TCasSaisie {
   const char* nom;
   const char* texte;
   int code;
-  const char* forme;         // as the learner reads it
-  const char* premier;       // first verb found
-  const char* aConjuguer;    // what the selection receives for it
-  int nbCorrespondances;     // of the first verb
+  const char* forme;       // as the learner reads it
+  const char* premier;     // first verb found
+  const char* aConjuguer;  // what the selection receives for it
+  int nbCorrespondances;   // of the first verb
   bool sansAccord;
 };
 
@@ -45,11 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cas, RechercheSaisie,
     ::testing::Values(
         TCasSaisie{"simple", "eûmes", 0, "eûmes", "avoir", "avoir", 1, false},
-        TCasSaisie{"blancs_rognes", "  ont   été  prises ", 0, "ont été prises", "prendre", "prendre", 1, false},
+        TCasSaisie{"blancs_rognes", "  ont   été  prises ", 0, "ont été prises", "prendre", "prendre", 1,
+                   false},
         TCasSaisie{"sujet", "nous eûmes", 0, "nous eûmes", "avoir", "avoir", 1, false},
         TCasSaisie{"sujet_choisit", "je finis", 0, "je finis", "finir", "finir", 2, false},
         TCasSaisie{"sujet_sans_accord", "je chantons", 0, "je chantons", "chanter", "chanter", 2, true},
-        TCasSaisie{"que_sans_accord", "que nous chantâmes", 0, "que nous chantâmes", "chanter", "chanter", 1, true},
+        TCasSaisie{"que_sans_accord", "que nous chantâmes", 0, "que nous chantâmes", "chanter", "chanter", 1,
+                   true},
         TCasSaisie{"marque_en_tete", "méfiions", 0, "méfiions", "méfier (se)", "se méfier", 2, false},
         TCasSaisie{"marque_elidee", "absentes", 0, "absentes", "absenter (s')", "s'absenter", 2, false},
         TCasSaisie{"reflechi_tape", "je me lave", 0, "je me lave", "laver", "se laver", 2, false},
@@ -57,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCasSaisie{"rien", "   ", ident::RechRienTape, "", "", "", 0, false},
         TCasSaisie{"pronom_seul", "nous", ident::RechInfructueuse, "nous", "", "", 0, false},
         TCasSaisie{"apostrophe_seule", "'", ident::RechInfructueuse, "'", "", "", 0, false},
-        TCasSaisie{"trop_de_mots", "ils auraient été pris hier", ident::RechTropDeMots, "ils auraient été pris hier",
-                   "", "", 0, false}),
+        TCasSaisie{"trop_de_mots", "ils auraient été pris hier", ident::RechTropDeMots,
+                   "ils auraient été pris hier", "", "", 0, false}),
     [](const ::testing::TestParamInfo<TCasSaisie>& i) { return std::string(i.param.nom); });
 
 }  // namespace

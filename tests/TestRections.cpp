@@ -14,18 +14,17 @@ struct TTexte {
 
 class TexteDeConstruction : public ::testing::TestWithParam<TTexte> {};
 
-TEST_P(TexteDeConstruction, Donne) {
-  EXPECT_EQ(U(TexteConstruction(GetParam().numero)), GetParam().texte);
-}
+TEST_P(TexteDeConstruction, Donne) { EXPECT_EQ(U(TexteConstruction(GetParam().numero)), GetParam().texte); }
 
 INSTANTIATE_TEST_SUITE_P(Numeros, TexteDeConstruction,
                          ::testing::Values(TTexte{2, "à ce que V subj."}, TTexte{107, "qch"},
-                                           TTexte{160, "qn"}, TTexte{225, "vers qn"},
-                                           TTexte{500, "se"}, TTexte{599, "s'en"},
-                                           TTexte{603, "s'en V inf."}, TTexte{1, ""}, TTexte{0, ""},
-                                           TTexte{226, ""}, TTexte{499, ""}, TTexte{604, ""},
+                                           TTexte{160, "qn"}, TTexte{225, "vers qn"}, TTexte{500, "se"},
+                                           TTexte{599, "s'en"}, TTexte{603, "s'en V inf."}, TTexte{1, ""},
+                                           TTexte{0, ""}, TTexte{226, ""}, TTexte{499, ""}, TTexte{604, ""},
                                            TTexte{-3, ""}),
-                         [](const auto& i) { return "n" + std::to_string(i.param.numero < 0 ? 9999 : i.param.numero); });
+                         [](const auto& i) {
+                           return "n" + std::to_string(i.param.numero < 0 ? 9999 : i.param.numero);
+                         });
 
 TEST(TableConstructions, DeuxPlagesCompletes) {
   EXPECT_EQ(NbConstructions, 328);

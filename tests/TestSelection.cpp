@@ -11,7 +11,8 @@ namespace rorur::test {
 namespace {
 
 TEST(CaractereSaisiAccepte, Caracteres) {
-  for (const char* ok : {"a", "z", " ", "'", "-", "é", "è", "ê", "ë", "à", "â", "ç", "î", "ï", "ñ", "ô", "ö", "û", "ü", "ÿ", "œ"})
+  for (const char* ok : {"a", "z", " ", "'", "-", "é", "è", "ê", "ë", "à", "â",
+                         "ç", "î", "ï", "ñ", "ô", "ö", "û", "ü", "ÿ", "œ"})
     EXPECT_TRUE(CaractereSaisiAccepte(static_cast<unsigned char>(W(ok)[0]))) << ok;
   for (const char* refuse : {"A", "Z", "É", "0", "9", ".", ";", "_", "ù", "\t"})
     EXPECT_FALSE(CaractereSaisiAccepte(static_cast<unsigned char>(W(refuse)[0]))) << refuse;
@@ -45,7 +46,9 @@ TEST_P(RechercheTest, PremierQuiCommenceParLeTexte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selection, RechercheTest, ::testing::ValuesIn(kRecherches),
-                         [](const ::testing::TestParamInfo<TCasRecherche>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasRecherche>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(ListeSelection, ToutLeLexiqueDansSonOrdre) {
   TListeSelection l;
@@ -118,7 +121,9 @@ TEST_P(ApercuTest, Panneau) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selection, ApercuTest, ::testing::ValuesIn(kApercus),
-                         [](const ::testing::TestParamInfo<TCasApercu>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasApercu>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(ApercuVerbe, LaVoixDuMoteurNeChangePas) {
   TMoteurCnj brouillon;

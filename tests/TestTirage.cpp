@@ -6,9 +6,9 @@
 #include <set>
 
 #include "Fixture.h"
-#include "lexicon/Chiffre.h"
 #include "exercises/OptionsTest.h"
 #include "exercises/Tirage.h"
+#include "lexicon/Chiffre.h"
 
 namespace rorur::test {
 namespace {
@@ -19,7 +19,8 @@ THorloge HorlogeFixe(std::uint32_t graine) {
 }
 
 struct TBanc {
-  explicit TBanc(const TLexique& l, std::uint32_t graine = 1) : tirage(l, moteur, generateur, HorlogeFixe(graine)) {
+  explicit TBanc(const TLexique& l, std::uint32_t graine = 1)
+      : tirage(l, moteur, generateur, HorlogeFixe(graine)) {
     moteur.InfoEtre = l.InfoEtre();
   }
   TMoteurCnj moteur;
@@ -160,7 +161,9 @@ TEST_P(QuestionTiree, DansLesOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, QuestionTiree, ::testing::ValuesIn(kOptions),
-                         [](const ::testing::TestParamInfo<TOptionsTirage>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TOptionsTirage>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(Tirage, ImpersonnelSeulementAvecIl) {
   TBanc b(Lexique());
@@ -243,14 +246,16 @@ TEST(Tirage, AucuneQuestionPossible) {
       // Only defective verbs, which identification never asks.
       {"identification_defectifs", Modeles(ParamTestIdDefaut(), {102, 103, 104}), TirageSansVerbe},
       // A group that none of the selected models belongs to.
-      {"groupe_absent", [] {
+      {"groupe_absent",
+       [] {
          TParamTest p = Modeles(ParamTestIdDefaut(), {22, 23});
          p.DefinirMot(TParamTest::OfsGroupes, 1);
          return p;
        }(),
        TirageSansVerbe},
       // pleuvoir fits, but the imperative has no il.
-      {"impersonnel_a_l_imperatif", [] {
+      {"impersonnel_a_l_imperatif",
+       [] {
          TParamTest p = Modeles(CnImperatifSeul(), {48});
          p.DefinirOctet(TParamTest::OfsPersonnes, 1u << pIl);
          return p;
@@ -291,9 +296,10 @@ TEST(Tirage, VerbesAClasserPeuNombreux) {
   // Five short verbs and four of more than 18 letters: the test holds the
   // five short ones, each once.
   const std::string d = DossierTemporaire();
-  EcrireDonnees(d + "vorav00.dat", {"0010001avoir", "0020002être", "2550001aimer", "2550001chanter", "0220001finir",
-                                    "2550001anticonstitutionnaliser", "2550001désenchevêtrementiser",
-                                    "2550001surinterprétationner", "2550001superintellectualiser"});
+  EcrireDonnees(d + "vorav00.dat",
+                {"0010001avoir", "0020002être", "2550001aimer", "2550001chanter", "0220001finir",
+                 "2550001anticonstitutionnaliser", "2550001désenchevêtrementiser",
+                 "2550001surinterprétationner", "2550001superintellectualiser"});
   TLexique l;
   TGenerateur g(GraineChiffre);
   l.ChargerLexique(d, g);

@@ -103,7 +103,8 @@ const TCas kCas[] = {
     {"etre_admis_imperatif_tu", "passer", Actif, TpImpPas, pTu, "sois passé", DiagJuste},
     {"etre_admis_imperatif_nous", "passer", Actif, TpImpPas, pNous, "soyons passés", DiagJuste},
     {"etre_admis_imperatif_accord", "passer", Actif, TpImpPas, pNous, "soyons passé", DiagAccordPluriel},
-    {"avoir_choisi_etre_refuse", "passer", AvecEtre, TpIndPco, pJe, "je serai passé", DiagAuxiliairePersonneTemps},
+    {"avoir_choisi_etre_refuse", "passer", AvecEtre, TpIndPco, pJe, "je serai passé",
+     DiagAuxiliairePersonneTemps},
     // avoir: no agreement with the subject.
     {"avoir_accord_interdit", "manger", Actif, TpIndPco, pJe, "j'ai mangée", DiagNePasAccorder},
     {"avoir_participe_faux", "manger", Actif, TpIndPco, pJe, "j'ai mangez", DiagParticipe},
@@ -138,7 +139,8 @@ const TCas kCas[] = {
     {"pronominal_imperatif_personne", "laver", Pronominal, TpImpPre, pTu, "lave-nous", DiagPersonne},
     {"pronominal_compose", "laver", Pronominal, TpIndPco, pJe, "je me suis lavé", DiagJuste},
     {"pronominal_compose_feminin", "laver", Pronominal, TpIndPco, pJe, "je me suis lavée", DiagJuste},
-    {"pronominal_compose_nombre", "laver", Pronominal, TpIndPco, pJe, "je me suis lavés", DiagAccordSingulier},
+    {"pronominal_compose_nombre", "laver", Pronominal, TpIndPco, pJe, "je me suis lavés",
+     DiagAccordSingulier},
     {"pronominal_compose_avoir", "laver", Pronominal, TpIndPco, pJe, "je me ai lavé", DiagAuxiliaireEtre},
     {"pronominal_elision_du_sujet", "laver", Pronominal, TpIndPco, pJe, "j'me ai lavé", DiagNePasElider},
     {"pronominal_sans_accord", "parler", Pronominal, TpIndPco, pIls, "ils se sont parlés", DiagNePasAccorder},
@@ -173,7 +175,8 @@ TEST(Validation, LePronomRetenuResteDUnEssaiALAutre) {
 class SaisieQuelconque : public ::testing::TestWithParam<std::pair<const char*, std::string>> {};
 
 TEST_P(SaisieQuelconque, RefuseeAvecUnDiagnostic) {
-  for (auto [verbe, t, p] : {std::tuple{"aimer", TpIndPco, pJe}, {"partir", TpSubPre, pIl}, {"laver", TpImpPre, pTu}}) {
+  for (auto [verbe, t, p] :
+       {std::tuple{"aimer", TpIndPco, pJe}, {"partir", TpSubPre, pIl}, {"laver", TpImpPre, pTu}}) {
     TValidReponse v = Valideur(verbe, t == TpImpPre ? Pronominal : Actif, t, p);
     v.Get_Rep_U(GetParam().second);
     EXPECT_FALSE(v.IsFlexionOk());
@@ -186,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     Textes, SaisieQuelconque,
     ::testing::Values(std::pair{"vide", std::string()}, std::pair{"blancs", std::string("   \t  ")},
                       std::pair{"tres_long", std::string(500, 'a')},
-                      std::pair{"mots_nombreux", std::string(250, ' ') + std::string(250, 'x') + " a b c d e f g"},
+                      std::pair{"mots_nombreux",
+                                std::string(250, ' ') + std::string(250, 'x') + " a b c d e f g"},
                       std::pair{"chiffres", std::string("123 456 789")},
                       std::pair{"ponctuation", std::string("!!! ??? ,;:")},
                       std::pair{"apostrophes", std::string("' '' ''' j'' 'j qu'' m' t' s'")},
@@ -194,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"tirets", std::string("-toi -nous -vous")},
                       std::pair{"octets_hauts", std::string("\x80\x81\x8d\xff\xfe")},
                       std::pair{"controles", std::string("\x01\x02 \x7f")}),
-    [](const ::testing::TestParamInfo<std::pair<const char*, std::string>>& i) { return std::string(i.param.first); });
+    [](const ::testing::TestParamInfo<std::pair<const char*, std::string>>& i) {
+      return std::string(i.param.first);
+    });
 
 TEST(Validation, ReponseVideRefuseeAvantLeValidateur) {
   TValidReponse v = Valideur("aimer", Actif, TpIndPre, pJe);
@@ -212,12 +218,18 @@ TEST(Validation, ReponseNormalisee) {
     const char* texte;
     const char* normal;
   } cas[] = {
-      {vActive, TpIndPre, "  j'aime  ", "j' aime"},     {vActive, TpSubPre, "qu'il parte", "qu' il parte"},
-      {vActive, TpSubPre, "qu'ils partent", "qu' ils partent"}, {vActive, TpSubPre, "qu'on parte", "qu' on parte"},
-      {vActive, TpIndPre, "je  m'habille", "je m' habille"},    {vActive, TpIndPre, "j' aime", "j' aime"},
-      {vPronominale, TpImpPre, "lave-toi", "-toi lave"},       {vPronominale, TpImpPre, "lavons-nous", "-nous lavons"},
-      {vPronominale, TpImpPre, "-toi lave", "-toi lave"},      {vPronominale, TpImpPre, "lave -toi", "-toi lave"},
-      {vActive, TpImpPre, "lave-toi", "lave-toi"},              {vActive, TpIndPre, "il t'aime", "il t' aime"},
+      {vActive, TpIndPre, "  j'aime  ", "j' aime"},
+      {vActive, TpSubPre, "qu'il parte", "qu' il parte"},
+      {vActive, TpSubPre, "qu'ils partent", "qu' ils partent"},
+      {vActive, TpSubPre, "qu'on parte", "qu' on parte"},
+      {vActive, TpIndPre, "je  m'habille", "je m' habille"},
+      {vActive, TpIndPre, "j' aime", "j' aime"},
+      {vPronominale, TpImpPre, "lave-toi", "-toi lave"},
+      {vPronominale, TpImpPre, "lavons-nous", "-nous lavons"},
+      {vPronominale, TpImpPre, "-toi lave", "-toi lave"},
+      {vPronominale, TpImpPre, "lave -toi", "-toi lave"},
+      {vActive, TpImpPre, "lave-toi", "lave-toi"},
+      {vActive, TpIndPre, "il t'aime", "il t' aime"},
   };
   for (const auto& c : cas) {
     TValidReponse v;

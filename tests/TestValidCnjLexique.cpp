@@ -63,8 +63,8 @@ class ValidationLexique : public ::testing::TestWithParam<TVoix> {
       for (int p = 0; p < NbPersonnes; ++p) {
         const TCellule& cellule = m_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
         if (cellule.Vide()) continue;
-        PreparerValidateur(v_, verbe.VbEmploi, voix, static_cast<TTemps>(t), static_cast<TPersonne>(p), cellule,
-                           participes);
+        PreparerValidateur(v_, verbe.VbEmploi, voix, static_cast<TTemps>(t), static_cast<TPersonne>(p),
+                           cellule, participes);
         ++questions_;
         const std::string compacte = CompacterEspaces(cellule);
         Accepte(verbe, t, p, compacte);
@@ -90,7 +90,8 @@ class ValidationLexique : public ::testing::TestWithParam<TVoix> {
         }
 
         // The subject pronoun elided or not.
-        for (auto [de, vers] : {std::pair{"j'", "je "}, {"je ", "j'"}, {"qu'il", "que il"}, {"que je ", "que j'"}}) {
+        for (auto [de, vers] :
+             {std::pair{"j'", "je "}, {"je ", "j'"}, {"qu'il", "que il"}, {"que je ", "que j'"}}) {
           const auto pos = tape.find(de);
           if (pos != 0 && !(de[0] == 'q' && pos != std::string::npos)) continue;
           std::string e = tape;
@@ -140,10 +141,10 @@ TEST_P(ValidationLexique, FormesAccepteesEtCorruptionsRefusees) {
         if (pronominal) continue;  // never asked in the active voice
         break;
       case vPassive:
-        if (pronominal || !(statut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe)) continue;
+        if (pronominal || !(statut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe))
+          continue;
         break;
-      case vPronominale:
-        break;
+      case vPronominale: break;
     }
     Verifier(verbe);
   }
@@ -153,7 +154,9 @@ TEST_P(ValidationLexique, FormesAccepteesEtCorruptionsRefusees) {
 
 INSTANTIATE_TEST_SUITE_P(Proprietes, ValidationLexique, ::testing::Values(vActive, vPassive, vPronominale),
                          [](const ::testing::TestParamInfo<TVoix>& i) {
-                           return std::string(i.param == vActive ? "active" : i.param == vPassive ? "passive" : "pronominale");
+                           return std::string(i.param == vActive    ? "active"
+                                              : i.param == vPassive ? "passive"
+                                                                    : "pronominale");
                          });
 
 }  // namespace

@@ -29,8 +29,8 @@ TEST(NormaliserSaisie, Graphies) {
   struct {
     const char* texte;
     bool ok;
-  } cas[] = {{"entr'apercevoir", true}, {"arc-en-ciel", true}, {"a-b-c-der", false},
-             {"--er", false},           {"-ter", false},       {"l'aimer", false},
+  } cas[] = {{"entr'apercevoir", true}, {"arc-en-ciel", true},  {"a-b-c-der", false},
+             {"--er", false},           {"-ter", false},        {"l'aimer", false},
              {"faire venir", false},    {"entr'a'voir", false}, {"aimer", true}};
   for (auto c : cas) EXPECT_EQ(NormaliserSaisie(c.texte).Ok, c.ok) << c.texte;
 }
@@ -38,7 +38,7 @@ TEST(NormaliserSaisie, Graphies) {
 struct TCasVerif {
   const char* nom;
   const char* texte;
-  const char* s;        // resolved infinitive ("" when refused)
+  const char* s;  // resolved infinitive ("" when refused)
   TVoix voix;
   const char* message;  // "" when accepted
 };
@@ -77,7 +77,9 @@ TEST_P(VerifierSaisieTest, Resout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Validation, VerifierSaisieTest, ::testing::ValuesIn(kVerifs),
-                         [](const ::testing::TestParamInfo<TCasVerif>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasVerif>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(VerifierSaisie, VerbeHorsLexiqueRecoitLesParametresParDefaut) {
   TVerification v = VerifierSaisie("zapouiller", Lexique());

@@ -63,13 +63,16 @@ TEST_P(DistanceTest, DemiFautes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VerbesProches, DistanceTest, ::testing::ValuesIn(kDistances),
-                         [](const ::testing::TestParamInfo<TCasDistance>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasDistance>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 // The cut-off gives the same answer as the whole table wherever the
 // distance is within it.
 TEST(VerbesProches, LePlafondNeChangePasLaDistance) {
-  const char* mots[] = {"aimer", "aimmer", "apeller", "appeler", "œuvrer", "oeuvrer", "fiare", "faire",
-                        "s'en aller", "recevoire", "célébrer", "celebrer", "abc", "", "eeeeee", "ee"};
+  const char* mots[] = {"aimer", "aimmer", "apeller",    "appeler",   "œuvrer",   "oeuvrer",
+                        "fiare", "faire",  "s'en aller", "recevoire", "célébrer", "celebrer",
+                        "abc",   "",       "eeeeee",     "ee"};
   for (const char* x : mots)
     for (const char* y : mots) {
       const std::string a = W(x), b = W(y);
@@ -122,7 +125,9 @@ TEST_P(ProchesTest, LexiqueReel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VerbesProches, ProchesTest, ::testing::ValuesIn(kProches),
-                         [](const ::testing::TestParamInfo<TCasProches>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<TCasProches>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 // Across the lexicon: an infinitive with one slip (a letter doubled, its
 // accents dropped) or one mistake (two letters swapped) finds the
@@ -165,8 +170,8 @@ TEST(VerbesProches, UneFauteRetrouveLeVerbe) {
 // pronominal voice, written with their reflexive pronoun; a text without
 // "se" gets verbs that the selection accepts as typed.
 TEST(VerbesProches, LaVoixDemandeeEstAdmise) {
-  for (const char* tape : {"se lavver", "se pleuvoire", "s'en alller", "se finnir", "s'abstennir", "se rapeller",
-                           "se mourrir", "s'hahbiller", "se zapouiller", "se plaindr"}) {
+  for (const char* tape : {"se lavver", "se pleuvoire", "s'en alller", "se finnir", "s'abstennir",
+                           "se rapeller", "se mourrir", "s'hahbiller", "se zapouiller", "se plaindr"}) {
     for (const auto& p : VerbesProches(W(tape), LexiqueComplet())) {
       EXPECT_TRUE(p.rfind("se ", 0) == 0 || p.rfind("s'", 0) == 0) << tape << " : " << U(p);
       const TVerification v = VerifierSaisie(p, LexiqueComplet());
@@ -192,10 +197,23 @@ TEST(VerbesProches, AuPlusCinqEtLesPlusProchesDAbord) {
 
 // Long or strange text: an answer, at once, and never more than five verbs.
 TEST(VerbesProches, TexteLongOuEtrange) {
-  std::vector<std::string> textes = {
-      "", " ", "se ", "s'", "s'en ", "'", "-", "--er", "  se   ", std::string(25, 'e'), std::string(33, 'a') + "er",
-      std::string(100000, 'a'), std::string(100000, ' ') + "aimmer", "se " + std::string(5000, 'l'),
-      std::string(64, '\x9C'), std::string("\0\0er", 4), "aimer aimer aimer aimer aimer aimer"};
+  std::vector<std::string> textes = {"",
+                                     " ",
+                                     "se ",
+                                     "s'",
+                                     "s'en ",
+                                     "'",
+                                     "-",
+                                     "--er",
+                                     "  se   ",
+                                     std::string(25, 'e'),
+                                     std::string(33, 'a') + "er",
+                                     std::string(100000, 'a'),
+                                     std::string(100000, ' ') + "aimmer",
+                                     "se " + std::string(5000, 'l'),
+                                     std::string(64, '\x9C'),
+                                     std::string("\0\0er", 4),
+                                     "aimer aimer aimer aimer aimer aimer"};
   std::string octets;
   for (int c = 1; c < 256; ++c) octets.push_back(static_cast<char>(c));
   textes.push_back(octets);
@@ -222,10 +240,10 @@ TEST(VerbesProches, HorsLexique) {
   struct {
     const char* tape;
     bool ok, horsLexique;
-  } cas[] = {{"aimer", true, false},      {"aimmer", true, true},       {"finnir", false, true},
-             {"recevoi", false, true},    {"se lavver", false, true},   {"se pleuvoir", false, false},
-             {"se laver", true, false},   {"faire venir", false, false}, {"ier", false, false},
-             {"se méfier", true, false},    {"s'en aler", false, true},   {"s'en aller", true, false}};
+  } cas[] = {{"aimer", true, false},     {"aimmer", true, true},        {"finnir", false, true},
+             {"recevoi", false, true},   {"se lavver", false, true},    {"se pleuvoir", false, false},
+             {"se laver", true, false},  {"faire venir", false, false}, {"ier", false, false},
+             {"se méfier", true, false}, {"s'en aler", false, true},    {"s'en aller", true, false}};
   for (const auto& c : cas) {
     const TVerification v = VerifierSaisie(W(c.tape), LexiqueComplet());
     EXPECT_EQ(v.Ok, c.ok) << c.tape;
@@ -299,11 +317,13 @@ TEST(VerbesProchesCli, UneLigneParVerbeEnTsv) {
 TEST(VerbesProchesCli, LexiqueReel) {
   auto r = Lancer({"conjuguer", "recevoire", "apeller"}, RORUR_LEXIQUE_DAT);
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.erreurs.find("recevoire : Ce type de verbe doit appartenir à la liste. Verbe proche : recevoir.\n"),
-            std::string::npos);
-  EXPECT_NE(r.erreurs.find("apeller : Ce verbe n'est pas dans la liste ; il est conjugué comme un verbe régulier "
-                           "du premier groupe. Verbe proche : appeler.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      r.erreurs.find("recevoire : Ce type de verbe doit appartenir à la liste. Verbe proche : recevoir.\n"),
+      std::string::npos);
+  EXPECT_NE(
+      r.erreurs.find("apeller : Ce verbe n'est pas dans la liste ; il est conjugué comme un verbe régulier "
+                     "du premier groupe. Verbe proche : appeler.\n"),
+      std::string::npos);
 }
 
 }  // namespace

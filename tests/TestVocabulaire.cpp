@@ -34,8 +34,8 @@ TEST(Vocabulaire, ModeDuTemps) {
 TEST(Vocabulaire, GroupeModele) {
   struct {
     int modele, groupe;
-  } cas[] = {{224, 1}, {2, 3}, {24, 2}, {6, 1}, {19, 1}, {210, 1}, {220, 1}, {255, 1},
-             {20, 2}, {1, 3}, {25, 3}, {110, 3}};
+  } cas[] = {{224, 1}, {2, 3},   {24, 2}, {6, 1}, {19, 1}, {210, 1},
+             {220, 1}, {255, 1}, {20, 2}, {1, 3}, {25, 3}, {110, 3}};
   for (auto c : cas) EXPECT_EQ(GroupeModele(c.modele), c.groupe) << c.modele;
   EXPECT_TRUE(EstPremierGroupe(215));
   EXPECT_FALSE(EstPremierGroupe(22));
@@ -80,7 +80,7 @@ TEST(Vocabulaire, LibellesEtPronoms) {
   struct {
     const char* mot;
     int personne, genre;
-  } pronoms[] = {{"je", 0, 2}, {"j'", 0, 2}, {"tu", 1, 2}, {"il", 2, 0}, {"elle", 2, 1},
+  } pronoms[] = {{"je", 0, 2}, {"j'", 0, 2},   {"tu", 1, 2},   {"il", 2, 0},  {"elle", 2, 1},
                  {"on", 2, 2}, {"nous", 3, 2}, {"vous", 4, 2}, {"ils", 5, 0}, {"elles", 5, 1}};
   for (auto p : pronoms) {
     EXPECT_EQ(PersonneDePronom(p.mot), p.personne) << p.mot;
@@ -180,10 +180,10 @@ TEST(Cp1252, AllerRetour) {
   ASSERT_TRUE(w);
   EXPECT_EQ(w->size(), 21u);
   EXPECT_EQ(VersUtf8(*w), texte);
-  EXPECT_FALSE(DepuisUtf8("\xC3"));          // cut sequence
-  EXPECT_FALSE(DepuisUtf8("\xE2\x82"));      // cut sequence
-  EXPECT_FALSE(DepuisUtf8("日本"));          // outside the code page
-  EXPECT_FALSE(DepuisUtf8("\xC0\x80"));      // overlong
+  EXPECT_FALSE(DepuisUtf8("\xC3"));      // cut sequence
+  EXPECT_FALSE(DepuisUtf8("\xE2\x82"));  // cut sequence
+  EXPECT_FALSE(DepuisUtf8("日本"));      // outside the code page
+  EXPECT_FALSE(DepuisUtf8("\xC0\x80"));  // overlong
   EXPECT_EQ(MinusculesCp1252(W("ÉCOLE Œuvre")), W("école œuvre"));
 }
 

@@ -41,8 +41,7 @@ TEST(VueTemps, LignesDesFormes) {
   TMoteurCnj m;
   m.VerbeCourant = Conjuguer(m, "chanter");
   m.OrdrePronom = 1;
-  EXPECT_EQ(U(LignesForme(m, TpSubPre, 2, false, 'e')[0]),
-            "La forme n'existe pas pour ce mode et ce temps.");
+  EXPECT_EQ(U(LignesForme(m, TpSubPre, 2, false, 'e')[0]), "La forme n'existe pas pour ce mode et ce temps.");
   EXPECT_EQ(U(LignesForme(m, TpSubPre, 1, false, 'e')[0]), "que je    ne chante pas ");
   EXPECT_EQ(U(LignesForme(m, TpIndPre, 2, false, W("é")[0])[2]), "chante-t-il ?");
   EXPECT_EQ(U(LignesForme(m, TpIndPre, 3, false, W("é")[0])[0]), "ne chanté-je pas ?");

@@ -9,11 +9,11 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -75,11 +75,11 @@ class TestVues : public QObject {
     b.MontrerVue("finir", b.Mode());
     TFrmFlexMode* v = b.Mode();
     QCOMPARE(v->windowTitle(), QStringLiteral("Conjugaison par mode"));
-    QCOMPARE(TitresVisibles(v), QStringList({"Présent", "Imparfait", "Passé simple", "Futur simple",
-                                             "Passé composé", "Plus-que-parfait", "Passé antérieur",
-                                             "Futur antérieur"}));
-    QCOMPARE(Lignes(v->memTemps[0]), QStringList({"je    finis", "tu    finis", "il    finit", "nous  finissons",
-                                                  "vous  finissez", "ils   finissent"}));
+    QCOMPARE(TitresVisibles(v),
+             QStringList({"Présent", "Imparfait", "Passé simple", "Futur simple", "Passé composé",
+                          "Plus-que-parfait", "Passé antérieur", "Futur antérieur"}));
+    QCOMPARE(Lignes(v->memTemps[0]), QStringList({"je    finis", "tu    finis", "il    finit",
+                                                  "nous  finissons", "vous  finissez", "ils   finissent"}));
     QCOMPARE(Lignes(v->memTemps[7]).value(0), QStringLiteral("j'    aurai    fini"));
     QVERIFY(v->tlbtModes[ModeInd]->isChecked());
     QVERIFY(v->Barre->sbFormes[FpAffirmative]->isChecked());
@@ -102,13 +102,16 @@ class TestVues : public QObject {
     QTest::addColumn<QString>("passe");
     QTest::addRow("subjonctif") << int(Qt::Key_S) << int(ModeSub)
                                 << QStringList{"Présent", "Imparfait", "Passé", "Plus-que-parfait"}
-                                << "que je    finisse" << "que j'    aie      fini";
+                                << "que je    finisse"
+                                << "que j'    aie      fini";
     QTest::addRow("conditionnel") << int(Qt::Key_C) << int(ModeCnd)
-                                  << QStringList{"Présent", "Passé 1° forme", "Passé 2° forme"} << "je    finirais"
+                                  << QStringList{"Présent", "Passé 1° forme", "Passé 2° forme"}
+                                  << "je    finirais"
                                   << "j'    aurais   fini";
     QTest::addRow("imperatif") << int(Qt::Key_M) << int(ModeImp) << QStringList{"Présent", "Passé"} << ""
                                << "";
-    QTest::addRow("participe") << int(Qt::Key_P) << int(ModePar) << QStringList{"Présent", "Passé"} << "finissant"
+    QTest::addRow("participe") << int(Qt::Key_P) << int(ModePar) << QStringList{"Présent", "Passé"}
+                               << "finissant"
                                << "fini";
     QTest::addRow("infinitif") << int(Qt::Key_N) << int(ModeInf) << QStringList{"Présent", "Passé"} << "finir"
                                << "avoir fini";
@@ -150,9 +153,9 @@ class TestVues : public QObject {
     TFrmFlexMode* v = b.Mode();
     QTest::keyClick(v, Qt::Key_F7, Qt::ControlModifier);
     QTest::keyClick(v, Qt::Key_F12);
-    QCOMPARE(Lignes(v->memTemps[0]), QStringList({"je ne finis pas", "tu ne finis pas", "il ne finit pas",
-                                                  "ils ne finissent pas", "nous ne finissons pas",
-                                                  "vous ne finissez pas"}));
+    QCOMPARE(Lignes(v->memTemps[0]),
+             QStringList({"je ne finis pas", "tu ne finis pas", "il ne finit pas", "ils ne finissent pas",
+                          "nous ne finissons pas", "vous ne finissez pas"}));
     QCOMPARE(v->pnlEtat[2]->text(), QStringLiteral(" Forme négative"));
     QVERIFY(v->Barre->sbFormes[FpNegative]->isChecked());
     QVERIFY(v->Barre->sbOrdrePronom->isChecked());
@@ -222,8 +225,8 @@ class TestVues : public QObject {
     QTest::addColumn<int>("touche");
     QTest::addRow("aller_F5") << "aller" << int(Qt::Key_F5);  // intransitive: no voice group
     QTest::addRow("aller_F6") << "aller" << int(Qt::Key_F6);
-    QTest::addRow("plaire_F5") << "plaire" << int(Qt::Key_F5);  // transitive indirect: no passive
-    QTest::addRow("aimer_F3") << "aimer" << int(Qt::Key_F3);    // one auxiliary
+    QTest::addRow("plaire_F5") << "plaire" << int(Qt::Key_F5);        // transitive indirect: no passive
+    QTest::addRow("aimer_F3") << "aimer" << int(Qt::Key_F3);          // one auxiliary
     QTest::addRow("pleuvoir_F11") << "pleuvoir" << int(Qt::Key_F11);  // impersonal: no gender
   }
 
@@ -281,7 +284,8 @@ class TestVues : public QObject {
     QCOMPARE(v->windowTitle(), QStringLiteral("Conjugaison globale"));
     QCOMPARE(Lignes(v->memTemps[TpImpPre]), QStringList({"aime", "aimons", "aimez", "", "", ""}));
     QCOMPARE(Lignes(v->memTemps[TpImpPas]).value(2), QStringLiteral("ayez     aimé"));
-    QCOMPARE(Lignes(v->memTemps[TpParPas]), QStringList({"aimé", "aimée", "aimés", "aimées", "ayant aimé", ""}));
+    QCOMPARE(Lignes(v->memTemps[TpParPas]),
+             QStringList({"aimé", "aimée", "aimés", "aimées", "ayant aimé", ""}));
     QCOMPARE(Lignes(v->memTemps[TpInfPas]).value(0), QStringLiteral("avoir aimé"));
     QCOMPARE(Lignes(v->memTemps[TpIndPre]).value(5), QStringLiteral("ils   aiment"));
     QCOMPARE(v->lbTemps[TpCndPf1]->text(), QStringLiteral("Passé 1ère forme"));
@@ -311,7 +315,8 @@ class TestVues : public QObject {
     const QStringList imperatif = Lignes(v->memTemps[TpImpPre]);
     const QStringList participe = Lignes(v->memTemps[TpParPas]);
     QTest::keyClick(v, Qt::Key_F12);
-    for (TTemps t : {TpIndPre, TpSubPre, TpCndPre}) QVERIFY(Lignes(v->memTemps[t]).value(3).contains(QStringLiteral("ils")));
+    for (TTemps t : {TpIndPre, TpSubPre, TpCndPre})
+      QVERIFY(Lignes(v->memTemps[t]).value(3).contains(QStringLiteral("ils")));
     QCOMPARE(Lignes(v->memTemps[TpImpPre]), imperatif);
     QCOMPARE(Lignes(v->memTemps[TpParPas]), participe);
     QTest::keyClick(v, Qt::Key_F12);
@@ -343,7 +348,8 @@ class TestVues : public QObject {
     QTest::addColumn<int>("voix");
     QTest::addColumn<QString>("present");
     QTest::addColumn<QString>("passe");
-    QTest::addRow("active") << int(vActive) << "" << "";
+    QTest::addRow("active") << int(vActive) << ""
+                            << "";
     QTest::addRow("passive") << int(vPassive) << "être lavé\nêtre lavée\nêtre lavés\nêtre lavées"
                              << "avoir été lavé\navoir été lavée\navoir été lavés\navoir été lavées";
     QTest::addRow("pronominale") << int(vPronominale) << ""
@@ -371,9 +377,11 @@ class TestVues : public QObject {
     boite->setToolTip(QStringLiteral("être lavé"));
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-    boite->DefinirLignes(QStringList{"que nous  eussions  été lavés", "que vous  eussiez   été lavés", "", "", "", ""});
+    boite->DefinirLignes(
+        QStringList{"que nous  eussions  été lavés", "que vous  eussiez   été lavés", "", "", "", ""});
     QVERIFY(boite->Deborde());
-    QCOMPARE(boite->Bulle(), QStringLiteral("être lavé\nque nous eussions été lavés\nque vous eussiez été lavés"));
+    QCOMPARE(boite->Bulle(),
+             QStringLiteral("être lavé\nque nous eussions été lavés\nque vous eussiez été lavés"));
     QWidget* w = boite->viewport();
     QHelpEvent e(QEvent::ToolTip, QPoint(10, 10), w->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(w, &e);
@@ -433,11 +441,26 @@ class TestVues : public QObject {
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("emploi");
     QTest::addColumn<QString>("notes");
-    QTest::addRow("pronominal") << "se méfier" << "se méfier" << "essentiellement pronominal" << "Aucune";
-    QTest::addRow("elide") << "absenter" << "s'absenter" << "essentiellement pronominal" << "Aucune";
-    QTest::addRow("voix_pronominale") << "se laver" << "laver" << "transitif direct" << "Aucune";
-    QTest::addRow("inconnu") << "zapouiller" << "zapouiller" << "INCONNU (verbe non référencé)" << "Aucune";
-    QTest::addRow("alternance") << "appeler" << "appeler" << "transitif direct" << "alternance -el-/-ell-";
+    QTest::addRow("pronominal") << "se méfier"
+                                << "se méfier"
+                                << "essentiellement pronominal"
+                                << "Aucune";
+    QTest::addRow("elide") << "absenter"
+                           << "s'absenter"
+                           << "essentiellement pronominal"
+                           << "Aucune";
+    QTest::addRow("voix_pronominale") << "se laver"
+                                      << "laver"
+                                      << "transitif direct"
+                                      << "Aucune";
+    QTest::addRow("inconnu") << "zapouiller"
+                             << "zapouiller"
+                             << "INCONNU (verbe non référencé)"
+                             << "Aucune";
+    QTest::addRow("alternance") << "appeler"
+                                << "appeler"
+                                << "transitif direct"
+                                << "alternance -el-/-ell-";
   }
 
   void informationDuVerbe() {
@@ -456,7 +479,8 @@ class TestVues : public QObject {
     QTEST(info->gbInfoVerbe->ZnEmploi[0]->text(), "emploi");
     QTEST(info->gbInfoVerbe->ZnParticularite1->text(), "notes");
     const bool inconnu = verbe == QStringLiteral("zapouiller");
-    QCOMPARE(info->gbInfoVerbe->ZnEmploi[0]->palette().color(QPalette::WindowText) == QColor(0, 0, 255), inconnu);
+    QCOMPARE(info->gbInfoVerbe->ZnEmploi[0]->palette().color(QPalette::WindowText) == QColor(0, 0, 255),
+             inconnu);
     // At the place of the "Passé antérieur" box, whatever the mood shown.
     QCOMPARE(info->pos(), v->gpTemps[6]->mapToGlobal(QPoint(0, 2)));
     QVERIFY(info->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -690,8 +714,9 @@ class TestVues : public QObject {
     }
     TBanc b;
     QVERIFY(b.Creer());
-    TVueConjugaison* v = vue == 0 ? static_cast<TVueConjugaison*>(b.Vue())
-                                  : vue == 1 ? static_cast<TVueConjugaison*>(b.Mode()) : b.Globale();
+    TVueConjugaison* v = vue == 0   ? static_cast<TVueConjugaison*>(b.Vue())
+                         : vue == 1 ? static_cast<TVueConjugaison*>(b.Mode())
+                                    : b.Globale();
     // A verb that takes either auxiliary: every group of switches is shown.
     b.MontrerVue("passer", v);
     if (echelle == 1.0)
@@ -708,8 +733,11 @@ class TestVues : public QObject {
       const QString nom = w->objectName() + QLatin1Char(' ') + w->metaObject()->className();
       const QSize voulu = qobject_cast<QGroupBox*>(w) ? w->minimumSizeHint() : w->sizeHint();
       QVERIFY2(w->width() >= voulu.width() && w->height() >= voulu.height(),
-               qPrintable(nom + QStringLiteral(" %1x%2 < %3x%4").arg(w->width()).arg(w->height())
-                                    .arg(voulu.width()).arg(voulu.height())));
+               qPrintable(nom + QStringLiteral(" %1x%2 < %3x%4")
+                                    .arg(w->width())
+                                    .arg(w->height())
+                                    .arg(voulu.width())
+                                    .arg(voulu.height())));
       for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
         const QRect dans = QRect(w->mapTo(p, QPoint(0, 0)), w->size());
         QVERIFY2(p->rect().contains(dans), qPrintable(nom + QStringLiteral(" sort de ") + p->objectName()));

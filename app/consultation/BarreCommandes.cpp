@@ -94,7 +94,8 @@ constexpr std::array<TBouton, NbFormes> kFormes = {{
     {"ne… pas\u00a0?", "forme interronégative (Ctrl+F9)", "SbInterroNegative", "forme interronégative",
      "tlbtInterroNegative"},
 }};
-constexpr TBouton kGenre = {"elle", "Changer le genre (F11)", "sbGenrePronom", "Changer le genre", "tlbtGenrePronom"};
+constexpr TBouton kGenre = {"elle", "Changer le genre (F11)", "sbGenrePronom", "Changer le genre",
+                            "tlbtGenrePronom"};
 constexpr TBouton kOrdre = {"il-ils", "Changer l'ordre des désinences (F12)", "sbOrdrePronom",
                             "Changer l'ordre des désinences", "tlbtOrdrePronom"};
 constexpr std::array<TBouton, 3> kVoix = {{
@@ -115,7 +116,8 @@ TBarreCommandes::TBarreCommandes(TStyle style, QWidget* parent) : QObject(parent
     return GroupeOutils(enPlace ? QString() : QString::fromUtf8(titre), nom, parent);
   };
   auto bouton = [&](QGroupBox* g, const TBouton& b, bool basculant = true) {
-    return BoutonOutil(g, QString::fromUtf8(b.Texte), QString::fromUtf8(enPlace ? b.HintEnPlace : b.HintParTemps),
+    return BoutonOutil(g, QString::fromUtf8(b.Texte),
+                       QString::fromUtf8(enPlace ? b.HintEnPlace : b.HintParTemps),
                        enPlace ? b.NomEnPlace : b.NomParTemps, basculant);
   };
   auto exclusifs = [this](std::initializer_list<QToolButton*> boutons) {

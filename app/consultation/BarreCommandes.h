@@ -23,18 +23,18 @@ namespace rorur {
 // What a key asks of a conjugation view.
 enum class TCommande {
   Aucune,
-  Avoir,       // F2
-  Etre,        // F3
-  Actif,       // F4
-  Passif,      // F5
-  Pronominal,  // F6
+  Avoir,            // F2
+  Etre,             // F3
+  Actif,            // F4
+  Passif,           // F5
+  Pronominal,       // F6
   Negative,         // Ctrl+F7
   Interrogative,    // Ctrl+F8
   InterroNegative,  // Ctrl+F9
   Affirmative,      // Ctrl+F10
-  Genre,       // F11
-  Ordre,       // F12
-  MenuVues,    // Alt+F2
+  Genre,            // F11
+  Ordre,            // F12
+  MenuVues,         // Alt+F2
 };
 // F2 to F6, F11 and F12 act whatever modifier is held (but Alt+F2 opens the
 // view menu); the sentence forms take Ctrl alone.

@@ -81,17 +81,14 @@ void TBoiteTemps::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_PageDown:
-    case Qt::Key_End:
-      e->accept();
-      return;
-    default:
-      break;
+    case Qt::Key_End: e->accept(); return;
+    default: break;
   }
-  const bool bloquee = (e->key() == Qt::Key_Right || e->key() == Qt::Key_Down) && textCursor().blockNumber() >= 5;
+  const bool bloquee =
+      (e->key() == Qt::Key_Right || e->key() == Qt::Key_Down) && textCursor().blockNumber() >= 5;
   QScrollBar* defilement = verticalScrollBar();
   switch (apres_) {
-    case TApresTouche::Rien:
-      break;
+    case TApresTouche::Rien: break;
     case TApresTouche::RetourDebut:
       moveCursor(QTextCursor::Start);
       defilement->setValue(0);

@@ -18,7 +18,8 @@ const QPalette& PaletteHabituelle() {
 
 void CouleursBulleHabituelles() { QToolTip::setPalette(PaletteHabituelle()); }
 
-void AfficherBulle(const QHelpEvent* e, QWidget* w, const QString& texte, const QColor& couleur, const QRect& zone) {
+void AfficherBulle(const QHelpEvent* e, QWidget* w, const QString& texte, const QColor& couleur,
+                   const QRect& zone) {
   QPalette p = PaletteHabituelle();
   if (couleur.isValid()) {
     p.setColor(QPalette::ToolTipBase, couleur);

@@ -35,7 +35,8 @@ void TEditVerbe::keyPressEvent(QKeyEvent* e) {
     e->ignore();  // a window's Alt key, never a letter of the box
     return;
   }
-  const bool caractere = !t.isEmpty() && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  const bool caractere =
+      !t.isEmpty() && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (caractere) {
     const QString filtre = Filtrer(t);
     if (filtre.isEmpty()) {

@@ -1,9 +1,8 @@
 #include "consultation/FrmFlechir.h"
 
 #include <QApplication>
-#include <QFocusEvent>
-#include <algorithm>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +16,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "consultation/BarreCommandes.h"
 #include "consultation/Bulles.h"
@@ -68,7 +68,7 @@ constexpr std::array<TBoutonTemps, NbTemps> kBoutons = {{
 }};
 
 constexpr std::array<const char*, 6> kModes = {"Indicatif", "Subjonctif", "Conditionnel",
-                                               "Impératif", "Infinitif", "Participe"};
+                                               "Impératif", "Infinitif",  "Participe"};
 constexpr std::array<TTemps, 6> kPresents = {TpIndPre, TpSubPre, TpCndPre, TpImpPre, TpInfPre, TpParPre};
 
 bool EstPresent(int t) {
@@ -167,10 +167,11 @@ void TFrmFlechir::CreerModes(QWidget* parent, QHBoxLayout* ligne) {
   }
   for (const auto& d : kBoutons) {
     QGroupBox* g = gbModes[d.Mode];
-    QToolButton* b = NouveauBouton(g, QString::fromUtf8(d.Texte), QString::fromUtf8(d.Hint),
-                                   QStringLiteral("sbTemps%1").arg(static_cast<int>(d.Temps)).toLatin1().constData(),
-                                   true, QSize(34, 24));
-    const QColor couleur = EstPresent(d.Temps)                                  ? kSarcelle
+    QToolButton* b =
+        NouveauBouton(g, QString::fromUtf8(d.Texte), QString::fromUtf8(d.Hint),
+                      QStringLiteral("sbTemps%1").arg(static_cast<int>(d.Temps)).toLatin1().constData(), true,
+                      QSize(34, 24));
+    const QColor couleur = EstPresent(d.Temps)                            ? kSarcelle
                            : (d.Temps == TpIndFsi || d.Temps == TpIndFan) ? QColor(Qt::red)
                                                                           : kMarine;
     Colorer(b, QPalette::ButtonText, couleur);
@@ -178,10 +179,11 @@ void TFrmFlechir::CreerModes(QWidget* parent, QHBoxLayout* ligne) {
     f.setBold(true);
     b->setFont(f);
     // The tense shown stands out among the 21 buttons.
-    b->setStyleSheet(QStringLiteral("QToolButton { color: %1; }"
-                                    "QToolButton:checked { background-color: #ffffd0; border: 2px solid #303030;"
-                                    " border-radius: 3px; }")
-                         .arg(couleur.name()));
+    b->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; }"
+                       "QToolButton:checked { background-color: #ffffd0; border: 2px solid #303030;"
+                       " border-radius: 3px; }")
+            .arg(couleur.name()));
     tous->addButton(b);
     static_cast<QGridLayout*>(g->layout())->addWidget(b, d.Ligne, d.Colonne);
     sbTemps[d.Temps] = b;
@@ -314,9 +316,11 @@ void TFrmFlechir::ClickOrdre() {
 }
 
 void TFrmFlechir::OuvrirForme(int forme) {
-  static const std::array<QString, 3> kTitres = {QStringLiteral("Forme négative"), QStringLiteral("Forme interrogative"),
+  static const std::array<QString, 3> kTitres = {QStringLiteral("Forme négative"),
+                                                 QStringLiteral("Forme interrogative"),
                                                  QStringLiteral("Forme interronégative")};
-  static const std::array<QColor, 3> kCouleurs = {QColor(183, 201, 234), QColor(225, 225, 225), QColor(250, 230, 197)};
+  static const std::array<QColor, 3> kCouleurs = {QColor(183, 201, 234), QColor(225, 225, 225),
+                                                  QColor(250, 230, 197)};
   static constexpr std::array<int, 3> kTouches = {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
   if (forme < FpNegative || forme > FpInterroNegative) return;
   const std::size_t i = static_cast<std::size_t>(forme - 1);
@@ -359,16 +363,10 @@ void TFrmFlechir::hideEvent(QHideEvent* e) {
 bool TFrmFlechir::Touche(QKeyEvent* k) {
   const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
   switch (const TCommande c = CommandeDeTouche(k)) {
-    case TCommande::Aucune:
-      break;
-    case TCommande::MenuVues:
-      PopUpShowDes->OuvrirSur(this);
-      return true;
-    case TCommande::Affirmative:
-      return true;  // the affirmative is the box itself
-    default:
-      Barre->Executer(c);
-      return true;
+    case TCommande::Aucune: break;
+    case TCommande::MenuVues: PopUpShowDes->OuvrirSur(this); return true;
+    case TCommande::Affirmative: return true;  // the affirmative is the box itself
+    default: Barre->Executer(c); return true;
   }
   if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString texte = k->text().toUpper();
@@ -419,8 +417,8 @@ bool TFrmFlechir::eventFilter(QObject* objet, QEvent* e) {
       // The learner enters a mood group: its present is shown.  Focus given
       // back to the window (after a popup) changes nothing.
       const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      const bool entree = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                          r == Qt::ShortcutFocusReason;
+      const bool entree = r == Qt::MouseFocusReason || r == Qt::TabFocusReason ||
+                          r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
       if (!focusInterne_ && entree)
         for (int m = 0; m < 6; ++m)
           if (objet == gbModes[static_cast<std::size_t>(m)]) ModeEnter(m);
@@ -438,10 +436,8 @@ bool TFrmFlechir::eventFilter(QObject* objet, QEvent* e) {
       }
       break;
     }
-    case QEvent::ToolTip:
-      return Bulle(static_cast<QHelpEvent*>(e), objet);
-    default:
-      break;
+    case QEvent::ToolTip: return Bulle(static_cast<QHelpEvent*>(e), objet);
+    default: break;
   }
   return TVueConjugaison::eventFilter(objet, e);
 }

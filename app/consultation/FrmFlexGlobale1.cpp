@@ -97,9 +97,10 @@ TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TMoteurCnj& moteu
     // An infinitive box shows two of its four lines: each key shows the
     // next one.  The other boxes go back to their first line.
     const bool infinitif = ModeDuTemps(d.Temps) == ModeInf;
-    TBoiteTemps* b = NouvelleBoite(d.Lignes, infinitif ? TBoiteTemps::TApresTouche::LigneSuivante
-                                                       : TBoiteTemps::TApresTouche::RetourDebut,
-                                   g, d.Nom);
+    TBoiteTemps* b = NouvelleBoite(
+        d.Lignes,
+        infinitif ? TBoiteTemps::TApresTouche::LigneSuivante : TBoiteTemps::TApresTouche::RetourDebut, g,
+        d.Nom);
     b->setFont(texte);
     b->setFixedWidth(infinitif ? kLargeurBoite - 3 : kLargeurBoite);
     if (infinitif) b->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -129,7 +130,8 @@ TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TMoteurCnj& moteu
 void TFrmFlexGlobale1::Preparer() { memTemps[TpIndPre]->setFocus(Qt::OtherFocusReason); }
 
 void TFrmFlexGlobale1::Remplir() {
-  for (int t = 0; t < NbTemps; ++t) memTemps[static_cast<std::size_t>(t)]->DefinirLignes(LignesGlobales(etat_, t));
+  for (int t = 0; t < NbTemps; ++t)
+    memTemps[static_cast<std::size_t>(t)]->DefinirLignes(LignesGlobales(etat_, t));
   for (TTemps t : {TpInfPre, TpInfPas}) memTemps[t]->setToolTip(TexteMessage(BulleInfinitif(etat_, t)));
 }
 

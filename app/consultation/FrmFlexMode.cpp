@@ -88,7 +88,8 @@ TFrmFlexMode::TFrmFlexMode(TOptionsProgramme& options, TMoteurCnj& moteur, QWidg
     auto* l = new QVBoxLayout(g);
     l->setContentsMargins(4, 0, 4, 2);
     gpTemps[k] = g;
-    memTemps[k] = NouvelleBoite(6, TBoiteTemps::TApresTouche::Rien, g, QStringLiteral("memTemps%1").arg(i + 1).toLatin1().constData());
+    memTemps[k] = NouvelleBoite(6, TBoiteTemps::TApresTouche::Rien, g,
+                                QStringLiteral("memTemps%1").arg(i + 1).toLatin1().constData());
     memTemps[k]->setFont(fixe);
     memTemps[k]->DefinirRemonteeAuClic(true);
     l->addWidget(memTemps[k]);

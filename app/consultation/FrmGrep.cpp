@@ -126,7 +126,8 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   tlbbtnShowSpecialChars->setObjectName(QStringLiteral("tlbbtnShowSpecialChars"));
 
   auto* gbGroupe = Cadre(QStringLiteral("Groupe"), this, {ChkGrp1, ChkGrp2, ChkGrp3}, true);
-  auto* gbAux = Cadre(QStringLiteral("Auxiliaire"), this, {RdAuxAvoir, RdAuxEtre, RdAuxAvoirOuEtre, RdAuxAvoirEtEtre});
+  auto* gbAux =
+      Cadre(QStringLiteral("Auxiliaire"), this, {RdAuxAvoir, RdAuxEtre, RdAuxAvoirOuEtre, RdAuxAvoirEtEtre});
   auto* gbEmploi =
       Cadre(QStringLiteral("Emploi"), this, {ChkTransitifD, ChkTransitifI, ChkIntransitif, ChkPronominal});
   auto* gbParticularites =
@@ -192,9 +193,12 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
 TChoixCriteres TFrmGrep::Choix() const {
   TChoixCriteres c;
   c.Groupes = {ChkGrp1->isChecked(), ChkGrp2->isChecked(), ChkGrp3->isChecked()};
-  c.Auxiliaire = RdAuxAvoir->isChecked() ? 0 : RdAuxAvoirEtEtre->isChecked() ? 1 : RdAuxEtre->isChecked() ? 2 : 3;
+  c.Auxiliaire = RdAuxAvoir->isChecked()         ? 0
+                 : RdAuxAvoirEtEtre->isChecked() ? 1
+                 : RdAuxEtre->isChecked()        ? 2
+                                                 : 3;
   const std::array<const QCheckBox*, 6> emplois = {ChkTransitifD, ChkTransitifI, ChkIntransitif,
-                                                   ChkPronominal, ChkDefectif, ChkImpersonnel};
+                                                   ChkPronominal, ChkDefectif,   ChkImpersonnel};
   for (std::size_t k = 0; k < emplois.size(); ++k) c.Emplois[k] = EtatCase(emplois[k]);
   c.PpInvariable = EtatCase(ChkPPInv);
   c.Reciproque = EtatCase(ChkReciproque);
@@ -211,7 +215,7 @@ void TFrmGrep::AfficherChoix(const TChoixCriteres& c) {
   const std::array<QRadioButton*, 4> aux = {RdAuxAvoir, RdAuxAvoirEtEtre, RdAuxEtre, RdAuxAvoirOuEtre};
   aux[c.Auxiliaire <= 3 ? c.Auxiliaire : 3]->setChecked(true);
   const std::array<QCheckBox*, 6> emplois = {ChkTransitifD, ChkTransitifI, ChkIntransitif,
-                                             ChkPronominal, ChkDefectif, ChkImpersonnel};
+                                             ChkPronominal, ChkDefectif,   ChkImpersonnel};
   for (std::size_t k = 0; k < emplois.size(); ++k) emplois[k]->setCheckState(EtatQt(c.Emplois[k]));
   ChkPPInv->setCheckState(EtatQt(c.PpInvariable));
   ChkReciproque->setCheckState(Qt::PartiallyChecked);
@@ -244,10 +248,13 @@ void TFrmGrep::btnValidateClick() {
     edPatternGrep->setText(t);
   }
   if (!r.Ok) {
-    BoiteMessages().Afficher(r.Message, TBoutons::Ok, r.Champ == TChampCritere::Forme ? AideModele : AideCriteres);
+    BoiteMessages().Afficher(r.Message, TBoutons::Ok,
+                             r.Champ == TChampCritere::Forme ? AideModele : AideCriteres);
     switch (r.Champ) {
       case TChampCritere::Groupe: ChkGrp1->setFocus(); break;
-      case TChampCritere::Auxiliaire: (RdAuxAvoir->isChecked() ? RdAuxAvoir : RdAuxAvoirEtEtre)->setFocus(); break;
+      case TChampCritere::Auxiliaire:
+        (RdAuxAvoir->isChecked() ? RdAuxAvoir : RdAuxAvoirEtEtre)->setFocus();
+        break;
       case TChampCritere::Forme: edPatternGrep->setFocus(); break;
       case TChampCritere::Aucun: break;
     }

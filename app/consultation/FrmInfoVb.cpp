@@ -87,9 +87,12 @@ TFrmInfoVb::TFrmInfoVb(QWidget* proprietaire)
   SubTitleFrm->installEventFilter(this);
   racine->addWidget(SubTitleFrm);
 
-  spbtnClose = new TBoutonTitre(TBoutonTitre::TDessin::Fermer, QStringLiteral("Fermer"), "spbtnClose", SubTitleFrm);
-  spbtnUp = new TBoutonTitre(TBoutonTitre::TDessin::Replier, QStringLiteral("Replier"), "spbtnUp", SubTitleFrm);
-  spbtnDown = new TBoutonTitre(TBoutonTitre::TDessin::Deplier, QStringLiteral("Déplier"), "spbtnDown", SubTitleFrm);
+  spbtnClose =
+      new TBoutonTitre(TBoutonTitre::TDessin::Fermer, QStringLiteral("Fermer"), "spbtnClose", SubTitleFrm);
+  spbtnUp =
+      new TBoutonTitre(TBoutonTitre::TDessin::Replier, QStringLiteral("Replier"), "spbtnUp", SubTitleFrm);
+  spbtnDown =
+      new TBoutonTitre(TBoutonTitre::TDessin::Deplier, QStringLiteral("Déplier"), "spbtnDown", SubTitleFrm);
   for (QAbstractButton* b : {spbtnClose, spbtnUp, spbtnDown}) b->resize(b->sizeHint());
   connect(spbtnClose, &QAbstractButton::clicked, this, &QWidget::hide);
   connect(spbtnUp, &QAbstractButton::clicked, this, &TFrmInfoVb::Replier);
@@ -175,7 +178,8 @@ void TFrmInfoVb::resizeEvent(QResizeEvent* e) {
 
 void TFrmInfoVb::ColorerTitre(bool actif) {
   QPalette p = SubTitleFrm->palette();
-  p.setColor(QPalette::Window, palette().color(actif ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
+  p.setColor(QPalette::Window,
+             palette().color(actif ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
   p.setColor(QPalette::WindowText, palette().color(QPalette::Active, QPalette::HighlightedText));
   if (!actif) p.setColor(QPalette::Window, palette().color(QPalette::Mid));
   SubTitleFrm->setPalette(p);
@@ -213,11 +217,8 @@ bool TFrmInfoVb::eventFilter(QObject* objet, QEvent* e) {
       move(m->globalPosition().toPoint() - prise_);
       return true;
     }
-    case QEvent::MouseButtonRelease:
-      glisse_ = false;
-      break;
-    default:
-      break;
+    case QEvent::MouseButtonRelease: glisse_ = false; break;
+    default: break;
   }
   return QFrame::eventFilter(objet, e);
 }

@@ -37,8 +37,8 @@ class TFrmInfoVb : public QFrame {
   // The program lost the focus to another one.
   static void ApplicationDesactivee();
 
-  void Replier();   // only the title remains
-  void Deplier();   // back to the design height
+  void Replier();  // only the title remains
+  void Deplier();  // back to the design height
   bool EstReplie() const;
 
   QLabel* SubTitleFrm = nullptr;
@@ -61,7 +61,7 @@ class TFrmInfoVb : public QFrame {
   void PlacerBoutons();
   void ColorerTitre(bool actif);
 
-  QPoint prise_;     // where the title was caught, from the panel's corner
+  QPoint prise_;  // where the title was caught, from the panel's corner
   bool glisse_ = false;
 };
 

@@ -73,7 +73,8 @@ TFrmPref::TFrmPref(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* pare
     lr->addWidget(r);
     rdVues[static_cast<std::size_t>(i)] = r;
   }
-  rdVues[static_cast<std::size_t>(IndexVueOfferte(options_.Preferences.PrAffichage, offertes_))]->setChecked(true);
+  rdVues[static_cast<std::size_t>(IndexVueOfferte(options_.Preferences.PrAffichage, offertes_))]->setChecked(
+      true);
   lg->addWidget(rdgDisplayCnj);
   lg->addWidget(Cadre(QStringLiteral("Orthographe"), general, {ChkOptNewOrtho}));
   lg->addStretch(1);
@@ -85,7 +86,8 @@ TFrmPref::TFrmPref(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* pare
   ChkOptClasser = Case(QStringLiteral("Classer"), "ChkOptClasser");
   ChkOptIdentifier = Case(QStringLiteral("Identifier"), "ChkOptIdentifier");
   ChkOptConjuguer = Case(QStringLiteral("Conjuguer"), "ChkOptConjuguer");
-  lt->addWidget(Cadre(QStringLiteral("Sauvegarde des options"), tests, {ChkOptClasser, ChkOptIdentifier, ChkOptConjuguer}));
+  lt->addWidget(Cadre(QStringLiteral("Sauvegarde des options"), tests,
+                      {ChkOptClasser, ChkOptIdentifier, ChkOptConjuguer}));
   lt->addStretch(1);
   pgcPreference->addTab(tests, QStringLiteral("&Tests"));
 
@@ -159,7 +161,8 @@ void TFrmPref::btnValidateClick() {
   c.Preferences.PrSauveRecherche = un(ChkOptGrep);
   c.Preferences.PrNouvOrtho = un(ChkOptNewOrtho);
   for (QRadioButton* r : rdVues)
-    if (r && r->isChecked()) c.Preferences.PrAffichage = static_cast<std::uint8_t>(r->property("tag").toInt());
+    if (r && r->isChecked())
+      c.Preferences.PrAffichage = static_cast<std::uint8_t>(r->property("tag").toInt());
   c.CarSpeciaux = un(chkOptSpecialChars);
   AppliquerPreferences(c, options_, moteur_);
   accept();

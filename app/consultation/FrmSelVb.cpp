@@ -76,7 +76,9 @@ QFrame* Separateur(QWidget* parent) {
 class TModeleVerbes : public QAbstractListModel {
  public:
   TModeleVerbes(const TListeSelection& liste, QObject* parent) : QAbstractListModel(parent), liste_(liste) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : liste_.Nombre(); }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : liste_.Nombre();
+  }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= liste_.Nombre()) return {};
     return Q(liste_.Entree(index.row()));
@@ -263,10 +265,12 @@ QHBoxLayout* TFrmSelVb::CreerHaut() {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  ToolBtSelection = outil(QStringLiteral("Rechercher"), QStringLiteral("Recherche et sélection"), "ToolBtSelection");
+  ToolBtSelection =
+      outil(QStringLiteral("Rechercher"), QStringLiteral("Recherche et sélection"), "ToolBtSelection");
   ToolBtListe = outil(QStringLiteral("Liste"), QStringLiteral("Liste complète"), "ToolBtListe");
   ToolBtInfoVerbe = outil(QStringLiteral("Aperçu"), QStringLiteral("Aperçu verbe"), "ToolBtInfoVerbe");
-  ToolBtGrep = outil(QStringLiteral("Critères"), QStringLiteral("Voir les critères de recherche"), "ToolBtGrep");
+  ToolBtGrep =
+      outil(QStringLiteral("Critères"), QStringLiteral("Voir les critères de recherche"), "ToolBtGrep");
   ToolBtSpecialChars = outil(QStringLiteral("â ç"), TBarreCaracteres::Hint, "ToolBtSpecialChars");
   haut->addWidget(ToolBtSelection);
   haut->addWidget(ToolBtListe);
@@ -417,7 +421,8 @@ void TFrmSelVb::AfficherApercu() {
   ZnAux->setText(Q(a.Auxiliaire));
   ZnNotes->setText(TexteMessage(a.Notes));
   QString rection;
-  if (a.Rection != 0) rection = TexteMessage(DevelopperRection(ListeRectionVerbe(a.Rection), TexteConstructionVerbe));
+  if (a.Rection != 0)
+    rection = TexteMessage(DevelopperRection(ListeRectionVerbe(a.Rection), TexteConstructionVerbe));
   while (rection.endsWith(QLatin1Char('\n'))) rection.chop(1);
   RichEdit1->setPlainText(rection);
 
@@ -455,7 +460,8 @@ bool TFrmSelVb::ControlerVerbe() {
   const std::string tape = W(EdSelVerb->text());
   choix_ = ControlerSaisie(tape, lexique_, W(VerbeDeListe));
   // A verb the lexicon lacks: the verbs near it, the learner may have meant one.
-  const std::string proches = choix_.HorsLexique ? LigneVerbesProches(VerbesProches(tape, lexique_)) : std::string();
+  const std::string proches =
+      choix_.HorsLexique ? LigneVerbesProches(VerbesProches(tape, lexique_)) : std::string();
   if (!choix_.Ok) {
     std::string message = choix_.Message + ".";
     if (!proches.empty()) message += "\r" + proches + ".";
@@ -607,8 +613,7 @@ bool TFrmSelVb::eventFilter(QObject* objet, QEvent* e) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return QDialog::eventFilter(objet, e);
 }

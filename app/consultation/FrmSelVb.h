@@ -37,7 +37,8 @@ class TFrmSelVb : public QDialog {
   static inline const QString Titre = QStringLiteral("Consulter et conjuguer");
   static inline const QString StatutSelection = QStringLiteral("Sélectionnez un verbe.");
 
-  TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent = nullptr);
+  TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteurCnj& moteur,
+            QWidget* parent = nullptr);
   ~TFrmSelVb() override;
 
   // The view the launch opens for each number (0 by tense, 1 by mode, 2 global).
@@ -68,7 +69,7 @@ class TFrmSelVb : public QDialog {
   void PlafonnerVue();
   void setVisible(bool visible) override;
 
-  QString VerbeDeListe;      // the entry last clicked, as the lexicon stores it
+  QString VerbeDeListe;  // the entry last clicked, as the lexicon stores it
   QWidget* FrmCaller = nullptr;
   int Tag = 0;
 

@@ -46,7 +46,8 @@ TGroupeInfoVerbe::TGroupeInfoVerbe(TDisposition disposition, QWidget* parent)
 
   ZnGroup = Valeur(this, QStringLiteral("ZnGroup"));
   ZnAux = Valeur(this, QStringLiteral("ZnAux"));
-  for (std::size_t i = 0; i < ZnEmploi.size(); ++i) ZnEmploi[i] = Valeur(this, QStringLiteral("ZnEmploi%1").arg(i + 1));
+  for (std::size_t i = 0; i < ZnEmploi.size(); ++i)
+    ZnEmploi[i] = Valeur(this, QStringLiteral("ZnEmploi%1").arg(i + 1));
   ZnParticularite1 = Valeur(this, QStringLiteral("ZnParticularite1"));
   ZnParticularite2 = Valeur(this, QStringLiteral("ZnParticularite2"));
 
@@ -115,7 +116,8 @@ void TGroupeInfoVerbe::Afficher(const TInfoVerbe& verbe) {
   for (std::size_t i = 1; i < ZnEmploi.size(); ++i) ZnEmploi[i]->setVisible(!ZnEmploi[i]->text().isEmpty());
   ZnParticularite2->setVisible(!ZnParticularite2->text().isEmpty());
   if (disposition_ != TDisposition::EnLigne) return;
-  for (std::size_t i = 1; i < ZnEmploi.size(); ++i) separateurs_[i - 1]->setVisible(ZnEmploi[i]->isVisibleTo(this));
+  for (std::size_t i = 1; i < ZnEmploi.size(); ++i)
+    separateurs_[i - 1]->setVisible(ZnEmploi[i]->isVisibleTo(this));
   separateurs_[3]->setVisible(ZnParticularite2->isVisibleTo(this));
 }
 

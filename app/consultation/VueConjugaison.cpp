@@ -2,8 +2,8 @@
 
 #include <QLayout>
 #include <QScreen>
-#include <algorithm>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "consultation/Lancement.h"
 #include "shell/MarqueOrthographe.h"

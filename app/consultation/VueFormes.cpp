@@ -16,9 +16,10 @@ namespace rorur {
 TVueFormes::TVueFormes(int numero, TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent)
     : TVueConjugaison(numero, options, parent), moteur_(moteur), etat_(moteur) {
   gbService = GroupeOutils(QString(), "gbService", this);
-  tlbtQuitter = BoutonOutil(gbService, QStringLiteral("Quitter"), QStringLiteral("Quitter"), "tlbtQuitter", false);
-  tlbtInfoVb = BoutonOutil(gbService, QStringLiteral("Info verbe"), QStringLiteral("Caractéristique du verbe"),
-                           "tlbtInfoVb", false);
+  tlbtQuitter =
+      BoutonOutil(gbService, QStringLiteral("Quitter"), QStringLiteral("Quitter"), "tlbtQuitter", false);
+  tlbtInfoVb = BoutonOutil(gbService, QStringLiteral("Info verbe"),
+                           QStringLiteral("Caractéristique du verbe"), "tlbtInfoVb", false);
   connect(tlbtQuitter, &QToolButton::clicked, this, &TVueFormes::ExFrmClose);
   connect(tlbtInfoVb, &QToolButton::clicked, this, &TVueFormes::ExInfoVb);
 
@@ -149,8 +150,7 @@ bool TVueFormes::eventFilter(QObject* objet, QEvent* e) {
       // The boxes colour their own hints; the others take the usual colours.
       if (!qobject_cast<TBoiteTemps*>(w->parentWidget())) CouleursBulleHabituelles();
       break;
-    default:
-      break;
+    default: break;
   }
   return TVueConjugaison::eventFilter(objet, e);
 }

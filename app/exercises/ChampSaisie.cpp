@@ -47,7 +47,8 @@ class TFiltreTouches : public QObject {
     if (e->type() != QEvent::KeyPress) return QObject::eventFilter(objet, e);
     const auto* k = static_cast<const QKeyEvent*>(e);
     const QString texte = k->text();
-    if (texte.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+    if (texte.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+      return false;
     for (QChar c : texte)
       if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
     return TexteAccepte(texte, champ_).isEmpty();

@@ -183,8 +183,8 @@ QWidget* TFrmOptionTest::CreerGroupe() {
   lvOptionGrp = new QTreeWidget(page);
   lvOptionGrp->setObjectName(QStringLiteral("lvOptionGrp"));
   lvOptionGrp->setColumnCount(3);
-  lvOptionGrp->setHeaderLabels({QStringLiteral("Verbe type"), QStringLiteral("Caractéristiques"),
-                                QStringLiteral("Nombre")});
+  lvOptionGrp->setHeaderLabels(
+      {QStringLiteral("Verbe type"), QStringLiteral("Caractéristiques"), QStringLiteral("Nombre")});
   lvOptionGrp->setRootIsDecorated(false);
   lvOptionGrp->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lvOptionGrp->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -196,7 +196,8 @@ QWidget* TFrmOptionTest::CreerGroupe() {
   lvOptionGrp->setColumnWidth(0, 130);
   lvOptionGrp->setColumnWidth(2, 64);
   lvOptionGrp->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-  connect(lvOptionGrp, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* ligne) { LigneCochee(ligne); });
+  connect(lvOptionGrp, &QTreeWidget::itemChanged, this,
+          [this](QTreeWidgetItem* ligne) { LigneCochee(ligne); });
 
   l->addLayout(haut);
   l->addWidget(lvOptionGrp, 1);
@@ -209,7 +210,8 @@ QWidget* TFrmOptionTest::CreerModeTemps() {
   auto* l = new QHBoxLayout(page);
   auto* modes = Cadre(QStringLiteral("&Modes"), "gbModes", page);
   for (int m = 0; m < NbModes; ++m) {
-    QCheckBox* c = Case(Q(LibModes[static_cast<std::size_t>(m)]), kNomsModes[static_cast<std::size_t>(m)], modes);
+    QCheckBox* c =
+        Case(Q(LibModes[static_cast<std::size_t>(m)]), kNomsModes[static_cast<std::size_t>(m)], modes);
     ChkModes[static_cast<std::size_t>(m)] = c;
     Ajouter(modes, c);
     connect(c, &QCheckBox::clicked, this, [this, m](bool coche) {
@@ -221,7 +223,8 @@ QWidget* TFrmOptionTest::CreerModeTemps() {
   auto* composes = Cadre(QStringLiteral("Temps &composés"), "gbTpComposes", page);
   for (int t = 0; t < NbCasesTemps; ++t) {
     QGroupBox* g = t < NbCasesSimples ? simples : composes;
-    QCheckBox* c = Case(Q(LibCasesTemps[static_cast<std::size_t>(t)]), kNomsTemps[static_cast<std::size_t>(t)], g);
+    QCheckBox* c =
+        Case(Q(LibCasesTemps[static_cast<std::size_t>(t)]), kNomsTemps[static_cast<std::size_t>(t)], g);
     ChkTemps[static_cast<std::size_t>(t)] = c;
     Ajouter(g, c);
     connect(c, &QCheckBox::clicked, this, [this, t](bool coche) {
@@ -248,17 +251,18 @@ QWidget* TFrmOptionTest::CreerPersonne() {
   RdPerOne->setObjectName(QStringLiteral("RdPerOne"));
   Ajouter(gbPersonnes, RdPerAll);
   Ajouter(gbPersonnes, RdPerOne);
-  lbLegendePersonnes = new QLabel(QStringLiteral("Toutes : la question montre les six personnes d'un temps.\n"
-                                                 "Une seule : la question montre une seule forme, dont il faut\n"
-                                                 "aussi trouver la personne."),
-                                  page);
+  lbLegendePersonnes =
+      new QLabel(QStringLiteral("Toutes : la question montre les six personnes d'un temps.\n"
+                                "Une seule : la question montre une seule forme, dont il faut\n"
+                                "aussi trouver la personne."),
+                 page);
   lbLegendePersonnes->setObjectName(QStringLiteral("lbLegendePersonnes"));
   gbSingulier = Cadre(QStringLiteral("Singulier"), "gbSingulier", page);
   gbPluriel = Cadre(QStringLiteral("Pluriel"), "gbPluriel", page);
   for (int p = 0; p < NbPersonnes; ++p) {
     QGroupBox* g = p < 3 ? gbSingulier : gbPluriel;
-    QCheckBox* c =
-        Case(Q(LibCasesPersonnes[static_cast<std::size_t>(p)]), kNomsPersonnes[static_cast<std::size_t>(p)], g);
+    QCheckBox* c = Case(Q(LibCasesPersonnes[static_cast<std::size_t>(p)]),
+                        kNomsPersonnes[static_cast<std::size_t>(p)], g);
     ChkPersonnes[static_cast<std::size_t>(p)] = c;
     Ajouter(g, c);
   }
@@ -322,7 +326,8 @@ void TFrmOptionTest::FrmActivate() {
   TAide::DefinirContexte(pgcOption, editeur_.AidePage(PageFrequence));
 
   const std::array<QCheckBox*, 3> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB};
-  for (std::size_t b = 0; b < frequences.size(); ++b) frequences[b]->setCheckState(EtatQt(editeur_.Frequences[b]));
+  for (std::size_t b = 0; b < frequences.size(); ++b)
+    frequences[b]->setCheckState(EtatQt(editeur_.Frequences[b]));
 
   // The tabs' pictures; the list waits until the frequency page is left.
   for (int g : {3, 2, 1}) RafraichirIcone(g);

@@ -71,7 +71,7 @@ class TFrmOptionTest : public QDialog {
   QRadioButton* RdPerAll = nullptr;
   QRadioButton* RdPerOne = nullptr;
   QLabel* lbLegendePersonnes = nullptr;
-  QGroupBox* gbSingulier = nullptr;                 // conjugation
+  QGroupBox* gbSingulier = nullptr;  // conjugation
   QGroupBox* gbPluriel = nullptr;
   std::array<QCheckBox*, NbPersonnes> ChkPersonnes{};  // ChkPerSin1 ... ChkPerPlu3
   QPushButton* btnValidate = nullptr;

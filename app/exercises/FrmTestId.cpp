@@ -112,8 +112,9 @@ TFrmTestId::TFrmTestId(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProg
   g->setColumnMinimumWidth(0, lbPersonne->sizeHint().width());
   l->addWidget(gbReponse, 1);
 
-  for (QWidget* w : std::initializer_list<QWidget*>{EdInfinitif, cbMode, cbTemps, cbPersonne, cbMode->lineEdit(),
-                                                    cbTemps->lineEdit(), cbPersonne->lineEdit()})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{EdInfinitif, cbMode, cbTemps, cbPersonne, cbMode->lineEdit(),
+                                       cbTemps->lineEdit(), cbPersonne->lineEdit()})
     w->installEventFilter(this);
   dernierChamp_ = EdInfinitif;
 }

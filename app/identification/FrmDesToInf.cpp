@@ -237,7 +237,8 @@ void TFrmDesToInf::AfficherLigne(int ligne) {
   redResult->clear();
   if (ligne < 0 || ligne >= static_cast<int>(n)) return;
   const auto k = static_cast<std::size_t>(ligne);
-  const std::vector<ident::TLecture>& lectures = proches ? reponse_.Suggestions[k].Lectures : reponse_.Details[k];
+  const std::vector<ident::TLecture>& lectures =
+      proches ? reponse_.Suggestions[k].Lectures : reponse_.Details[k];
   QTextCursor c(redResult->document());
   bool premiere = true;
   for (const auto& l : lectures) {
@@ -247,7 +248,8 @@ void TFrmDesToInf::AfficherLigne(int ligne) {
     f.setForeground(CouleurVoix(l.Vox));
     std::string texte = ident::LibelleLecture(l);
     if (proches) texte = std::string(l.Infinitif.Vue()) + " : " + texte;
-    if (l.AutreOrthographe) texte += (moteurProgramme_.NouvOrtho ? " (orthographe traditionnelle)" : " (orthographe de 1990)");
+    if (l.AutreOrthographe)
+      texte += (moteurProgramme_.NouvOrtho ? " (orthographe traditionnelle)" : " (orthographe de 1990)");
     c.insertText(Q(texte), f);
   }
   redResult->moveCursor(QTextCursor::Start);

@@ -68,9 +68,9 @@ class TFrmDesToInf : public QDialog {
   QStringList LignesDetails() const;
   QList<QColor> CouleursDetails() const;
 
-  QWidget* FrmCaller = nullptr;  // the window that opened this one
-  int DetailSize = 0;            // height with the details
-  int SummarySize = 0;           // height without them
+  QWidget* FrmCaller = nullptr;     // the window that opened this one
+  int DetailSize = 0;               // height with the details
+  int SummarySize = 0;              // height without them
   int DeltaLeft = 0, DeltaTop = 0;  // from this window to the main window
 
   QFrame* pnlScreen = nullptr;

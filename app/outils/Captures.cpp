@@ -10,48 +10,48 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTabWidget>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
-#include "consultation/EditVerbe.h"
+#include <QComboBox>
+#include <QDialog>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QToolTip>
+#include "consultation/BarreCaracteres.h"
 #include "consultation/BoiteTemps.h"
+#include "consultation/EditVerbe.h"
 #include "consultation/FrmFlechir.h"
-#include "consultation/FrmGrep.h"
 #include "consultation/FrmFlexGlobale1.h"
 #include "consultation/FrmFlexMode.h"
+#include "consultation/FrmGrep.h"
 #include "consultation/FrmInfoVb.h"
 #include "consultation/FrmPref.h"
 #include "consultation/FrmSelMorph.h"
 #include "consultation/FrmSelVb.h"
 #include "consultation/FrmTrans.h"
 #include "consultation/MenuVues.h"
-#include "identification/FrmDesToInf.h"
-#include <QListWidget>
-#include <QPushButton>
-#include <QComboBox>
-#include <QToolButton>
-#include <QToolTip>
-#include <QHelpEvent>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include "consultation/BarreCaracteres.h"
-#include <QDialog>
-#include <QMessageBox>
+#include "core/Alea.h"
 #include "exercises/FrmOptionTest.h"
 #include "exercises/FrmTestCl.h"
 #include "exercises/FrmTestCn.h"
 #include "exercises/FrmTestId.h"
-#include "core/Alea.h"
+#include "identification/FrmDesToInf.h"
 #include "lexicon/Chiffre.h"
+#include "shell/Francais.h"
 #include "shell/FrmAPropos.h"
 #include "shell/FrmAide.h"
-#include "shell/Francais.h"
 #include "shell/FrmRorur.h"
 #include "shell/FrmSplash.h"
 #include "shell/MessageCentre.h"
@@ -66,7 +66,8 @@ QString dossier;
 void Enregistrer(const QString& nom, const QRect& zone) {
   if (QWidget* w = QApplication::activeWindow())
     std::printf("%s : %d x %d\n", qPrintable(w->windowTitle()), w->width(), w->height());
-  QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height());
+  QPixmap image =
+      QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height());
   QString chemin = dossier + QLatin1Char('/') + nom + QStringLiteral(".png");
   image.save(chemin);
   std::printf("%s\n", qPrintable(chemin));
@@ -137,7 +138,9 @@ std::vector<std::function<void()>> Exercices(TFrmRorur& principale, TOptionsProg
     }
     corriger(cl);
   });
-  e.push_back([=] { Enregistrer(QStringLiteral("41-classer-erreur"), Autour({cl, QApplication::activeModalWidget()})); });
+  e.push_back([=] {
+    Enregistrer(QStringLiteral("41-classer-erreur"), Autour({cl, QApplication::activeModalWidget()}));
+  });
   e.push_back([] { FermerMessage(); });
   e.push_back([=] { Enregistrer(QStringLiteral("42-classer-marque"), Autour({cl})); });
   PagesOptions(e, principale, otCl, QStringLiteral("50-options-classer"), 3);
@@ -156,11 +159,13 @@ std::vector<std::function<void()>> Exercices(TFrmRorur& principale, TOptionsProg
     id->cbMode->setEditText(indicatif ? QStringLiteral("Subjonctif") : QStringLiteral("Indicatif"));
     id->cbExitMode();
     id->cbTemps->setEditText(Q(r.RepTemps) == QStringLiteral("Imparfait") ? QStringLiteral("Présent")
-                                                                            : QStringLiteral("Imparfait"));
+                                                                          : QStringLiteral("Imparfait"));
     if (id->Exercice().QuestionPersonne()) id->cbPersonne->setEditText(Q(r.RepPersonne));
     corriger(id);
   });
-  e.push_back([=] { Enregistrer(QStringLiteral("43-identifier-diagnostic"), Autour({id, QApplication::activeModalWidget()})); });
+  e.push_back([=] {
+    Enregistrer(QStringLiteral("43-identifier-diagnostic"), Autour({id, QApplication::activeModalWidget()}));
+  });
   e.push_back([=] {
     FermerMessage();
     id->btnSolution->click();
@@ -179,17 +184,22 @@ std::vector<std::function<void()>> Exercices(TFrmRorur& principale, TOptionsProg
   e.push_back([=] { ouvrir(otCn); });
   e.push_back([=] {
     cn->clbSpecialChars->show();
-    QString tape = Q(cn->Exercice().TexteAttendu()).simplified().replace(QStringLiteral("' "), QStringLiteral("'"));
+    QString tape =
+        Q(cn->Exercice().TexteAttendu()).simplified().replace(QStringLiteral("' "), QStringLiteral("'"));
     tape = tape.endsWith(QLatin1Char('s')) ? tape.chopped(1) : tape + QLatin1Char('s');
     cn->EdFlechir->setText(tape);
     corriger(cn);
   });
-  e.push_back([=] { Enregistrer(QStringLiteral("46-conjuguer-diagnostic"), Autour({cn, QApplication::activeModalWidget()})); });
+  e.push_back([=] {
+    Enregistrer(QStringLiteral("46-conjuguer-diagnostic"), Autour({cn, QApplication::activeModalWidget()}));
+  });
   e.push_back([=] {
     FermerMessage();
     QTimer::singleShot(0, cn, [cn] { cn->btnHelp->click(); });
   });
-  e.push_back([=] { Enregistrer(QStringLiteral("47-conjuguer-indice"), Autour({cn, QApplication::activeModalWidget()})); });
+  e.push_back([=] {
+    Enregistrer(QStringLiteral("47-conjuguer-indice"), Autour({cn, QApplication::activeModalWidget()}));
+  });
   e.push_back([=] {
     FermerMessage();
     cn->btnSolution->click();
@@ -255,29 +265,27 @@ int main(int argc, char** argv) {
   TFrmFlexGlobale1* globale = principale.FrmFlexGlobale1;
   std::vector<std::function<void()>> etapes = {
       [&] { Enregistrer(QStringLiteral("02-principale"), Autour({&principale})); },
+      [&] { principale.menuBar()->setActiveAction(principale.mmVerbe->menuAction()); },
+      [&] { principale.mmVerbe->setActiveAction(principale.mmiQuitter); },
       [&] {
-        principale.menuBar()->setActiveAction(principale.mmVerbe->menuAction());
+        Enregistrer(QStringLiteral("03-menu-verbe"), Autour({&principale, principale.mmVerbe}));
       },
-      [&] {
-        principale.mmVerbe->setActiveAction(principale.mmiQuitter);
-      },
-      [&] { Enregistrer(QStringLiteral("03-menu-verbe"), Autour({&principale, principale.mmVerbe})); },
       [&] {
         principale.mmVerbe->close();
         principale.menuBar()->setActiveAction(principale.mmTest->menuAction());
       },
+      [&] { principale.mmTest->setActiveAction(principale.mmiIdentifier); },
       [&] {
-        principale.mmTest->setActiveAction(principale.mmiIdentifier);
+        Enregistrer(QStringLiteral("04-menu-test"), Autour({&principale, principale.mmTest}));
       },
-      [&] { Enregistrer(QStringLiteral("04-menu-test"), Autour({&principale, principale.mmTest})); },
       [&] {
         principale.mmTest->close();
         principale.menuBar()->setActiveAction(principale.mmAide->menuAction());
       },
+      [&] { principale.mmAide->setActiveAction(principale.mmiHelpIndex); },
       [&] {
-        principale.mmAide->setActiveAction(principale.mmiHelpIndex);
+        Enregistrer(QStringLiteral("05-menu-aide"), Autour({&principale, principale.mmAide}));
       },
-      [&] { Enregistrer(QStringLiteral("05-menu-aide"), Autour({&principale, principale.mmAide})); },
       [&] {
         principale.mmAide->close();
         apropos = new TFrmAPropos(&principale);
@@ -295,7 +303,8 @@ int main(int argc, char** argv) {
         if (principale.Aide().AfficherIndex()) principale.Aide().Fenetre()->move(60, 60);
       },
       [&] {
-        if (TFrmAide* f = principale.Aide().Fenetre()) Enregistrer(QStringLiteral("08-aide-index"), Autour({f}));
+        if (TFrmAide* f = principale.Aide().Fenetre())
+          Enregistrer(QStringLiteral("08-aide-index"), Autour({f}));
       },
       [&] {
         if (TFrmAide* f = principale.Aide().Fenetre()) f->close();
@@ -339,7 +348,9 @@ int main(int argc, char** argv) {
           g->edPatternGrep->setText(QStringLiteral("*ir"));
         }
       },
-      [&] { Enregistrer(QStringLiteral("10b-options-recherche"), Autour({QApplication::activeModalWidget()})); },
+      [&] {
+        Enregistrer(QStringLiteral("10b-options-recherche"), Autour({QApplication::activeModalWidget()}));
+      },
       [&] {
         if (auto* g = qobject_cast<TFrmGrep*>(QApplication::activeModalWidget())) g->btnValidateClick();
       },
@@ -350,7 +361,9 @@ int main(int argc, char** argv) {
         selection->EdSelVerb->setText(QStringLiteral("payer"));
         QTimer::singleShot(0, selection, [&] { selection->BtnValidateClick(); });
       },
-      [&] { Enregistrer(QStringLiteral("11-choix-morphologique"), Autour({QApplication::activeModalWidget()})); },
+      [&] {
+        Enregistrer(QStringLiteral("11-choix-morphologique"), Autour({QApplication::activeModalWidget()}));
+      },
       [&] {
         if (auto* m = qobject_cast<TFrmSelMorph*>(QApplication::activeModalWidget())) {
           m->cbVerbe->setCurrentIndex(1);
@@ -401,7 +414,9 @@ int main(int argc, char** argv) {
       // A verb that takes either auxiliary: every group of switches shown.
       [&] { ouvrir("monter", 0); },
       [&] { principale.FrmFlechir->sbTemps[TpIndPco]->click(); },
-      [&] { Enregistrer(QStringLiteral("15b-conjugaison-deux-auxiliaires"), Autour({principale.FrmFlechir})); },
+      [&] {
+        Enregistrer(QStringLiteral("15b-conjugaison-deux-auxiliaires"), Autour({principale.FrmFlechir}));
+      },
       [&] { principale.FrmFlechir->reject(); },
       [&] { ouvrir("finir", 0); },
       [&] { QTimer::singleShot(0, principale.FrmFlechir, [&] { principale.FrmFlechir->OuvrirForme(3); }); },
@@ -426,7 +441,9 @@ int main(int argc, char** argv) {
         mode->ExChangerMode(ModeInd);
         mode->ExInfoVb();
       },
-      [&] { Enregistrer(QStringLiteral("19-mode-information"), Autour({mode, TFrmInfoVb::Instance()})); },
+      [&] {
+        Enregistrer(QStringLiteral("19-mode-information"), Autour({mode, TFrmInfoVb::Instance()}));
+      },
       [&] { mode->reject(); },
       [&] { ouvrir("se méfier", 1); },
       [&] { mode->ExChangerMode(ModeSub); },
@@ -467,8 +484,9 @@ int main(int argc, char** argv) {
         globale->ExInfoVb();
       },
       [&] {
-        if (global) Enregistrer(QStringLiteral("24-globale-interrogative-information"),
-                                Autour({globale, TFrmInfoVb::Instance()}));
+        if (global)
+          Enregistrer(QStringLiteral("24-globale-interrogative-information"),
+                      Autour({globale, TFrmInfoVb::Instance()}));
       },
       [&] {
         if (global) globale->reject();
@@ -490,9 +508,13 @@ int main(int argc, char** argv) {
         recherche->activateWindow();
         chercher(QStringLiteral("eûmes"));
       },
-      [&] { Enregistrer(QStringLiteral("30-recherche-resume"), Autour({&principale, recherche})); },
+      [&] {
+        Enregistrer(QStringLiteral("30-recherche-resume"), Autour({&principale, recherche}));
+      },
       [&] { recherche->btnDetail->click(); },
-      [&] { Enregistrer(QStringLiteral("31-recherche-details"), Autour({&principale, recherche})); },
+      [&] {
+        Enregistrer(QStringLiteral("31-recherche-details"), Autour({&principale, recherche}));
+      },
       [&] {
         recherche->clbSpecialChars->show();
         chercher(QStringLiteral("suis"));
@@ -507,12 +529,17 @@ int main(int argc, char** argv) {
         recherche->EdDesToSearch->setText(QStringLiteral("chantames"));
         QTimer::singleShot(0, recherche, [&] { recherche->FrmSearchClick(); });
       },
-      [&] { Enregistrer(QStringLiteral("35-recherche-message"), Autour({recherche, QApplication::activeModalWidget()})); },
+      [&] {
+        Enregistrer(QStringLiteral("35-recherche-message"),
+                    Autour({recherche, QApplication::activeModalWidget()}));
+      },
       [&] {
         if (QWidget* m = QApplication::activeModalWidget(); m && m != recherche) m->close();
       },
       [&] { recherche->PopupShowDes->OuvrirSur(recherche->pnlEdition); },
-      [&] { Enregistrer(QStringLiteral("36-recherche-menu"), Autour({recherche, recherche->PopupShowDes})); },
+      [&] {
+        Enregistrer(QStringLiteral("36-recherche-menu"), Autour({recherche, recherche->PopupShowDes}));
+      },
       [&] {
         recherche->PopupShowDes->close();
         recherche->reject();

@@ -24,9 +24,9 @@
 #include "consultation/FrmFlechir.h"
 #include "consultation/FrmFlexGlobale1.h"
 #include "consultation/FrmFlexMode.h"
-#include "consultation/MenuVues.h"
 #include "consultation/FrmSelVb.h"
 #include "consultation/Lancement.h"
+#include "consultation/MenuVues.h"
 #include "outils/Mesures.h"
 #include "shell/FrmRorur.h"
 #include "shell/Texte.h"
@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
   std::vector<QString> verbes;
   const TLexique& lexique = principale.ListeVerbes();
   for (int i = 0; i < nbVerbes; ++i) {
-    const int p = static_cast<int>(static_cast<long long>(i) * (lexique.Nombre() - 1) / std::max(1, nbVerbes - 1));
+    const int p =
+        static_cast<int>(static_cast<long long>(i) * (lexique.Nombre() - 1) / std::max(1, nbVerbes - 1));
     const std::string tape = AvecPronomEnTete(lexique.Infinitif(p));
     // Verbs that stop on a message or on the two-forms choice are left out.
     const TVerbeChoisi choix = ControlerSaisie(tape, lexique);

@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
         }
       }
       f->reject();
-      autre.Resumer(std::string(s.Nom) + " : Autre -> question affichée", "question tirée et écrite, sans dessin");
+      autre.Resumer(std::string(s.Nom) + " : Autre -> question affichée",
+                    "question tirée et écrite, sans dessin");
     }
     // Options that allow no question (a record that no dialog let through):
     // the draw gives up after its random tries and one pass over the list.

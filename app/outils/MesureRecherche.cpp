@@ -61,7 +61,8 @@ TFormes Formes(const TLexique& lexique, int nbVerbes) {
     m.Voix = vActive;
     m.ConjuguerVerbe(actif);
     ident::TRechercheInfinitif::NormaliserGrille(m.GrilleCnj, false);
-    const TCellule un = m.GrilleCnj[kSimples[static_cast<std::size_t>(pris) % kSimples.size()]][static_cast<std::size_t>(personne)];
+    const TCellule un = m.GrilleCnj[kSimples[static_cast<std::size_t>(pris) % kSimples.size()]]
+                                   [static_cast<std::size_t>(personne)];
     m.Voix = vActive;
     m.ConjuguerVerbe(actif);
     m.Voix = vPassive;
@@ -69,7 +70,8 @@ TFormes Formes(const TLexique& lexique, int nbVerbes) {
     TGrille g = m.GrilleCnj;
     ident::TRechercheInfinitif::NormaliserGrille(g, false);
     const auto& trois = g[kComposes[static_cast<std::size_t>(t)]][static_cast<std::size_t>(personne)];
-    const auto& deux = g[kSimples[static_cast<std::size_t>(pris) % kSimples.size()]][static_cast<std::size_t>(personne)];
+    const auto& deux =
+        g[kSimples[static_cast<std::size_t>(pris) % kSimples.size()]][static_cast<std::size_t>(personne)];
     if (trois.Vide() || deux.Vide() || un.Vide()) continue;
     f.un.push_back(Q(Forme(un)));
     f.deux.push_back(Q(Forme(deux)));

@@ -29,8 +29,8 @@ inline void Resume(const char* quoi, std::vector<double> v) {
   if (v.empty()) return;
   std::sort(v.begin(), v.end());
   const double p95 = v[std::min(v.size() - 1, v.size() * 95 / 100)];
-  std::printf("%s (%zu mesures) : min %.2f ms, médiane %.2f ms, 95 %% %.2f ms, max %.2f ms\n", quoi, v.size(), v.front(),
-              v[v.size() / 2], p95, v.back());
+  std::printf("%s (%zu mesures) : min %.2f ms, médiane %.2f ms, 95 %% %.2f ms, max %.2f ms\n", quoi, v.size(),
+              v.front(), v[v.size() / 2], p95, v.back());
 }
 
 // The processor time of this thread, in ms: what the work costs, whatever
@@ -92,7 +92,8 @@ struct TArguments {
   const char* Dossier = nullptr;
   int Nombre = 0;
 };
-inline std::optional<TArguments> LireArguments(int argc, char** argv, const char* usage, int nombreParDefaut) {
+inline std::optional<TArguments> LireArguments(int argc, char** argv, const char* usage,
+                                               int nombreParDefaut) {
   if (argc < 2) {
     std::fprintf(stderr, "usage : %s\n", usage);
     return std::nullopt;

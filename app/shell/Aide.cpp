@@ -39,9 +39,7 @@ void TAide::DefinirContexte(QObject* objet, int contexte) {
   if (objet) objet->setProperty(kPropriete, contexte);
 }
 
-int TAide::ContexteDe(const QObject* objet) {
-  return objet ? objet->property(kPropriete).toInt() : 0;
-}
+int TAide::ContexteDe(const QObject* objet) { return objet ? objet->property(kPropriete).toInt() : 0; }
 
 namespace {
 
@@ -78,7 +76,8 @@ bool TAide::eventFilter(QObject* objet, QEvent* evenement) {
     if (touche->key() == Qt::Key_F1 && touche->modifiers() == Qt::NoModifier && objet->isWidgetType()) {
       int n = ContexteActif(objet);
       // An open menu closes as the help opens, as it would on a click.
-      for (QWidget* p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget()) p->close();
+      for (QWidget* p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget())
+        p->close();
       if (n >= 0) {
         AfficherContexte(n);
       } else {
@@ -100,11 +99,12 @@ bool TAide::Ouvrir() {
   auto moteur = std::make_unique<QHelpEngine>(fichier_);
   moteur->setReadOnly(true);
   const auto illisible = [this](const QString& fichier) {
-    SignalerErreur(QStringLiteral("L'aide n'est pas installée sur cet ordinateur (fichier %1 illisible).")
-                       .arg(fichier));
+    SignalerErreur(
+        QStringLiteral("L'aide n'est pas installée sur cet ordinateur (fichier %1 illisible).").arg(fichier));
     return false;
   };
-  if (!moteur->setupData() || !moteur->registeredDocumentations().contains(EspaceDeNoms)) return illisible(fichier_);
+  if (!moteur->setupData() || !moteur->registeredDocumentations().contains(EspaceDeNoms))
+    return illisible(fichier_);
   // The collection names the pages' file; that file must be there and hold
   // the contents page, or every topic would open blank.
   const QString pages = moteur->documentationFileName(EspaceDeNoms);

@@ -13,9 +13,9 @@
 #include "core/Alea.h"
 #include "lexicon/Chiffre.h"
 #include "shell/Dessins.h"
+#include "shell/Francais.h"
 #include "shell/FrmRorur.h"
 #include "shell/FrmSplash.h"
-#include "shell/Francais.h"
 #include "shell/MessageCentre.h"
 #include "shell/Placement.h"
 

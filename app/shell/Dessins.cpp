@@ -82,8 +82,8 @@ QPixmap DessinSplash() {
   petit.setItalic(true);
   p.setFont(petit);
   p.setPen(QColor(255, 255, 255, 45));
-  const char* const temps[] = {"présent", "imparfait", "passé simple", "futur simple",
-                               "passé composé", "plus-que-parfait", "subjonctif", "conditionnel"};
+  const char* const temps[] = {"présent",       "imparfait",        "passé simple", "futur simple",
+                               "passé composé", "plus-que-parfait", "subjonctif",   "conditionnel"};
   const int lignes[] = {22, 44, 182, 200};
   for (int i = 0; i < 8; ++i)
     p.drawText(QPointF(16 + (i % 2) * 160, lignes[i / 2]), QString::fromUtf8(temps[i]));

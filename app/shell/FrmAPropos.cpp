@@ -34,22 +34,23 @@ TFrmAPropos::TFrmAPropos(QWidget* parent) : QDialog(parent) {
 
   auto* titre = new QLabel(QStringLiteral("<h2>Rorur</h2><p>Version %1</p>").arg(Version()));
   titre->setObjectName(QStringLiteral("lbTitre"));
-  auto* texte = new QLabel(QStringLiteral(
-      "<p>Conjugaison des verbes français : tous les modes et tous les temps, les voix active, "
-      "passive et pronominale, les formes négative et interrogative, l'orthographe rectifiée de "
-      "1990 ; recherche de l'infinitif d'une forme conjuguée ; trois exercices.</p>"
-      "<p>Licence du programme : %1.</p>"
-      "<p>Le lexique des verbes est établi à partir de données ouvertes :</p>"
-      "<ul>"
-      "<li>hunspell-fr, dictionnaire orthographique de Dicollecte — MPL 2.0 ;</li>"
-      "<li>verbiste, de Pierre Sarrazin — GNU GPL version 2 ou ultérieure ;</li>"
-      "<li>Lefff, lexique des formes fléchies du français — LGPL-LR ;</li>"
-      "<li>la liste des verbes de l'échelle orthographique Dubois-Buyse ;</li>"
-      "<li>les tables du lexique-grammaire du LADL et du LIGM — LGPL-LR ;</li>"
-      "<li>french-verbs-transitive, tiré du Wiktionnaire — CC BY-SA 3.0.</li>"
-      "</ul>"
-      "<p>Le fichier NOTICE livré avec le programme en donne le détail.</p>")
-                                .arg(Licence()));
+  auto* texte = new QLabel(
+      QStringLiteral(
+          "<p>Conjugaison des verbes français : tous les modes et tous les temps, les voix active, "
+          "passive et pronominale, les formes négative et interrogative, l'orthographe rectifiée de "
+          "1990 ; recherche de l'infinitif d'une forme conjuguée ; trois exercices.</p>"
+          "<p>Licence du programme : %1.</p>"
+          "<p>Le lexique des verbes est établi à partir de données ouvertes :</p>"
+          "<ul>"
+          "<li>hunspell-fr, dictionnaire orthographique de Dicollecte — MPL 2.0 ;</li>"
+          "<li>verbiste, de Pierre Sarrazin — GNU GPL version 2 ou ultérieure ;</li>"
+          "<li>Lefff, lexique des formes fléchies du français — LGPL-LR ;</li>"
+          "<li>la liste des verbes de l'échelle orthographique Dubois-Buyse ;</li>"
+          "<li>les tables du lexique-grammaire du LADL et du LIGM — LGPL-LR ;</li>"
+          "<li>french-verbs-transitive, tiré du Wiktionnaire — CC BY-SA 3.0.</li>"
+          "</ul>"
+          "<p>Le fichier NOTICE livré avec le programme en donne le détail.</p>")
+          .arg(Licence()));
   texte->setObjectName(QStringLiteral("lbTexte"));
   texte->setWordWrap(true);
   texte->setFixedWidth(440);

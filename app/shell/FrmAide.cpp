@@ -41,9 +41,8 @@ TFrmAide::TFrmAide(QHelpEngine& moteur, QWidget* parent) : QWidget(parent, Qt::W
   sommaire_->setModel(moteur_.contentModel());
   sommaire_->setHeaderHidden(true);
   sommaire_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  connect(moteur_.contentModel(), &QHelpContentModel::contentsCreated, sommaire_, [this] {
-    sommaire_->expandToDepth(0);
-  });
+  connect(moteur_.contentModel(), &QHelpContentModel::contentsCreated, sommaire_,
+          [this] { sommaire_->expandToDepth(0); });
   auto ouvrirSommaire = [this](const QModelIndex& i) {
     if (QHelpContentItem* item = moteur_.contentModel()->contentItemAt(i)) MontrerPage(item->url());
   };

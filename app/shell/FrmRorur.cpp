@@ -17,15 +17,15 @@
 #include "consultation/FrmFlexMode.h"
 #include "consultation/FrmPref.h"
 #include "consultation/FrmSelVb.h"
+#include "core/Alea.h"
+#include "core/Chemins.h"
+#include "core/FileUtil.h"
+#include "engine/FlechirVb.h"
 #include "exercises/FrmOptionTest.h"
 #include "exercises/FrmTestCl.h"
 #include "exercises/FrmTestCn.h"
 #include "exercises/FrmTestId.h"
 #include "identification/FrmDesToInf.h"
-#include "core/Alea.h"
-#include "core/Chemins.h"
-#include "core/FileUtil.h"
-#include "engine/FlechirVb.h"
 #include "lexicon/Chiffre.h"
 #include "shell/FrmAPropos.h"
 #include "shell/MarqueOrthographe.h"
@@ -120,9 +120,9 @@ void TFrmRorur::CreerMenu() {
       Article(mmTest, QStringLiteral("&Identifier"), QKeySequence(Qt::CTRL | Qt::Key_I), 11,
               QStringLiteral("Trouver l'infinitif, le mode, le temps et la personne d'un verbe conjugué"),
               "mmiIdentifier");
-  mmiConjuguer = Article(mmTest, QStringLiteral("&Conjuguer"), QKeySequence(Qt::CTRL | Qt::Key_C), 12,
-                         QStringLiteral("Conjuguer un verbe selon un mode, un temps et une personne"),
-                         "mmiConjuguer");
+  mmiConjuguer =
+      Article(mmTest, QStringLiteral("&Conjuguer"), QKeySequence(Qt::CTRL | Qt::Key_C), 12,
+              QStringLiteral("Conjuguer un verbe selon un mode, un temps et une personne"), "mmiConjuguer");
 
   mmAide = barre->addMenu(QStringLiteral("&Aide"));
   mmAide->setObjectName(QStringLiteral("mmAide"));
@@ -135,7 +135,8 @@ void TFrmRorur::CreerMenu() {
 
   // Consulting, searching and the exercises need the lexicon: enabled once
   // it is loaded.
-  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer}) a->setEnabled(false);
+  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer})
+    a->setEnabled(false);
 
   connect(mmiConsulter, &QAction::triggered, this, &TFrmRorur::Consulter);
   connect(mmiRechercher, &QAction::triggered, this, &TFrmRorur::Rechercher);
@@ -166,9 +167,9 @@ void TFrmRorur::CreerMenu() {
 bool TFrmRorur::Creer() {
   // The options file is named after the program, beside it when possible.
   QFileInfo programme(config_.CheminProgramme);
-  std::string chemin = (programme.absolutePath() + QLatin1Char('/') + programme.completeBaseName() +
-                        QStringLiteral(".svg"))
-                           .toStdString();
+  std::string chemin =
+      (programme.absolutePath() + QLatin1Char('/') + programme.completeBaseName() + QStringLiteral(".svg"))
+          .toStdString();
   options_.FichierOptions = CheminOptions(chemin);
   if (!options_.FichierOptions.empty()) CreerDossier(DossierDe(options_.FichierOptions));
   options_.CodeLangue = config_.CodeLangue ? config_.CodeLangue() : 9;
@@ -218,7 +219,8 @@ void TFrmRorur::CreerFenetres() {
   FrmTestCl = new TFrmTestCl(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
   FrmTestId = new TFrmTestId(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
   FrmTestCn = new TFrmTestCn(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
-  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer}) a->setEnabled(true);
+  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer})
+    a->setEnabled(true);
 }
 
 TFrmExercice* TFrmRorur::FrmTest(TOptionTest test) const {
@@ -260,7 +262,9 @@ void TFrmRorur::Preferences() {
   MettreAJourTitre();
 }
 
-void TFrmRorur::MettreAJourTitre() { setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0)); }
+void TFrmRorur::MettreAJourTitre() {
+  setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0));
+}
 
 bool TFrmRorur::event(QEvent* e) {
   switch (e->type()) {
@@ -268,11 +272,8 @@ bool TFrmRorur::event(QEvent* e) {
       // Every hint of the window ends in the status line.
       LigneStatut->setText(static_cast<QStatusTipEvent*>(e)->tip());
       return true;
-    case QEvent::WindowActivate:
-      LigneStatut->setText(HintActive);
-      break;
-    default:
-      break;
+    case QEvent::WindowActivate: LigneStatut->setText(HintActive); break;
+    default: break;
   }
   return QMainWindow::event(e);
 }

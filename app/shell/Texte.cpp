@@ -9,7 +9,8 @@ namespace rorur {
 QString Q(std::string_view cp1252) {
   QString r;
   r.reserve(static_cast<qsizetype>(cp1252.size()));
-  for (char c : cp1252) r.append(QChar(static_cast<char16_t>(Cp1252VersUnicode(static_cast<unsigned char>(c)))));
+  for (char c : cp1252)
+    r.append(QChar(static_cast<char16_t>(Cp1252VersUnicode(static_cast<unsigned char>(c)))));
   return r;
 }
 

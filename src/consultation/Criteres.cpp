@@ -70,11 +70,13 @@ TControleCriteres ControlerChoix(const TChoixCriteres& choix) {
   for (int g = 1; g <= 3; ++g) c.DefinirGroupe(g, choix.Groupes[static_cast<std::size_t>(g - 1)]);
   c.Octets[TCritereRecherche::OfsAuxiliaire] = choix.Auxiliaire <= 3 ? choix.Auxiliaire : 3;
   std::uint32_t exige = 0, exclu = 0;
-  for (std::size_t k = 0; k < BitsEmplois.size(); ++k) AjouterBit(choix.Emplois[k], BitsEmplois[k], exige, exclu);
+  for (std::size_t k = 0; k < BitsEmplois.size(); ++k)
+    AjouterBit(choix.Emplois[k], BitsEmplois[k], exige, exclu);
   c.DefinirStatutExige(exige);
   c.DefinirStatutExclu(exclu);
-  c.Octets[TCritereRecherche::OfsPpInvariable] =
-      choix.PpInvariable == TEtatCase::Exige ? 0 : choix.PpInvariable == TEtatCase::Exclu ? 1 : 2;
+  c.Octets[TCritereRecherche::OfsPpInvariable] = choix.PpInvariable == TEtatCase::Exige   ? 0
+                                                 : choix.PpInvariable == TEtatCase::Exclu ? 1
+                                                                                          : 2;
   std::uint32_t freqExigees = 0, freqExclues = 0;
   for (std::size_t k = 0; k < choix.Frequences.size(); ++k)
     AjouterBit(choix.Frequences[k], 1u << k, freqExigees, freqExclues);
@@ -127,15 +129,20 @@ bool GardeEntree(const TCritereRecherche& c, std::string_view entree, const TPar
   if (groupe != 0 && !c.Groupe(groupe)) return false;
   const bool ppInvariable = param.VbAccordPp == 0 || param.VbAccordPp == 3;
   switch (c.PpInvariable()) {
-    case 0: if (!ppInvariable) return false; break;
-    case 1: if (ppInvariable) return false; break;
+    case 0:
+      if (!ppInvariable) return false;
+      break;
+    case 1:
+      if (ppInvariable) return false;
+      break;
     case 2: break;
     default: return false;
   }
   const std::uint32_t exige = c.StatutExige();
   if ((param.VbStatut & exige) != exige || (param.VbStatut & c.StatutExclu()) != 0) return false;
   const std::uint8_t freqExigees = c.FreqExigees();
-  if ((param.VbFrequence & freqExigees) != freqExigees || (param.VbFrequence & c.FreqExclues()) != 0) return false;
+  if ((param.VbFrequence & freqExigees) != freqExigees || (param.VbFrequence & c.FreqExclues()) != 0)
+    return false;
   const std::string_view forme = c.Forme();
   if (forme.empty()) return true;
   std::array<char, 64> tampon;
@@ -167,8 +174,8 @@ const char* Pli(unsigned char c) {
       const char* pli;
     };
     static constexpr TVariante kVariantes[] = {
-        {"àáâãäå"_w, "a"}, {"æ"_w, "ae"},     {"ç"_w, "c"},      {"èéêë"_w, "e"}, {"ìíîï"_w, "i"},
-        {"ñ"_w, "n"},       {"òóôõöø"_w, "o"}, {"œ"_w, "oe"},     {"ùúûü"_w, "u"}, {"ýÿ"_w, "y"},
+        {"àáâãäå"_w, "a"}, {"æ"_w, "ae"},     {"ç"_w, "c"},  {"èéêë"_w, "e"}, {"ìíîï"_w, "i"},
+        {"ñ"_w, "n"},      {"òóôõöø"_w, "o"}, {"œ"_w, "oe"}, {"ùúûü"_w, "u"}, {"ýÿ"_w, "y"},
     };
     for (const auto& v : kVariantes)
       for (char x : v.lettres) t[static_cast<unsigned char>(x)] = v.pli;
@@ -227,7 +234,8 @@ int TFiltreCriteres::PremierNonInferieur(std::string_view cle) const {
   while (bas < haut) {
     const int milieu = bas + (haut - bas) / 2;
     const auto d = debuts_[static_cast<std::size_t>(milieu)];
-    const std::string_view pli = std::string_view(plis_).substr(d, debuts_[static_cast<std::size_t>(milieu) + 1] - d);
+    const std::string_view pli =
+        std::string_view(plis_).substr(d, debuts_[static_cast<std::size_t>(milieu) + 1] - d);
     if (pli < cle)
       bas = milieu + 1;
     else

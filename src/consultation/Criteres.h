@@ -52,7 +52,7 @@ struct TControleCriteres {
   bool Ok = false;
   std::string Message;  // what to show, with its full stop (Windows-1252)
   TChampCritere Champ = TChampCritere::Aucun;
-  std::string Forme;    // the pattern as the box holds it afterwards (trimmed once it was checked)
+  std::string Forme;          // the pattern as the box holds it afterwards (trimmed once it was checked)
   TCritereRecherche Critere;  // the record, when Ok
 };
 

@@ -8,8 +8,7 @@ bool Bit(std::uint32_t statut, int b) { return (statut >> b) & 1u; }
 
 // The c/g note of the models with a c/ç or g/ge alternation.
 std::string_view NoteCG(std::string_view inf) {
-  return (inf.size() >= 3 && inf[inf.size() - 3] == 'c') ? "alternance -c-/-ç-"_w
-                                                          : "alternance -g-/-ge-"_w;
+  return (inf.size() >= 3 && inf[inf.size() - 3] == 'c') ? "alternance -c-/-ç-"_w : "alternance -g-/-ge-"_w;
 }
 
 }  // namespace
@@ -33,14 +32,20 @@ TDescriptionVerbe DecrireVerbe(const TInfoVerbe& verbe) {
 
   const std::uint32_t st = verbe.VbEmploi.VbStatut;
   auto& n = d.DvNotes;
-  if (Bit(st, 0) && Bit(st, 1)) n[0] = "transitif direct et indirect";
-  else if (Bit(st, 0)) n[0] = "transitif direct";
-  else if (Bit(st, 1)) n[0] = "transitif indirect";
+  if (Bit(st, 0) && Bit(st, 1))
+    n[0] = "transitif direct et indirect";
+  else if (Bit(st, 0))
+    n[0] = "transitif direct";
+  else if (Bit(st, 1))
+    n[0] = "transitif indirect";
   if (Bit(st, 2)) n[1] = "intransitif";
   if (Bit(st, 3)) n[2] = "essentiellement pronominal";
-  if (Bit(st, 5) && Bit(st, 6)) n[3] = "défectif, impersonnel"_w;
-  else if (Bit(st, 5)) n[3] = "défectif"_w;
-  else if (Bit(st, 6)) n[3] = "impersonnel";
+  if (Bit(st, 5) && Bit(st, 6))
+    n[3] = "défectif, impersonnel"_w;
+  else if (Bit(st, 5))
+    n[3] = "défectif"_w;
+  else if (Bit(st, 6))
+    n[3] = "impersonnel";
   // Close the gaps between the four usage notes.
   if (n[2].Vide()) {
     n[2] = n[3];
@@ -67,7 +72,7 @@ TDescriptionVerbe DecrireVerbe(const TInfoVerbe& verbe) {
       case 10: n[4] = "alternance -y-/-i- et -verr-"; break;
       case 11:
         n[4] = (inf.size() >= 3 && inf[inf.size() - 3] == 'l') ? "alternance -el-/-ell-"
-                                                                : "alternance -et-/-ett-";
+                                                               : "alternance -et-/-ett-";
         break;
       case 12: n[4] = "alternance -e-/-è-"_w; break;
       case 13: n[4] = "alternance -é-/-è-"_w; break;

@@ -55,7 +55,8 @@ TSixLignes TEtatVue::Lignes(int t) const {
   const auto ordre = OrdreLignes(t, moteur_.OrdrePronom);
   const auto& ligne = grille_[static_cast<std::size_t>(t)];
   for (std::size_t i = 0; i < l.size(); ++i) l[i] = ligne[static_cast<std::size_t>(ordre[i])].Texte();
-  if (forme_ == FpAffirmative && AvecPuis(moteur_, t) && !l[0].empty() && l[0] != MsgTempsVide) l[0] += "/puis";
+  if (forme_ == FpAffirmative && AvecPuis(moteur_, t) && !l[0].empty() && l[0] != MsgTempsVide)
+    l[0] += "/puis";
   return l;
 }
 
@@ -63,7 +64,7 @@ TSixLignes TEtatVue::Lignes(int t) const {
 
 TDispositionMode DispositionMode(TMode mode) {
   TDispositionMode d;
-  d.Titres = {"Présent"_w, "Imparfait"_w, "Passé simple"_w, "Futur simple"_w,
+  d.Titres = {"Présent"_w,       "Imparfait"_w,        "Passé simple"_w,    "Futur simple"_w,
               "Passé composé"_w, "Plus-que-parfait"_w, "Passé antérieur"_w, "Futur antérieur"_w};
   d.Temps.fill(-1);
   switch (mode) {
@@ -102,7 +103,8 @@ TDispositionMode DispositionMode(TMode mode) {
 std::array<std::string, 4> TextesEtat(TVoix voix, TMode mode, int forme, int genrePronom) {
   const std::size_t f = (forme >= 0 && forme < NbFormes) ? static_cast<std::size_t>(forme) : 0;
   return {" Voix " + std::string(LibVoix[voix]), " Mode " + std::string(LibModes[mode]),
-          " Forme " + std::string(LibFormes[f]), " Genre " + std::string(LibGenres[genrePronom != 0 ? 1 : 0])};
+          " Forme " + std::string(LibFormes[f]),
+          " Genre " + std::string(LibGenres[genrePronom != 0 ? 1 : 0])};
 }
 
 TSixLignes LignesGlobales(const TEtatVue& etat, int t) {
@@ -129,8 +131,7 @@ TSixLignes LignesGlobales(const TEtatVue& etat, int t) {
         l[5].clear();
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return l;
 }

@@ -17,7 +17,7 @@ struct TVerbeChoisi {
   std::string Message;  // why the text was refused (Windows-1252, shown with "." appended)
   std::string s;        // the resolved entry ("méfier (se)") or -er verb
   TVoix Voix = vActive;
-  TInfoVerbe Verbe{};   // its record; a catalogue model (210-255) is already 7
+  TInfoVerbe Verbe{};  // its record; a catalogue model (210-255) is already 7
   // The verb has two conjugations: the learner chooses one (ChoixMorphologie,
   // then AppliquerMorphologie with the index chosen) before it is conjugated.
   bool ChoixMorphologique = false;
@@ -27,7 +27,8 @@ struct TVerbeChoisi {
 };
 
 // The typed text and the entry last clicked in the list (empty when none).
-TVerbeChoisi ControlerSaisie(std::string_view texte, const TLexique& lexique, std::string_view verbeDeListe = {});
+TVerbeChoisi ControlerSaisie(std::string_view texte, const TLexique& lexique,
+                             std::string_view verbeDeListe = {});
 
 // Loads the engine with the verb and conjugates it: the voice found, the
 // record without its reflexive marker in the pronominal voice, the persons in

@@ -19,7 +19,8 @@ const std::array<int, 256>& Rangs() {
   static const std::array<int, 256> rangs = [] {
     const TCollation& coll = TCollation::Francaise();
     std::array<std::string, 256> cles;
-    for (int c = 0; c < 256; ++c) cles[static_cast<std::size_t>(c)] = coll.Cle(std::string(1, static_cast<char>(c)));
+    for (int c = 0; c < 256; ++c)
+      cles[static_cast<std::size_t>(c)] = coll.Cle(std::string(1, static_cast<char>(c)));
     std::vector<std::string> triees(cles.begin(), cles.end());
     std::sort(triees.begin(), triees.end());
     triees.erase(std::unique(triees.begin(), triees.end()), triees.end());
@@ -107,13 +108,19 @@ std::string MessageModele(int code) {
   switch (code) {
     case ModeleEtoilesConsecutives: texte = "Au moins deux * consécutifs"_w; break;
     case ModeleIntervalleVide: texte = "L'intervalle de recherche n'est pas défini"_w; break;
-    case ModeleBornesInversees: texte = "La lettre de début de recherche est plus grande que celle de fin"_w; break;
-    case ModeleNegationMalPlacee: texte = "Le caractère de négation doit suivre le crochet ouvrant( [! )"_w; break;
+    case ModeleBornesInversees:
+      texte = "La lettre de début de recherche est plus grande que celle de fin"_w;
+      break;
+    case ModeleNegationMalPlacee:
+      texte = "Le caractère de négation doit suivre le crochet ouvrant( [! )"_w;
+      break;
     case ModeleCaractereInvalide: texte = "Le modèle de recherche contient des caractères invalides"_w; break;
     case ModeleCrochetsInverses: texte = "Les crochets sont inversés"_w; break;
     case ModeleSansCrochetFermant: texte = "Le crochet fermant manque"; break;
     case ModeleSansCrochetOuvrant: texte = "Le crochet ouvrant manque"; break;
-    case ModeleIntervalleMalDefini: texte = "L'intervalle de recherche n'est pas correctement défini"_w; break;
+    case ModeleIntervalleMalDefini:
+      texte = "L'intervalle de recherche n'est pas correctement défini"_w;
+      break;
     case ModeleVide: texte = "L'intervalle de recherche est vide"; break;
     default: texte = "Erreur inconnue"; break;
   }

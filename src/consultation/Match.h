@@ -18,16 +18,16 @@ namespace rorur {
 // Codes of the checker.
 enum : int {
   ModeleValide = 0,
-  ModeleVide = -1,                // no pattern: the caller takes it as none
-  ModeleIntervalleMalDefini = -2, // a malformed range or a non-letter inside a group
-  ModeleSansCrochetOuvrant = -3,  // "a]b"
-  ModeleSansCrochetFermant = -4,  // "[ab"
-  ModeleCrochetsInverses = -5,    // "]a["
-  ModeleCaractereInvalide = -6,   // a blank, a digit, a capital, another sign
-  ModeleNegationMalPlacee = -7,   // "a!b", "[a!]"
-  ModeleBornesInversees = -8,     // "[c-a]"
-  ModeleIntervalleVide = -9,      // "[]", "[!]"
-  ModeleEtoilesConsecutives = -10 // "**er"
+  ModeleVide = -1,                 // no pattern: the caller takes it as none
+  ModeleIntervalleMalDefini = -2,  // a malformed range or a non-letter inside a group
+  ModeleSansCrochetOuvrant = -3,   // "a]b"
+  ModeleSansCrochetFermant = -4,   // "[ab"
+  ModeleCrochetsInverses = -5,     // "]a["
+  ModeleCaractereInvalide = -6,    // a blank, a digit, a capital, another sign
+  ModeleNegationMalPlacee = -7,    // "a!b", "[a!]"
+  ModeleBornesInversees = -8,      // "[c-a]"
+  ModeleIntervalleVide = -9,       // "[]", "[!]"
+  ModeleEtoilesConsecutives = -10  // "**er"
 };
 
 // Codes of the matcher; only Correspond is a match.

@@ -36,7 +36,8 @@ void TListeSelection::Remplir(const TLexique& lexique, std::vector<int> position
   minuscules_.reserve(static_cast<std::size_t>(n) * 12);
   for (int i = 0; i < n; ++i) {
     debuts_.push_back(static_cast<std::uint32_t>(minuscules_.size()));
-    for (char c : lexique.Infinitif(i)) minuscules_.push_back(static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(c))));
+    for (char c : lexique.Infinitif(i))
+      minuscules_.push_back(static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(c))));
   }
   debuts_.push_back(static_cast<std::uint32_t>(minuscules_.size()));
 }
@@ -158,11 +159,13 @@ TResumeCriteres ResumerCriteres(const TCritereRecherche& c) {
   r.Emplois[5] = emploi(StDefectif, "défectif"_w);
   r.Emplois[6] = emploi(StImpersonnel, "impersonnel");
 
-  const bool frequence = o[TCritereRecherche::OfsFreqExigees] != 0 || o[TCritereRecherche::OfsFreqExclues] != 0;
+  const bool frequence =
+      o[TCritereRecherche::OfsFreqExigees] != 0 || o[TCritereRecherche::OfsFreqExclues] != 0;
   r.Frequence = frequence ? "actif" : "non actif";
   const std::size_t lg = o[TCritereRecherche::OfsForme];
-  r.Forme = lg == 0 ? std::string("aucune")
-                    : std::string(reinterpret_cast<const char*>(o.data() + TCritereRecherche::OfsForme + 1), lg);
+  r.Forme = lg == 0
+                ? std::string("aucune")
+                : std::string(reinterpret_cast<const char*>(o.data() + TCritereRecherche::OfsForme + 1), lg);
   return r;
 }
 

@@ -67,7 +67,7 @@ struct TApercuVerbe {
   std::string Auxiliaire;
   std::string Notes;  // usage and spelling notes, then "H muet"/"H aspiré"; '\r' between lines
   TCouleurGroupe Couleur = TCouleurGroupe::Vert;
-  int Rection = 0;    // the verb's construction list number (0: none)
+  int Rection = 0;  // the verb's construction list number (0: none)
 };
 
 // `brouillon` is an engine of the caller's, used only to find the spelling
@@ -76,14 +76,14 @@ TApercuVerbe ApercuVerbe(std::string_view entree, const TParamVerbe& param, TMot
 
 // The lines of the criteria summary.
 struct TResumeCriteres {
-  std::string Groupe;       // "Groupe :  1, 2, 3."
-  std::string Auxiliaire;   // "Auxiliaire : avoir ou être"
+  std::string Groupe;      // "Groupe :  1, 2, 3."
+  std::string Auxiliaire;  // "Auxiliaire : avoir ou être"
   // transitif direct, transitif indirect, intransitif, essentiellement
   // pronominal, participe passé invariable, défectif, impersonnel: the text
   // when required, "Sauf " + the text when excluded, empty otherwise.
   std::array<std::string, 7> Emplois;
-  std::string Frequence;    // "actif" or "non actif"
-  std::string Forme;        // the pattern, or "aucune"
+  std::string Frequence;  // "actif" or "non actif"
+  std::string Forme;      // the pattern, or "aucune"
 };
 TResumeCriteres ResumerCriteres(const TCritereRecherche& c);
 

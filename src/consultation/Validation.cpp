@@ -10,8 +10,7 @@ namespace rorur {
 const std::string_view MsgChoisirVerbe = "Vous devez choisir un verbe";
 const std::string_view MsgMalSaisi = "Ce verbe n'est pas correctement saisi";
 const std::string_view MsgPasUnVerbe = "Ce n'est probablement pas un verbe";
-const std::string_view MsgTerminaison =
-    "Un verbe se termine généralement par : \r er\r ir\r ïr\r re"_w;
+const std::string_view MsgTerminaison = "Un verbe se termine généralement par : \r er\r ir\r ïr\r re"_w;
 const std::string_view MsgHorsListe = "Ce type de verbe doit appartenir à la liste"_w;
 const std::string_view MsgPasPronominal = "Ce verbe ne se conjugue pas \rà la voix pronominale"_w;
 const std::string_view MsgTropLong = "Ce verbe est trop long (25 caractères au plus)"_w;
@@ -105,8 +104,7 @@ std::string ChercherPronominal(std::string_view s, const TLexique& lexique) {
   return {};
 }
 
-TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique,
-                             std::string_view verbeDeListe) {
+TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique, std::string_view verbeDeListe) {
   TVerification v;
   auto echec = [&](std::string_view m) {
     v.Ok = false;
@@ -167,8 +165,7 @@ TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique,
     }
     // A transitive verb without a pronominal use ("je me raffole", "je m'ai")
     // is refused like an intransitive one.
-    const bool impersonnelSansVous =
-        (e.VbStatut & StImpersonnel) && !ContientPersonne(e.VbPersonne, pVous);
+    const bool impersonnelSansVous = (e.VbStatut & StImpersonnel) && !ContientPersonne(e.VbPersonne, pVous);
     if ((impersonnelSansVous || (e.VbStatut & (StIntransitif | StSansPronominal))) && s != "aller" &&
         !(e.VbStatut & StEssPronominal))
       return echec(MsgPasPronominal);

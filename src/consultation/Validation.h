@@ -39,8 +39,8 @@ TTexteTape ControlerTexteTape(std::string_view texte);
 
 struct TNormalisation {
   bool Ok = false;
-  std::string s;   // the normalised infinitive
-  std::string c;   // the pronominal candidate ("méfier (se)"), or empty
+  std::string s;  // the normalised infinitive
+  std::string c;  // the pronominal candidate ("méfier (se)"), or empty
   TVoix Voix = vActive;
 };
 
@@ -51,7 +51,7 @@ struct TVerification {
   std::string s;        // the resolved infinitive (a lexicon entry, or an -er verb)
   std::string Message;  // when not Ok
   TVoix Voix = vActive;
-  TInfoVerbe Verbe{};   // the lookup of s
+  TInfoVerbe Verbe{};  // the lookup of s
   // The verb is not in the lexicon: refused for its ending or its kind, or
   // after "s'en" (only aller has it), or accepted as a regular -er verb.
   bool HorsLexique = false;

@@ -53,9 +53,7 @@ int CoutLettre(std::string_view s, std::size_t i) {
   return 2;
 }
 
-bool EstOE(std::string_view s, std::size_t fin) {
-  return fin >= 2 && s[fin - 2] == 'o' && s[fin - 1] == 'e';
-}
+bool EstOE(std::string_view s, std::size_t fin) { return fin >= 2 && s[fin - 2] == 'o' && s[fin - 1] == 'e'; }
 
 // The text without a learner's slips: bare letters, "oe" for "œ", each run
 // of one letter as one.  Two texts alike so differ by slips alone.
@@ -156,7 +154,8 @@ int DistanceOrthographique(std::string_view a, std::string_view b, int plafond) 
       int d = r1[j - 1] + CoutSubstitution(x, y);
       d = std::min(d, r1[j] + CoutLettre(a, i - 1));
       d = std::min(d, r0[j - 1] + CoutLettre(b, j - 1));
-      if (i >= 2 && j >= 2 && x == Octet(b, j - 2) && Octet(a, i - 2) == y && x != y) d = std::min(d, r2[j - 2] + 2);
+      if (i >= 2 && j >= 2 && x == Octet(b, j - 2) && Octet(a, i - 2) == y && x != y)
+        d = std::min(d, r2[j - 2] + 2);
       if (x == kOE && EstOE(b, j)) d = std::min(d, r1[j - 2] + 1);
       if (y == kOE && EstOE(a, i)) d = std::min(d, r2[j - 1] + 1);
       r0[j] = d;

@@ -38,7 +38,8 @@ TSixLignes LignesTemps(const TMoteurCnj& m, int t) {
   const auto ordre = OrdreLignes(t, m.OrdrePronom);
   for (int i = 0; i < NbPersonnes; ++i)
     l[static_cast<std::size_t>(i)] =
-        m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])].Texte();
+        m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])]
+            .Texte();
   if (AvecPuis(m, t) && !l[0].empty()) l[0] += "/puis";
   if (ToutesVides(l)) l[0] = std::string(MsgTempsVide);
   return l;
@@ -121,8 +122,7 @@ void Reconjuguer(TMoteurCnj& m) {
 
 bool ChangerVoix(TMoteurCnj& m, TVoix voix, std::optional<TAuxiliaire> auxActif) {
   const TCommandesVue c = CommandesVue(m);
-  if (!c.Voix || voix == m.Voix || (voix == vPassive && !c.Passif) ||
-      (voix == vPronominale && !c.Pronominal))
+  if (!c.Voix || voix == m.Voix || (voix == vPassive && !c.Passif) || (voix == vPronominale && !c.Pronominal))
     return false;
   if (c.Auxiliaire && auxActif) m.VerbeCourant.VbEmploi.VbAux = voix == vActive ? *auxActif : auxEtre;
   m.Voix = voix;

@@ -106,9 +106,7 @@ class TChaine {
   }
   bool Contient(std::string_view s) const { return Position(s) != Absent; }
   bool CommencePar(std::string_view s) const { return Vue().substr(0, s.size()) == s; }
-  bool FinitPar(std::string_view s) const {
-    return s.size() <= lg_ && Vue().substr(lg_ - s.size()) == s;
-  }
+  bool FinitPar(std::string_view s) const { return s.size() <= lg_ && Vue().substr(lg_ - s.size()) == s; }
 
   // Insert s before position pos (0..Longueur); what passes the capacity is cut.
   TChaine& Inserer(std::string_view s, int pos) {

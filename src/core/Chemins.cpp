@@ -27,7 +27,7 @@ std::string DossierDonneesInstalle() {
 }
 
 bool FichierExiste(const std::string& chemin) {
-  struct stat st{};
+  struct stat st {};
   return stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

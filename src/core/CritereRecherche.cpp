@@ -61,12 +61,11 @@ bool CorrigerCritere(TCritereRecherche& c) {
       static_cast<std::uint8_t>(c.FreqExclues() & FrequencesRecherche & ~freqExigees);
 
   const std::string_view forme = c.Forme();
-  const bool formeLisible =
-      forme.size() <= TCritereRecherche::LongueurMaxForme &&
-      std::all_of(forme.begin(), forme.end(), [](char x) {
-        const auto u = static_cast<unsigned char>(x);
-        return EstLettreModele(u) || EstOperateurModele(u);
-      });
+  const bool formeLisible = forme.size() <= TCritereRecherche::LongueurMaxForme &&
+                            std::all_of(forme.begin(), forme.end(), [](char x) {
+                              const auto u = static_cast<unsigned char>(x);
+                              return EstLettreModele(u) || EstOperateurModele(u);
+                            });
   c.DefinirForme(formeLisible ? forme : std::string_view{});
   return !(c == lu);
 }

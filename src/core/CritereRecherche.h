@@ -13,12 +13,12 @@ namespace rorur {
 struct TCritereRecherche {
   static constexpr std::size_t Taille = 300;
   // Offsets of the fields.
-  static constexpr std::size_t OfsForme = 0;            // length byte, then up to 255 characters
-  static constexpr std::size_t OfsGroupes = 256;        // 256-bit set: bits 1, 2, 3 = groups
-  static constexpr std::size_t OfsStatutExige = 288;    // 32 bits, little-endian
-  static constexpr std::size_t OfsStatutExclu = 292;    // 32 bits, little-endian
-  static constexpr std::size_t OfsPpInvariable = 296;   // 0 only, 1 none, 2 indifferent
-  static constexpr std::size_t OfsAuxiliaire = 297;     // 0 avoir, 1 avoir et être, 2 être, 3 indifferent
+  static constexpr std::size_t OfsForme = 0;           // length byte, then up to 255 characters
+  static constexpr std::size_t OfsGroupes = 256;       // 256-bit set: bits 1, 2, 3 = groups
+  static constexpr std::size_t OfsStatutExige = 288;   // 32 bits, little-endian
+  static constexpr std::size_t OfsStatutExclu = 292;   // 32 bits, little-endian
+  static constexpr std::size_t OfsPpInvariable = 296;  // 0 only, 1 none, 2 indifferent
+  static constexpr std::size_t OfsAuxiliaire = 297;    // 0 avoir, 1 avoir et être, 2 être, 3 indifferent
   static constexpr std::size_t OfsFreqExigees = 298;
   static constexpr std::size_t OfsFreqExclues = 299;
 
@@ -49,7 +49,8 @@ struct TCritereRecherche {
  private:
   std::uint32_t Mot(std::size_t ofs) const {
     return static_cast<std::uint32_t>(Octets[ofs]) | (static_cast<std::uint32_t>(Octets[ofs + 1]) << 8) |
-           (static_cast<std::uint32_t>(Octets[ofs + 2]) << 16) | (static_cast<std::uint32_t>(Octets[ofs + 3]) << 24);
+           (static_cast<std::uint32_t>(Octets[ofs + 2]) << 16) |
+           (static_cast<std::uint32_t>(Octets[ofs + 3]) << 24);
   }
   void DefinirMot(std::size_t ofs, std::uint32_t v) {
     for (std::size_t i = 0; i < 4; ++i) Octets[ofs + i] = static_cast<std::uint8_t>(v >> (8 * i));

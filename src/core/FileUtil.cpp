@@ -19,14 +19,14 @@ namespace rorur {
 namespace {
 
 bool EstDossier(const std::string& chemin) {
-  struct stat st{};
+  struct stat st {};
   return stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The nearest existing folder that holds (or would hold) `chemin`.
 std::string AncetreExistant(const std::string& chemin) {
   std::string c = chemin.empty() ? "." : chemin;
-  struct stat st{};
+  struct stat st {};
   if (stat(c.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? c : (DossierDe(c).empty() ? "." : DossierDe(c));
   for (std::string d = DossierDe(c);; d = DossierDe(d)) {
     if (d.empty()) return ".";
@@ -90,9 +90,9 @@ bool CreerDossier(const std::string& dossier) {
 TTypeLecteur TypeLecteur(const std::string& chemin) {
   std::string d = AncetreExistant(chemin);
   if (d.empty()) return TTypeLecteur::Indetermine;
-  struct statvfs vfs{};
-  struct statfs fs{};
-  struct stat st{};
+  struct statvfs vfs {};
+  struct statfs fs {};
+  struct stat st {};
   if (statvfs(d.c_str(), &vfs) != 0 || statfs(d.c_str(), &fs) != 0 || stat(d.c_str(), &st) != 0)
     return TTypeLecteur::Indetermine;
   if ((vfs.f_flag & ST_RDONLY) != 0 || fs.f_type == kIso9660 || fs.f_type == kUdf)
@@ -102,26 +102,26 @@ TTypeLecteur TypeLecteur(const std::string& chemin) {
 
 bool LecteurPret(const std::string& chemin) {
   std::string d = AncetreExistant(chemin);
-  struct statvfs vfs{};
+  struct statvfs vfs {};
   return !d.empty() && statvfs(d.c_str(), &vfs) == 0 && vfs.f_blocks > 0;
 }
 
 std::int64_t EspaceLibre(const std::string& chemin) {
   std::string d = AncetreExistant(chemin);
-  struct statvfs vfs{};
+  struct statvfs vfs {};
   if (d.empty() || statvfs(d.c_str(), &vfs) != 0) return -1;
   return static_cast<std::int64_t>(vfs.f_bavail) * static_cast<std::int64_t>(vfs.f_frsize);
 }
 
 bool EspaceInsuffisant(const std::string& chemin, std::int64_t octets) {
-  struct stat st{};
+  struct stat st {};
   if (stat(chemin.c_str(), &st) == 0) return octets - st.st_size > EspaceLibre(chemin);
   if (errno == ENOENT) return EspaceLibre(chemin) < octets;
   return true;
 }
 
 bool LectureSeule(const std::string& chemin) {
-  struct stat st{};
+  struct stat st {};
   if (stat(chemin.c_str(), &st) != 0) return false;
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(chemin.c_str(), W_OK) != 0;
 }

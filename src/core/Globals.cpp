@@ -8,13 +8,12 @@ namespace rorur {
 void ArretProgramme(int code) { std::exit(code); }
 
 bool ModeleConnu(int modele) {
-  return (modele >= 1 && modele <= 2) || (modele >= 6 && modele <= 110) || modele == 210 ||
-         modele == 220 || (modele >= 224 && modele <= 255);
+  return (modele >= 1 && modele <= 2) || (modele >= 6 && modele <= 110) || modele == 210 || modele == 220 ||
+         (modele >= 224 && modele <= 255);
 }
 
 int GroupeModele(int modele) {
-  if ((modele >= 6 && modele <= 19) || modele == 210 || modele == 220 ||
-      (modele >= 224 && modele <= 255))
+  if ((modele >= 6 && modele <= 19) || modele == 210 || modele == 220 || (modele >= 224 && modele <= 255))
     return 1;
   if (modele >= 20 && modele <= 24) return 2;
   if (modele == 1 || modele == 2 || (modele >= 25 && modele <= 110)) return 3;
@@ -26,10 +25,9 @@ bool EstPremierGroupe(int modele) {
 }
 
 namespace {
-constexpr TMode kModeDuTemps[NbTemps] = {ModeInf, ModePar, ModeImp, ModeInd, ModeInd, ModeInd,
-                                         ModeInd, ModeSub, ModeSub, ModeCnd, ModeInf, ModePar,
-                                         ModeImp, ModeInd, ModeInd, ModeInd, ModeInd, ModeSub,
-                                         ModeSub, ModeCnd, ModeCnd};
+constexpr TMode kModeDuTemps[NbTemps] = {ModeInf, ModePar, ModeImp, ModeInd, ModeInd, ModeInd, ModeInd,
+                                         ModeSub, ModeSub, ModeCnd, ModeInf, ModePar, ModeImp, ModeInd,
+                                         ModeInd, ModeInd, ModeInd, ModeSub, ModeSub, ModeCnd, ModeCnd};
 }
 
 TMode ModeDuTemps(int t) {
@@ -69,9 +67,9 @@ const std::array<TLibTempsMode, NbTemps> LibTempsMode = {{
 const std::array<std::string_view, 6> LibModes = {"Indicatif"_w, "Subjonctif"_w, "Conditionnel"_w,
                                                   "Impératif"_w, "Infinitif"_w,  "Participe"_w};
 const std::array<std::string_view, 11> LibTemps = {
-    "Présent"_w,          "Imparfait"_w,       "Passé simple"_w,    "Futur simple"_w,
-    "Passé composé"_w,    "Plus-que-parfait"_w, "Passé antérieur"_w, "Futur antérieur"_w,
-    "Passé"_w,            "Passé 1° forme"_w,  "Passé 2° forme"_w};
+    "Présent"_w,       "Imparfait"_w,        "Passé simple"_w,    "Futur simple"_w,
+    "Passé composé"_w, "Plus-que-parfait"_w, "Passé antérieur"_w, "Futur antérieur"_w,
+    "Passé"_w,         "Passé 1° forme"_w,   "Passé 2° forme"_w};
 const std::array<std::string_view, 4> LibFormes = {"affirmative"_w, "négative"_w, "interrogative"_w,
                                                    "interronégative"_w};
 const std::array<std::string_view, 3> LibVoix = {"active"_w, "passive"_w, "pronominale"_w};
@@ -81,8 +79,8 @@ const std::array<std::string_view, 2> LibNombres = {"singulier"_w, "pluriel"_w};
 const std::array<std::string_view, 6> LibPersonnes = {
     "1° personne du singulier"_w, "2° personne du singulier"_w, "3° personne du singulier"_w,
     "1° personne du pluriel"_w,   "2° personne du pluriel"_w,   "3° personne du pluriel"_w};
-const std::array<std::string_view, 5> AdverbesNegation = {"pas "_w, "point "_w, "plus "_w,
-                                                          "guère "_w, "jamais "_w};
+const std::array<std::string_view, 5> AdverbesNegation = {"pas "_w, "point "_w, "plus "_w, "guère "_w,
+                                                          "jamais "_w};
 
 const std::array<std::string_view, 6> TabPronomsInitial = {"je    ", "tu    ", "il    ",
                                                            "nous  ", "vous  ", "ils   "};
@@ -145,16 +143,15 @@ int GenreDePronom(std::string_view mot) {
   std::string m = MinusculesCp1252(Rogner(mot));
   if (m == "il" || m == "ils") return gMasculin;
   if (m == "elle" || m == "elles") return gFeminin;
-  if (m == "je" || m == "j'" || m == "tu" || m == "nous" || m == "vous" || m == "on")
-    return gMasFem;
+  if (m == "je" || m == "j'" || m == "tu" || m == "nous" || m == "vous" || m == "on") return gMasFem;
   ArretProgramme(24);
 }
 
 bool EstPronomSujet(std::string_view mot) {
   for (auto p : TabPronomsInitial)
     if (Rogner(p) == mot) return true;
-  return mot == "j'" || mot == "elle" || mot == "elles" || mot == "je" || mot == "il" ||
-         mot == "ils" || mot == "on";
+  return mot == "j'" || mot == "elle" || mot == "elles" || mot == "je" || mot == "il" || mot == "ils" ||
+         mot == "on";
 }
 
 bool EstPronomReflechi(std::string_view mot) {

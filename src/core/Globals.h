@@ -19,8 +19,26 @@ namespace rorur {
 enum TMode : std::uint8_t { ModeInd, ModeSub, ModeCnd, ModeImp, ModeInf, ModePar };
 
 enum TTemps : std::uint8_t {
-  TpInfPre, TpParPre, TpImpPre, TpIndPre, TpIndImp, TpIndPsi, TpIndFsi, TpSubPre, TpSubImp, TpCndPre,
-  TpInfPas, TpParPas, TpImpPas, TpIndPco, TpIndPqp, TpIndPan, TpIndFan, TpSubPas, TpSubPqp, TpCndPf1,
+  TpInfPre,
+  TpParPre,
+  TpImpPre,
+  TpIndPre,
+  TpIndImp,
+  TpIndPsi,
+  TpIndFsi,
+  TpSubPre,
+  TpSubImp,
+  TpCndPre,
+  TpInfPas,
+  TpParPas,
+  TpImpPas,
+  TpIndPco,
+  TpIndPqp,
+  TpIndPan,
+  TpIndFan,
+  TpSubPas,
+  TpSubPqp,
+  TpCndPf1,
   TpCndPf2
 };
 constexpr int NbTemps = 21;
@@ -48,9 +66,7 @@ constexpr TTpSimpleSet BitSimple(int t) { return static_cast<TTpSimpleSet>(1u <<
 constexpr TTpComposeSet BitCompose(int t) { return static_cast<TTpComposeSet>(1u << (t - 8)); }
 constexpr bool ContientPersonne(TPersonneSet s, int p) { return (s >> p) & 1u; }
 constexpr bool ContientSimple(TTpSimpleSet s, int t) { return t >= 0 && t <= 9 && ((s >> t) & 1u); }
-constexpr bool ContientCompose(TTpComposeSet s, int t) {
-  return t >= 10 && t <= 20 && ((s >> (t - 8)) & 1u);
-}
+constexpr bool ContientCompose(TTpComposeSet s, int t) { return t >= 10 && t <= 20 && ((s >> (t - 8)) & 1u); }
 
 // Status flags of VbStatut.
 enum : std::uint32_t {
@@ -72,10 +88,10 @@ enum : std::uint32_t {
 enum : std::uint8_t { FqDictFondamental = 1, FqEducNationale = 2, FqDuboisBuyse = 4 };
 
 struct TParamVerbe {
-  std::uint8_t VbType = 0;      // conjugation model
-  std::uint8_t VbTypeAux = 0;   // 0 avoir, 1 avoir or être by use, 2 être
-  TAuxiliaire VbAux = auxAvoir; // auxiliary of the compound tenses now
-  std::uint8_t VbAccordPp = 0;  // past participle class
+  std::uint8_t VbType = 0;       // conjugation model
+  std::uint8_t VbTypeAux = 0;    // 0 avoir, 1 avoir or être by use, 2 être
+  TAuxiliaire VbAux = auxAvoir;  // auxiliary of the compound tenses now
+  std::uint8_t VbAccordPp = 0;   // past participle class
   std::uint32_t VbStatut = 0;
   TPersonneSet VbPersonne = 0;
   TTpSimpleSet VbTpSimple = 0;
@@ -135,7 +151,7 @@ extern const std::array<std::array<std::string_view, 6>, 5> TabReflechis;
 bool EstVoyelle(char c);
 
 std::string_view LibPersonne(int p);
-int PersonneDeLib(std::string_view lib);  // -1 when no person matches
+int PersonneDeLib(std::string_view lib);                        // -1 when no person matches
 int TempsDeLib(std::string_view mode, std::string_view temps);  // exit code 22 when none
 int PersonneDePronom(std::string_view mot);                     // exit code 23 when none
 int GenreDePronom(std::string_view mot);                        // exit code 24 when none

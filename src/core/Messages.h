@@ -17,8 +17,7 @@ class TBoiteMessages {
   // Shows `texte` (Windows-1252; a carriage return breaks the line) with the
   // buttons asked for and the help context of the message; answers the button
   // pressed.
-  virtual TBouton Afficher(std::string_view texte, TBoutons boutons = TBoutons::Ok,
-                            int aide = 0) = 0;
+  virtual TBouton Afficher(std::string_view texte, TBoutons boutons = TBoutons::Ok, int aide = 0) = 0;
   // A message after which the program ends (a lexicon that cannot be
   // loaded): shown centred on the screen, as no window is up yet.
   virtual void AfficherErreurFatale(std::string_view texte) { Afficher(texte); }

@@ -50,12 +50,12 @@ std::uint32_t Lire32(const TImage& b, std::size_t ofs) {
 }
 
 std::array<std::int32_t*, 11> Champs(TPlacementFenetre& p) {
-  return {&p.Longueur, &p.Drapeaux, &p.EtatAffichage, &p.MinX, &p.MinY, &p.MaxX,
+  return {&p.Longueur, &p.Drapeaux, &p.EtatAffichage, &p.MinX,   &p.MinY, &p.MaxX,
           &p.MaxY,     &p.Gauche,   &p.Haut,          &p.Droite, &p.Bas};
 }
 
 std::array<std::uint8_t*, 7> Champs(TPreferences& p) {
-  return {&p.PrSauvePosition,   &p.PrSauveRecherche, &p.PrSauveClasser, &p.PrSauveIdentifier,
+  return {&p.PrSauvePosition,  &p.PrSauveRecherche, &p.PrSauveClasser, &p.PrSauveIdentifier,
           &p.PrSauveConjuguer, &p.PrNouvOrtho,      &p.PrAffichage};
 }
 
@@ -67,7 +67,9 @@ std::string AvecCode(std::string_view modele, int code) {
 }
 
 std::string ErreurFichierCfg(int code) { return AvecCode("Erreur fichier. Code : %d (CFG)."_w, code); }
-std::string ErreurInconnueCfg() { return AvecCode("Erreur inconnue. Code : %d (CFG)."_w, CodeErreurInconnue); }
+std::string ErreurInconnueCfg() {
+  return AvecCode("Erreur inconnue. Code : %d (CFG)."_w, CodeErreurInconnue);
+}
 constexpr std::string_view MemoireSatureeCfg = "Espace mémoire saturé (CFG)."_w;
 
 struct FermerFd {
@@ -102,7 +104,7 @@ constexpr std::string_view MsgFichierOrdinaire =
 // to.  Empty when the name stands for something else (a device, a pipe, a
 // folder, a link to nothing): that is never replaced.
 std::string CibleSauvegarde(const std::string& chemin) {
-  struct stat st{};
+  struct stat st {};
   // Nothing there yet (or a folder missing on the way): the checks that
   // follow say whether it can be created.  A loop of links is nothing to save to.
   if (lstat(chemin.c_str(), &st) != 0) return errno == ELOOP ? std::string() : chemin;
@@ -140,7 +142,7 @@ void NettoyerTemporaires(const std::string& dossier, const std::string& cible) {
     std::string_view nom(e->d_name);
     if (nom.size() != prefixe.size() + kLongueurSuffixe || nom.substr(0, prefixe.size()) != prefixe) continue;
     const std::string chemin = Dans(dossier, nom);
-    struct stat st{};
+    struct stat st {};
     if (lstat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
     FermerFd f{open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
     if (f.fd >= 0 && flock(f.fd, LOCK_EX | LOCK_NB) == 0) unlink(chemin.c_str());
@@ -162,7 +164,7 @@ enum class TRemplacement { Fait, SansTemporaire };
 // the next save.
 TRemplacement Remplacer(const std::string& dossier, const std::string& cible, const TImage& image) {
   mode_t mode = 0;
-  struct stat st{};
+  struct stat st {};
   if (stat(cible.c_str(), &st) == 0) {
     mode = st.st_mode & 07777;
   } else {
@@ -208,8 +210,10 @@ TRemplacement Remplacer(const std::string& dossier, const std::string& cible, co
         alea = alea * 6364136223846793005ull + 1442695040888963407ull;
         n += "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[(alea >> 33) % 62];
       }
-      if (linkat(AT_FDCWD, fd.c_str(), AT_FDCWD, n.c_str(), AT_SYMLINK_FOLLOW) == 0) nom = n;
-      else if (errno != EEXIST) break;
+      if (linkat(AT_FDCWD, fd.c_str(), AT_FDCWD, n.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        nom = n;
+      else if (errno != EEXIST)
+        break;
     }
     if (nom.empty()) return abandonner(errno == EEXIST ? EIO : errno);
   }
@@ -225,7 +229,7 @@ TRemplacement Remplacer(const std::string& dossier, const std::string& cible, co
 void EcrireEnPlace(const std::string& cible, const TImage& image) {
   FermerFd f{open(cible.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
   if (f.fd < 0) throw ErreurCfg{ErreurInconnueCfg()};
-  struct stat st{};
+  struct stat st {};
   if (fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw ErreurCfg{ErreurInconnueCfg()};
   std::size_t fait = 0;
   while (fait < image.size()) {
@@ -307,7 +311,7 @@ std::array<std::uint8_t, TailleFichierOptions> TOptionsProgramme::Image() const 
 
 bool TOptionsProgramme::ChargerOptions() {
   if (FichierOptions.empty()) return false;
-  struct stat st{};
+  struct stat st {};
   if (stat(FichierOptions.c_str(), &st) != 0) return false;
   try {
     // Only a regular file is read: a pipe would block the start-up, a device

@@ -14,15 +14,15 @@ namespace rorur {
 struct TParamTest {
   static constexpr std::size_t Taille = 111;
   // Offsets of the fields; multi-byte fields are little-endian.
-  static constexpr std::size_t OfsTest = 0;           // TOptionTest
-  static constexpr std::size_t OfsGroupes = 1;        // 16 bits: bit 0 group 1 ... bit 2 group 3
-  static constexpr std::size_t OfsModes = 3;          // 16 bits: a set of TMode
-  static constexpr std::size_t OfsTpSimples = 5;      // 16 bits: Présent, Imparfait, Passé simple, Futur simple
-  static constexpr std::size_t OfsTpComposes = 7;     // 16 bits: Passé composé ... Passé 2° forme, Passé
-  static constexpr std::size_t OfsUnePersonne = 9;    // 16 bits: 1 = one person per question
-  static constexpr std::size_t OfsPersonnes = 11;     // a set of TPersonne
-  static constexpr std::size_t OfsListeModifiee = 12; // 1 = rebuild the verb list
-  static constexpr std::size_t OfsModeles = 13;       // three 256-bit sets, groups 1, 2, 3
+  static constexpr std::size_t OfsTest = 0;       // TOptionTest
+  static constexpr std::size_t OfsGroupes = 1;    // 16 bits: bit 0 group 1 ... bit 2 group 3
+  static constexpr std::size_t OfsModes = 3;      // 16 bits: a set of TMode
+  static constexpr std::size_t OfsTpSimples = 5;  // 16 bits: Présent, Imparfait, Passé simple, Futur simple
+  static constexpr std::size_t OfsTpComposes = 7;   // 16 bits: Passé composé ... Passé 2° forme, Passé
+  static constexpr std::size_t OfsUnePersonne = 9;  // 16 bits: 1 = one person per question
+  static constexpr std::size_t OfsPersonnes = 11;   // a set of TPersonne
+  static constexpr std::size_t OfsListeModifiee = 12;  // 1 = rebuild the verb list
+  static constexpr std::size_t OfsModeles = 13;        // three 256-bit sets, groups 1, 2, 3
   static constexpr std::size_t TailleModeles = 32;
   static constexpr std::size_t OfsFreqExigees = 109;
   static constexpr std::size_t OfsFreqExclues = 110;

@@ -83,7 +83,8 @@ TTexte FormeNegative(std::string_view cellule, int p, int t, bool bElision, TVoi
           out.Ajouter(" ").Ajouter("pas ");
           // The "-en" of "allons-nous-en", not the start of "co-encadre".
           int en = out.Position("-en ");
-          if (en == TTexte::Absent && out.Vue().size() >= 3 && out.Vue().substr(out.Vue().size() - 3) == "-en")
+          if (en == TTexte::Absent && out.Vue().size() >= 3 &&
+              out.Vue().substr(out.Vue().size() - 3) == "-en")
             en = static_cast<int>(out.Vue().size()) - 3;
           if (en != TTexte::Absent) {
             out.Supprimer(en, 3);
@@ -102,7 +103,7 @@ TTexte FormeNegative(std::string_view cellule, int p, int t, bool bElision, TVoi
         if (Compose(t) || voix == vPassive)
           out.Inserer(kNeg, 11);  // "n' aie      pas  chanté"
         else
-          out.Ajouter(kNeg);      // "ne chante pas "
+          out.Ajouter(kNeg);  // "ne chante pas "
       }
       break;
     case ModeInf:
@@ -148,8 +149,8 @@ bool TEuphonique(std::string_view avant) {
 
 }  // namespace
 
-TTexte FormeInterrogative(const TInfoVerbe& verbe, std::string_view cellule, int p, bool bElision,
-                          TVoix voix, int t, const TTablePronoms& pronoms, char carEAccent) {
+TTexte FormeInterrogative(const TInfoVerbe& verbe, std::string_view cellule, int p, bool bElision, TVoix voix,
+                          int t, const TTablePronoms& pronoms, char carEAccent) {
   (void)bElision;
   TTexte out(cellule);
   if (out.Vide()) return out;
@@ -159,8 +160,8 @@ TTexte FormeInterrogative(const TInfoVerbe& verbe, std::string_view cellule, int
   const auto nom = verbe.VbNom.Vue();
   const int groupe = GroupeModele(verbe.VbEmploi.VbType);
   if (p == pJe && t == TpIndPre && voix != vPassive) {
-    static constexpr std::string_view kInversables[] = {
-        "aller", "avoir", "devoir", "dire", "être"_w, "faire", "pouvoir", "savoir", "voir", "vouloir"};
+    static constexpr std::string_view kInversables[] = {"aller", "avoir",   "devoir", "dire", "être"_w,
+                                                        "faire", "pouvoir", "savoir", "voir", "vouloir"};
     bool inversable = false;
     for (auto v : kInversables) inversable = inversable || nom == v;
     if (groupe == 2 || (groupe == 3 && !inversable)) {
@@ -204,9 +205,8 @@ TTexte FormeInterrogative(const TInfoVerbe& verbe, std::string_view cellule, int
   return out;
 }
 
-TTexte FormeInterroNegative(const TInfoVerbe& verbe, std::string_view cellule, int p,
-                            bool bElision, TVoix voix, int t, const TTablePronoms& pronoms,
-                            char carEAccent) {
+TTexte FormeInterroNegative(const TInfoVerbe& verbe, std::string_view cellule, int p, bool bElision,
+                            TVoix voix, int t, const TTablePronoms& pronoms, char carEAccent) {
   TTexte out = FormeInterrogative(verbe, cellule, p, bElision, voix, t, pronoms, carEAccent);
   if (out.Vide()) return out;
   if (out.Contient("Est-ce que ")) {
@@ -264,8 +264,8 @@ void TDataCnj::SetNegativeDesinence(TGrilleAffichage& g) const {
   for (int t = 0; t < NbTemps; ++t) {
     for (int p = 0; p < NbPersonnes; ++p)
       g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)] =
-          FormeNegative(moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)],
-                        p, t, bElision, moteur_.Voix, moteur_.TabPronoms);
+          FormeNegative(moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)], p, t,
+                        bElision, moteur_.Voix, moteur_.TabPronoms);
     if (pouvoir && t == TpIndPre) g[TpIndPre][0].Ajouter("/ne puis pas");
     MarquerTempsVide(g, t);
     NettoyerLigne(g, t);
@@ -282,8 +282,8 @@ void TDataCnj::Interroger(TGrilleAffichage& g, bool negative) const {
     for (int p = 0; p < NbPersonnes; ++p) {
       const auto& c = moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
       auto& cible = g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
-      cible = negative ? FormeInterroNegative(moteur_.VerbeCourant, c, p, bElision, moteur_.Voix,
-                                              t, moteur_.TabPronoms, CarEAccent)
+      cible = negative ? FormeInterroNegative(moteur_.VerbeCourant, c, p, bElision, moteur_.Voix, t,
+                                              moteur_.TabPronoms, CarEAccent)
                        : FormeInterrogative(moteur_.VerbeCourant, c, p, bElision, moteur_.Voix, t,
                                             moteur_.TabPronoms, CarEAccent);
     }

@@ -29,12 +29,11 @@ TCelluleAffichage ReduireEspaces(std::string_view texte);
 // `pronoms` is the engine's pronoun table as the last request left it.
 TCelluleAffichage FormeNegative(std::string_view cellule, int p, int t, bool bElision, TVoix voix,
                                 const TTablePronoms& pronoms);
-TCelluleAffichage FormeInterrogative(const TInfoVerbe& verbe, std::string_view cellule, int p,
-                                     bool bElision, TVoix voix, int t, const TTablePronoms& pronoms,
-                                     char carEAccent);
+TCelluleAffichage FormeInterrogative(const TInfoVerbe& verbe, std::string_view cellule, int p, bool bElision,
+                                     TVoix voix, int t, const TTablePronoms& pronoms, char carEAccent);
 TCelluleAffichage FormeInterroNegative(const TInfoVerbe& verbe, std::string_view cellule, int p,
-                                       bool bElision, TVoix voix, int t,
-                                       const TTablePronoms& pronoms, char carEAccent);
+                                       bool bElision, TVoix voix, int t, const TTablePronoms& pronoms,
+                                       char carEAccent);
 
 // Fills a display grid from the engine's grid for one sentence form.
 class TDataCnj {

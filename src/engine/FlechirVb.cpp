@@ -64,75 +64,75 @@ struct TRadicaux3 {
 // Present stems of the third group, models 25 to 93.
 constexpr int kPremierModele3 = 25;
 const std::array<TRadicaux3, 69> kTabRadicaux3 = {{
-    {{5, "v"}, {2, ""}, {0, ""}},                  // 25 aller
-    {{4, "ien"}, {2, ""}, {4, "ienn"}},            // 26 venir
-    {{3, ""}, {2, ""}, {2, ""}},                   // 27 sentir
-    {{2, ""}, {0, ""}, {0, ""}},                   // 28 vêtir
-    {{2, ""}, {0, ""}, {0, ""}},                   // 29 courir
-    {{5, "eur"}, {2, ""}, {0, ""}},                // 30 mourir
-    {{2, ""}, {0, ""}, {0, ""}},                   // 31 ouvrir
-    {{3, ""}, {2, ""}, {0, ""}},                   // 32 servir
-    {{4, "i"}, {4, "is"}, {4, "is"}},              // 33 gésir
-    {{2, ""}, {0, ""}, {0, ""}},                   // 34 cueillir
-    {{2, ""}, {0, ""}, {0, ""}},                   // 35 assaillir
-    {{1, ""}, {2, "y"}, {0, ""}},                  // 36 fuir
-    {{4, "ier"}, {2, ""}, {4, "ièr"_w}},           // 37 conquérir
-    {{5, ""}, {2, ""}, {2, ""}},                   // 38 bouillir
-    {{1, ""}, {2, "y"}, {0, ""}},                  // 39 prévoir
-    {{1, ""}, {2, "y"}, {0, ""}},                  // 40 voir
-    {{1, ""}, {2, "y"}, {0, ""}},                  // 41 pourvoir
-    {{6, "çoi"_w}, {3, ""}, {6, "çoiv"_w}},        // 42 apercevoir
-    {{6, "eu"}, {3, ""}, {6, "euv"}},              // 43 pouvoir
-    {{6, "eu"}, {3, ""}, {6, "eul"}},              // 44 vouloir
-    {{5, "oi"}, {3, ""}, {5, "oiv"}},              // 45 devoir
-    {{4, "i"}, {3, ""}, {3, ""}},                  // 46 savoir
-    {{5, "u"}, {3, ""}, {3, ""}},                  // 47 chaloir
-    {{4, ""}, {3, ""}, {3, ""}},                   // 48 pleuvoir
-    {{4, "u"}, {3, ""}, {3, ""}},                  // 49 valoir
-    {{4, "oi"}, {4, "oy"}, {0, ""}},               // 50 asseoir
-    {{4, "oi"}, {4, "oy"}, {0, ""}},               // 51 surseoir
-    {{4, "ie"}, {4, "é"_w}, {4, "ié"_w}},          // 52 messeoir
-    {{6, "eu"}, {3, ""}, {6, "euv"}},              // 53 mouvoir
-    {{1, ""}, {2, "y"}, {1, ""}},                  // 54 choir
-    {{2, ""}, {0, ""}, {0, ""}},                   // 55 répondre
-    {{2, ""}, {3, ""}, {3, "n"}},                  // 56 apprendre
-    {{3, ""}, {4, "gn"}, {4, "gn"}},               // 57 peindre
-    {{2, ""}, {0, ""}, {0, ""}},                   // 58 rompre
-    {{4, "i"}, {4, "iss"}, {4, "iss"}},            // 59 accroître
-    {{2, ""}, {3, "qu"}, {3, "qu"}},               // 60 vaincre
-    {{2, ""}, {2, "s"}, {4, ""}},                  // 61 faire
-    {{2, ""}, {3, "y"}, {0, ""}},                  // 62 distraire
-    {{2, ""}, {2, "s"}, {2, "s"}},                 // 63 plaire
-    {{3, ""}, {2, ""}, {2, ""}},                   // 64 mettre
-    {{3, ""}, {2, ""}, {2, ""}},                   // 65 battre
-    {{3, ""}, {2, ""}, {2, ""}},                   // 66 suivre
-    {{3, ""}, {2, ""}, {2, ""}},                   // 67 vivre
-    {{2, ""}, {2, "s"}, {2, "s"}},                 // 68 frire
-    {{2, ""}, {2, "s"}, {2, "s"}},                 // 69 dire
-    {{2, ""}, {2, "s"}, {2, "s"}},                 // 70 lire
-    {{2, ""}, {2, "v"}, {2, "v"}},                 // 71 écrire
-    {{2, ""}, {0, ""}, {0, ""}},                   // 72 rire
-    {{2, ""}, {2, "s"}, {2, "s"}},                 // 73 conduire
-    {{2, ""}, {4, "uv"}, {2, "v"}},                // 74 boire
-    {{2, ""}, {3, "y"}, {0, ""}},                  // 75 croire
-    {{3, ""}, {4, "iss"}, {4, "iss"}},             // 76 croître
-    {{4, "i"}, {4, "iss"}, {4, "iss"}},            // 77 connaître
-    {{4, "i"}, {4, "iss"}, {4, "iss"}},            // 78 naître
-    {{4, "i"}, {4, "iss"}, {4, "iss"}},            // 79 repaître
-    {{3, ""}, {4, "lv"}, {4, "lv"}},               // 80 résoudre
-    {{2, ""}, {3, "s"}, {3, "s"}},                 // 81 coudre
-    {{2, ""}, {3, "l"}, {3, "l"}},                 // 82 moudre
-    {{2, ""}, {0, ""}, {0, ""}},                   // 83 conclure
-    {{2, ""}, {2, "s"}, {2, "s"}},                 // 84 clore
-    {{5, ""}, {0, ""}, {0, ""}},                   // 85 apparoir
-    {{3, "i"}, {3, "y"}, {3, "i"}},                // 86 ouïr, second conjugation
-    {{1, ""}, {1, ""}, {1, ""}},                   // 87 ouïr
-    {{1, ""}, {2, "y"}, {1, ""}},                  // 88 choir, second conjugation
-    {{4, "ied"}, {4, "ey"}, {4, "ey"}},            // 89 asseoir, second conjugation
-    {{5, "oi"}, {3, ""}, {5, "oiv"}},              // 90 ramentevoir
-    {{1, ""}, {1, ""}, {1, ""}},                   // 91 fiche
-    {{1, ""}, {2, ""}, {2, ""}},                   // 92 chauvir
-    {{1, ""}, {2, "y"}, {0, ""}},                  // 93 circuir
+    {{5, "v"}, {2, ""}, {0, ""}},            // 25 aller
+    {{4, "ien"}, {2, ""}, {4, "ienn"}},      // 26 venir
+    {{3, ""}, {2, ""}, {2, ""}},             // 27 sentir
+    {{2, ""}, {0, ""}, {0, ""}},             // 28 vêtir
+    {{2, ""}, {0, ""}, {0, ""}},             // 29 courir
+    {{5, "eur"}, {2, ""}, {0, ""}},          // 30 mourir
+    {{2, ""}, {0, ""}, {0, ""}},             // 31 ouvrir
+    {{3, ""}, {2, ""}, {0, ""}},             // 32 servir
+    {{4, "i"}, {4, "is"}, {4, "is"}},        // 33 gésir
+    {{2, ""}, {0, ""}, {0, ""}},             // 34 cueillir
+    {{2, ""}, {0, ""}, {0, ""}},             // 35 assaillir
+    {{1, ""}, {2, "y"}, {0, ""}},            // 36 fuir
+    {{4, "ier"}, {2, ""}, {4, "ièr"_w}},     // 37 conquérir
+    {{5, ""}, {2, ""}, {2, ""}},             // 38 bouillir
+    {{1, ""}, {2, "y"}, {0, ""}},            // 39 prévoir
+    {{1, ""}, {2, "y"}, {0, ""}},            // 40 voir
+    {{1, ""}, {2, "y"}, {0, ""}},            // 41 pourvoir
+    {{6, "çoi"_w}, {3, ""}, {6, "çoiv"_w}},  // 42 apercevoir
+    {{6, "eu"}, {3, ""}, {6, "euv"}},        // 43 pouvoir
+    {{6, "eu"}, {3, ""}, {6, "eul"}},        // 44 vouloir
+    {{5, "oi"}, {3, ""}, {5, "oiv"}},        // 45 devoir
+    {{4, "i"}, {3, ""}, {3, ""}},            // 46 savoir
+    {{5, "u"}, {3, ""}, {3, ""}},            // 47 chaloir
+    {{4, ""}, {3, ""}, {3, ""}},             // 48 pleuvoir
+    {{4, "u"}, {3, ""}, {3, ""}},            // 49 valoir
+    {{4, "oi"}, {4, "oy"}, {0, ""}},         // 50 asseoir
+    {{4, "oi"}, {4, "oy"}, {0, ""}},         // 51 surseoir
+    {{4, "ie"}, {4, "é"_w}, {4, "ié"_w}},    // 52 messeoir
+    {{6, "eu"}, {3, ""}, {6, "euv"}},        // 53 mouvoir
+    {{1, ""}, {2, "y"}, {1, ""}},            // 54 choir
+    {{2, ""}, {0, ""}, {0, ""}},             // 55 répondre
+    {{2, ""}, {3, ""}, {3, "n"}},            // 56 apprendre
+    {{3, ""}, {4, "gn"}, {4, "gn"}},         // 57 peindre
+    {{2, ""}, {0, ""}, {0, ""}},             // 58 rompre
+    {{4, "i"}, {4, "iss"}, {4, "iss"}},      // 59 accroître
+    {{2, ""}, {3, "qu"}, {3, "qu"}},         // 60 vaincre
+    {{2, ""}, {2, "s"}, {4, ""}},            // 61 faire
+    {{2, ""}, {3, "y"}, {0, ""}},            // 62 distraire
+    {{2, ""}, {2, "s"}, {2, "s"}},           // 63 plaire
+    {{3, ""}, {2, ""}, {2, ""}},             // 64 mettre
+    {{3, ""}, {2, ""}, {2, ""}},             // 65 battre
+    {{3, ""}, {2, ""}, {2, ""}},             // 66 suivre
+    {{3, ""}, {2, ""}, {2, ""}},             // 67 vivre
+    {{2, ""}, {2, "s"}, {2, "s"}},           // 68 frire
+    {{2, ""}, {2, "s"}, {2, "s"}},           // 69 dire
+    {{2, ""}, {2, "s"}, {2, "s"}},           // 70 lire
+    {{2, ""}, {2, "v"}, {2, "v"}},           // 71 écrire
+    {{2, ""}, {0, ""}, {0, ""}},             // 72 rire
+    {{2, ""}, {2, "s"}, {2, "s"}},           // 73 conduire
+    {{2, ""}, {4, "uv"}, {2, "v"}},          // 74 boire
+    {{2, ""}, {3, "y"}, {0, ""}},            // 75 croire
+    {{3, ""}, {4, "iss"}, {4, "iss"}},       // 76 croître
+    {{4, "i"}, {4, "iss"}, {4, "iss"}},      // 77 connaître
+    {{4, "i"}, {4, "iss"}, {4, "iss"}},      // 78 naître
+    {{4, "i"}, {4, "iss"}, {4, "iss"}},      // 79 repaître
+    {{3, ""}, {4, "lv"}, {4, "lv"}},         // 80 résoudre
+    {{2, ""}, {3, "s"}, {3, "s"}},           // 81 coudre
+    {{2, ""}, {3, "l"}, {3, "l"}},           // 82 moudre
+    {{2, ""}, {0, ""}, {0, ""}},             // 83 conclure
+    {{2, ""}, {2, "s"}, {2, "s"}},           // 84 clore
+    {{5, ""}, {0, ""}, {0, ""}},             // 85 apparoir
+    {{3, "i"}, {3, "y"}, {3, "i"}},          // 86 ouïr, second conjugation
+    {{1, ""}, {1, ""}, {1, ""}},             // 87 ouïr
+    {{1, ""}, {2, "y"}, {1, ""}},            // 88 choir, second conjugation
+    {{4, "ied"}, {4, "ey"}, {4, "ey"}},      // 89 asseoir, second conjugation
+    {{5, "oi"}, {3, ""}, {5, "oiv"}},        // 90 ramentevoir
+    {{1, ""}, {1, ""}, {1, ""}},             // 91 fiche
+    {{1, ""}, {2, ""}, {2, ""}},             // 92 chauvir
+    {{1, ""}, {2, "y"}, {0, ""}},            // 93 circuir
 }};
 
 struct TRegleModele {
@@ -143,21 +143,41 @@ struct TRegleModele {
 
 // Passé simple stems of the models with a rule of their own.
 const std::array<TRegleModele, 12> kTabRadicalPs = {{
-    {42, 6, "ç"_w}, {57, 4, "gn"}, {60, 3, "qu"}, {67, 4, "éc"_w}, {71, 2, "v"}, {73, 2, "s"},
-    {78, 4, "qu"}, {80, 4, "l"}, {81, 3, "s"}, {82, 3, "l"}, {91, 1, ""}, {99, 4, ""},
+    {42, 6, "ç"_w},
+    {57, 4, "gn"},
+    {60, 3, "qu"},
+    {67, 4, "éc"_w},
+    {71, 2, "v"},
+    {73, 2, "s"},
+    {78, 4, "qu"},
+    {80, 4, "l"},
+    {81, 3, "s"},
+    {82, 3, "l"},
+    {91, 1, ""},
+    {99, 4, ""},
 }};
 // Future stems; the cut is increased by DecalRadical.
 const std::array<TRegleModele, 13> kTabRadicalFut = {{
-    {26, 4, "iend"}, {37, 4, "er"}, {40, 3, "er"}, {43, 4, "r"}, {44, 4, "d"}, {46, 4, "u"},
-    {47, 5, "ud"}, {49, 4, "ud"}, {50, 4, "oi"}, {52, 4, "ié"_w}, {86, 3, "r"}, {88, 3, "er"},
+    {26, 4, "iend"},
+    {37, 4, "er"},
+    {40, 3, "er"},
+    {43, 4, "r"},
+    {44, 4, "d"},
+    {46, 4, "u"},
+    {47, 5, "ud"},
+    {49, 4, "ud"},
+    {50, 4, "oi"},
+    {52, 4, "ié"_w},
+    {86, 3, "r"},
+    {88, 3, "er"},
     {89, 4, "ié"_w},
 }};
 // Past participles made from the infinitive.
 const std::array<TRegleModele, 21> kTabParticipe = {{
-    {26, 2, "u"}, {30, 5, "ort"}, {31, 3, "ert"}, {57, 3, "t"}, {60, 2, "u"}, {61, 2, "t"},
-    {62, 2, "t"}, {68, 2, "t"}, {69, 2, "t"}, {71, 2, "t"}, {72, 2, ""}, {73, 2, "t"},
-    {76, 5, "û"_w}, {78, 5, "é"_w}, {83, 2, ""}, {84, 2, "s"}, {85, 1, ""}, {102, 2, "u"},
-    {103, 2, "u"}, {104, 1, "s"}, {106, 3, "su"},
+    {26, 2, "u"},   {30, 5, "ort"}, {31, 3, "ert"}, {57, 3, "t"}, {60, 2, "u"}, {61, 2, "t"},
+    {62, 2, "t"},   {68, 2, "t"},   {69, 2, "t"},   {71, 2, "t"}, {72, 2, ""},  {73, 2, "t"},
+    {76, 5, "û"_w}, {78, 5, "é"_w}, {83, 2, ""},    {84, 2, "s"}, {85, 1, ""},  {102, 2, "u"},
+    {103, 2, "u"},  {104, 1, "s"},  {106, 3, "su"},
 }};
 
 template <std::size_t N>
@@ -189,7 +209,9 @@ constexpr char kITrema = Car1252<"ï">();
 constexpr char kUCirc = Car1252<"û">();
 constexpr char kICirc = Car1252<"î">();
 
-bool EstConsonne(char c) { return c != '\0' && std::string_view("bcdfghjklmnpqrstvwxz").find(c) != std::string_view::npos; }
+bool EstConsonne(char c) {
+  return c != '\0' && std::string_view("bcdfghjklmnpqrstvwxz").find(c) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -251,7 +273,8 @@ TMoteurCnj& Moteur() {
 }
 
 TMoteurCnj::TMoteurCnj() : carICirconflexe_(kICirc) {
-  for (int p = 0; p < NbPersonnes; ++p) TabPronoms[static_cast<std::size_t>(p)] = TabPronomsInitial[static_cast<std::size_t>(p)];
+  for (int p = 0; p < NbPersonnes; ++p)
+    TabPronoms[static_cast<std::size_t>(p)] = TabPronomsInitial[static_cast<std::size_t>(p)];
 }
 
 // ---------------------------------------------------------------------------
@@ -270,8 +293,8 @@ int TMoteurCnj::LignePresent(int m, std::string_view inf) {
 
 int TMoteurCnj::LignePasseSimple(int m) {
   if (Entre(m, 6, 19) || m == 25 || m == 91) return 0;
-  if (Parmi(m, {29, 30, 41, 42, 43, 44, 45, 46, 47, 48, 49, 53, 54, 59, 63, 67, 70, 74, 75, 77, 79,
-                80, 82, 83, 88, 90}))
+  if (Parmi(m, {29, 30, 41, 42, 43, 44, 45, 46, 47, 48, 49, 53, 54,
+                59, 63, 67, 70, 74, 75, 77, 79, 80, 82, 83, 88, 90}))
     return 2;
   if (m == 26) return 3;
   if (m == 76) return 4;
@@ -326,7 +349,8 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
     modele = req.VbEmploi.VbType;
     if (!participesSauvesFaits_) {
       participesSauvesFaits_ = true;
-      for (int k = 0; k < 4; ++k) participesSauves_[static_cast<std::size_t>(k)] = GrilleCnj[TpParPas][static_cast<std::size_t>(k)];
+      for (int k = 0; k < 4; ++k)
+        participesSauves_[static_cast<std::size_t>(k)] = GrilleCnj[TpParPas][static_cast<std::size_t>(k)];
     }
     const int a = garde.VbEmploi.VbAccordPp;
     const auto& ps = participesSauves_;
@@ -409,7 +433,7 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
     if (ContientCompose(g.VbTpCompose, TpParPas) && (g.VbStatut & StDefectif)) {
       auto nom = req.VbNom.Vue();
       masque = (nom == "férir"_w || nom == "forclore" || nom == "démouvoir"_w) ? BitSimple(TpInfPre)
-                                                                             : TousTpSimple;
+                                                                               : TousTpSimple;
     }
     Passiver(masque, g.VbTpCompose, g.VbPersonne, participesPassif_);
   }
@@ -466,8 +490,8 @@ void TMoteurCnj::ClasserPremierGroupe() {
     rd_.RdPosAlt = 1;
     rd_.RdModele = static_cast<std::uint8_t>(13 + b);
     if (c3 == eAigu) {
-      if (EstConsonne(c2) && (c1 != 'u' || rd_.RdInfinitif.FinitPar("éguer"_w) ||
-                              rd_.RdInfinitif.FinitPar("équer"_w))) {
+      if (EstConsonne(c2) &&
+          (c1 != 'u' || rd_.RdInfinitif.FinitPar("éguer"_w) || rd_.RdInfinitif.FinitPar("équer"_w))) {
         rd_.RdPosAlt = 2;
       } else {
         // No è ("afféager"), but a -cer or -ger verb keeps its ç or ge ("afféageons").
@@ -479,8 +503,8 @@ void TMoteurCnj::ClasserPremierGroupe() {
     return;
   }
   // The e of "ee" does not alternate: je tweete.
-  const bool testA =
-      std::string_view("clmnprstv").find(c1) != std::string_view::npos && c1 != '\0' && c2 == 'e' && c3 != 'e';
+  const bool testA = std::string_view("clmnprstv").find(c1) != std::string_view::npos && c1 != '\0' &&
+                     c2 == 'e' && c3 != 'e';
   const bool testB = c3 == 'e' && c2 == 'v';
   if (!testA && !testB) return;
   rd_.RdAlt2 = "è"_w;
@@ -566,11 +590,30 @@ void TMoteurCnj::RadicauxPresent(int genre) {
       rd_.RdSubj = Coupe(inf, 4, "ill");
       rd_.RdSubjNous = rd_.RdPresNous;
       break;
-    case 27: case 33: case 38: case 48: case 57: case 59: case 60: case 63: case 64: case 66:
-    case 67: case 68: case 69: case 70: case 71: case 73: case 76: case 77: case 78: case 79:
-    case 80: case 81: case 82: case 84:
-      rd_.RdSubj = rd_.RdPresNous;
-      break;
+    case 27:
+    case 33:
+    case 38:
+    case 48:
+    case 57:
+    case 59:
+    case 60:
+    case 63:
+    case 64:
+    case 66:
+    case 67:
+    case 68:
+    case 69:
+    case 70:
+    case 71:
+    case 73:
+    case 76:
+    case 77:
+    case 78:
+    case 79:
+    case 80:
+    case 81:
+    case 82:
+    case 84: rd_.RdSubj = rd_.RdPresNous; break;
     case 32:
       rd_.RdPresIls = rd_.RdPresNous;
       rd_.RdSubj = rd_.RdPresNous;
@@ -610,9 +653,7 @@ void TMoteurCnj::RadicauxPresent(int genre) {
       rd_.RdSubj = rd_.RdPresNous;
       if (inf == "embatre") rd_.RdPres = Coupe(inf, 2);
       break;
-    case 85:
-      rd_.RdPres = Coupe(inf, 5, "er");
-      break;
+    case 85: rd_.RdPres = Coupe(inf, 5, "er"); break;
     case 88:
       if (inf == "échoir"_w) {
         // il échet, ils échéent, qu'il échée
@@ -770,8 +811,7 @@ void TMoteurCnj::Trema(int t, std::array<TDesinence, NbPersonnes>& e) {
   }
   // "je hais" but "nous haïssons", "je haïrai", "que je haïsse", "j'ouïs".
   // Only haïr and its compounds lose the diaeresis: "j'amuïs", "il amuït".
-  const bool singulier =
-      !((t == TpIndPre || t == TpImpPre) && m == 23 && rd_.RdInfinitif.FinitPar("haïr"_w));
+  const bool singulier = !((t == TpIndPre || t == TpImpPre) && m == 23 && rd_.RdInfinitif.FinitPar("haïr"_w));
   for (int p = 0; p < NbPersonnes; ++p) {
     auto& d = e[static_cast<std::size_t>(p)];
     if ((p >= 3 || singulier) && !d.Vide()) d[0] = kITrema;
@@ -781,7 +821,8 @@ void TMoteurCnj::Trema(int t, std::array<TDesinence, NbPersonnes>& e) {
 void TMoteurCnj::AssemblerTemps(int t, const TRangeeDesinences& desinences) {
   const int m = rd_.RdModele;
   std::array<TDesinence, NbPersonnes> e;
-  for (int p = 0; p < NbPersonnes; ++p) e[static_cast<std::size_t>(p)] = desinences[static_cast<std::size_t>(p)];
+  for (int p = 0; p < NbPersonnes; ++p)
+    e[static_cast<std::size_t>(p)] = desinences[static_cast<std::size_t>(p)];
   if (m == 23 || m == 86 || m == 87) Trema(t, e);
   if (Pronominal()) {
     TabPronoms[0] = "je    ";
@@ -815,7 +856,8 @@ void TMoteurCnj::AssemblerTemps(int t, const TRangeeDesinences& desinences) {
 void TMoteurCnj::ViderPersonnesAbsentes(int t) {
   if (personnes_ == ToutesPersonnes) return;
   for (int p = 0; p < NbPersonnes; ++p)
-    if (!ContientPersonne(personnes_, p)) GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vider();
+    if (!ContientPersonne(personnes_, p))
+      GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vider();
 }
 
 void TMoteurCnj::ConjuguerAuxiliaire(int a) {
@@ -960,8 +1002,8 @@ void TMoteurCnj::ParticipePasse() {
       if (!pp.Vide()) pp[pp.Longueur() - 1] = kUCirc;
     } else if (FinitPar(inf, "dissoudre") || inf == "absoudre") {
       pp = Coupe(inf, 3, NouvOrtho ? "t" : "s");
-    } else if (inf == "inclure" || inf == "reclure" || inf == "occlure" ||
-               inf == "intrure" || inf == "perclure") {
+    } else if (inf == "inclure" || inf == "reclure" || inf == "occlure" || inf == "intrure" ||
+               inf == "perclure") {
       pp.Ajouter('s');
     } else if (inf == "mouvoir" && !NouvOrtho) {
       if (!pp.Vide()) pp[pp.Longueur() - 1] = kUCirc;
@@ -1015,7 +1057,8 @@ void TMoteurCnj::TempsComposes(TAuxiliaire aux, TTpComposeSet set) {
   if (m != 1 && m != 2) ParticipePasse();
   if (ContientCompose(set, TpParPas)) FormesParticipe();
   auto& pc = ppCompose_;
-  for (int k = 0; k < 4; ++k) pc[static_cast<std::size_t>(k)] = GrilleCnj[TpParPas][static_cast<std::size_t>(k)];
+  for (int k = 0; k < 4; ++k)
+    pc[static_cast<std::size_t>(k)] = GrilleCnj[TpParPas][static_cast<std::size_t>(k)];
   if (!accordSujet_) pc[1] = pc[2] = pc[3] = pc[0];
   if (genreEffectif_ == 3 && accordSujet_) {
     pc[0] = pc[1];
@@ -1053,7 +1096,8 @@ void TMoteurCnj::TempsComposes(TAuxiliaire aux, TTpComposeSet set) {
       for (int i = 0; i + static_cast<int>(que.size()) <= c.Longueur(); ++i) {
         bool egal = true;
         for (std::size_t k = 0; k < que.size() && egal; ++k)
-          egal = MinusculeCp1252(static_cast<unsigned char>(c[i + static_cast<int>(k)])) == static_cast<unsigned char>(que[k]);
+          egal = MinusculeCp1252(static_cast<unsigned char>(c[i + static_cast<int>(k)])) ==
+                 static_cast<unsigned char>(que[k]);
         if (egal) {
           c.Supprimer(i, static_cast<int>(que.size()));
           break;
@@ -1102,9 +1146,18 @@ void TMoteurCnj::Passiver(TTpSimpleSet m, TTpComposeSet c, TPersonneSet personne
                           const std::array<TCellule, 4>& P) {
   auto ajouter = [](TCellule& cel, const TCellule& x) { cel.Ajouter(' ').Ajouter(x); };
   auto& g = GrilleCnj;
-  if (ContientSimple(m, TpInfPre)) ajouter(g[TpInfPre][0], P[0]); else g[TpInfPre][0].Vider();
-  if (ContientCompose(c, TpInfPas)) ajouter(g[TpInfPas][0], P[0]); else g[TpInfPas][0].Vider();
-  if (ContientSimple(m, TpParPre)) ajouter(g[TpParPre][0], P[0]); else g[TpParPre][0].Vider();
+  if (ContientSimple(m, TpInfPre))
+    ajouter(g[TpInfPre][0], P[0]);
+  else
+    g[TpInfPre][0].Vider();
+  if (ContientCompose(c, TpInfPas))
+    ajouter(g[TpInfPas][0], P[0]);
+  else
+    g[TpInfPas][0].Vider();
+  if (ContientSimple(m, TpParPre))
+    ajouter(g[TpParPre][0], P[0]);
+  else
+    g[TpParPre][0].Vider();
 
   auto& pp = g[TpParPas];
   for (std::size_t k = 0; k < 4; ++k) {
@@ -1121,7 +1174,10 @@ void TMoteurCnj::Passiver(TTpSimpleSet m, TTpComposeSet c, TPersonneSet personne
   auto imperatif = [&](int t, bool present) {
     for (auto [cel, forme] : {std::pair{1, 0}, std::pair{3, 2}, std::pair{4, 2}}) {
       auto& x = g[static_cast<std::size_t>(t)][static_cast<std::size_t>(cel)];
-      if (present) ajouter(x, P[static_cast<std::size_t>(forme)]); else x.Vider();
+      if (present)
+        ajouter(x, P[static_cast<std::size_t>(forme)]);
+      else
+        x.Vider();
     }
   };
   imperatif(TpImpPre, ContientSimple(m, TpImpPre));
@@ -1182,7 +1238,8 @@ TFormeAuxiliaire ChercherFormeAuxiliaire(std::string_view mot) {
   for (int a = 0; a < 2; ++a)
     for (int t = TpIndPre; t <= TpCndPre; ++t)
       for (int p = 0; p < NbPersonnes; ++p)
-        if (Rogner(FormesAuxiliaire[static_cast<std::size_t>(a)][static_cast<std::size_t>(t - TpIndPre)][static_cast<std::size_t>(p)]) == mot)
+        if (Rogner(FormesAuxiliaire[static_cast<std::size_t>(a)][static_cast<std::size_t>(t - TpIndPre)]
+                                   [static_cast<std::size_t>(p)]) == mot)
           return {true, a, t, p};
   return {};
 }
@@ -1199,7 +1256,8 @@ bool EstFormeAuxiliaire(std::string_view mot, int aux, int t, int p) {
   } else
     ArretProgramme(10);
   if (aux < 0 || aux > 1 || p < 0 || p >= NbPersonnes) return false;
-  return Rogner(FormesAuxiliaire[static_cast<std::size_t>(aux)][static_cast<std::size_t>(ta - TpIndPre)][static_cast<std::size_t>(p)]) == mot;
+  return Rogner(FormesAuxiliaire[static_cast<std::size_t>(aux)][static_cast<std::size_t>(ta - TpIndPre)]
+                                [static_cast<std::size_t>(p)]) == mot;
 }
 
 }  // namespace rorur

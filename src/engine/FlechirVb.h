@@ -61,11 +61,11 @@ class TMoteurCnj {
   // Switches.
   TVoix Voix = vActive;
   TInfoVerbe VerbeCourant{};
-  TInfoVerbe InfoEtre{};          // the lexicon record of "être"
-  std::uint8_t GenrePronom = 0;   // 0 masculine, 3 feminine pronouns
-  std::uint8_t NouvOrtho = 0;     // 1: spellings of the 1990 reform
-  std::uint8_t OrdrePronom = 0;   // person order of the views; not read here
-  std::uint8_t FormeCourante = 0; // sentence form of the views; not read here
+  TInfoVerbe InfoEtre{};           // the lexicon record of "être"
+  std::uint8_t GenrePronom = 0;    // 0 masculine, 3 feminine pronouns
+  std::uint8_t NouvOrtho = 0;      // 1: spellings of the 1990 reform
+  std::uint8_t OrdrePronom = 0;    // person order of the views; not read here
+  std::uint8_t FormeCourante = 0;  // sentence form of the views; not read here
 
   // Result.
   TGrille GrilleCnj{};
@@ -106,8 +106,7 @@ class TMoteurCnj {
   void FormesParticipe();
   void TempsComposes(TAuxiliaire aux, TTpComposeSet set);
   void AssemblerCompose(int e, int ta);
-  void Passiver(TTpSimpleSet m, TTpComposeSet c, TPersonneSet personnes,
-                const std::array<TCellule, 4>& p);
+  void Passiver(TTpSimpleSet m, TTpComposeSet c, TPersonneSet personnes, const std::array<TCellule, 4>& p);
   void PasseFinale();
   void ViderPersonnesAbsentes(int t);
 

@@ -12,8 +12,8 @@
 
 namespace rorur {
 
-extern const std::string_view MsgRegleGroupes;     // the "&Aide" text
-extern const std::string_view StatutClassement;    // "Placez chaque verbe dans son groupe"
+extern const std::string_view MsgRegleGroupes;   // the "&Aide" text
+extern const std::string_view StatutClassement;  // "Placez chaque verbe dans son groupe"
 
 class TExerciceClassement {
  public:

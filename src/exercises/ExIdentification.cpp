@@ -40,8 +40,9 @@ std::string Verifier(bool accents) {
 }
 
 TReponse Rogne(const TReponse& r) {
-  return {std::string(Rogner(r.RepInfinitif)), std::string(Rogner(r.RepMode)), std::string(Rogner(r.RepTemps)),
-          std::string(Rogner(r.RepPersonne)), std::string(Rogner(r.RepVoix))};
+  return {std::string(Rogner(r.RepInfinitif)), std::string(Rogner(r.RepMode)),
+          std::string(Rogner(r.RepTemps)), std::string(Rogner(r.RepPersonne)),
+          std::string(Rogner(r.RepVoix))};
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ TReponse Rogne(const TReponse& r) {
 std::vector<std::string_view> ListeTempsDuMode(std::string_view mode) {
   const std::string m = MinusculesCp1252(Rogner(mode));
   if (m == MinusculesCp1252(LibModes[ModeInd]))
-    return {LibTemps[0], LibTemps[1], LibTemps[2], LibTemps[3], LibTemps[4], LibTemps[5], LibTemps[6], LibTemps[7]};
+    return {LibTemps[0], LibTemps[1], LibTemps[2], LibTemps[3],
+            LibTemps[4], LibTemps[5], LibTemps[6], LibTemps[7]};
   if (m == MinusculesCp1252(LibModes[ModeSub])) return {LibTemps[0], LibTemps[1], LibTemps[8], LibTemps[5]};
   if (m == MinusculesCp1252(LibModes[ModeCnd])) return {LibTemps[0], LibTemps[9], LibTemps[10]};
   for (TMode x : {ModeImp, ModeInf, ModePar})
@@ -67,7 +69,8 @@ int TExerciceIdentification::NouveauTest(const TParamTest& options) {
   tirage.TempsImpersonnel = t == TpInfPre || t == TpParPre || t == TpInfPas || t == TpParPas;
   tirage.QuestionPersonne = tirage.PersonneSeule && !tirage.TempsImpersonnel;
   const TMoteurCnj& m = tirage.Moteur();
-  attendue_ = ReponseAttendue(m.VerbeCourant.VbNom, t, tirage.QuestionPersonne ? tirage.PersonneQuestion : -1, {});
+  attendue_ =
+      ReponseAttendue(m.VerbeCourant.VbNom, t, tirage.QuestionPersonne ? tirage.PersonneQuestion : -1, {});
   tirage.IndiceQuestion(true);
   grille_ = m.GrilleCnj;
 
@@ -78,14 +81,17 @@ int TExerciceIdentification::NouveauTest(const TParamTest& options) {
     flexion_[0] = ligne[tirage.PersonneQuestion].Texte();
   } else {
     Cadre.NbDePoints = 6;
-    for (int p = 0; p < NbPersonnes; ++p) flexion_[static_cast<std::size_t>(p)] = ligne[static_cast<std::size_t>(p)].Texte();
+    for (int p = 0; p < NbPersonnes; ++p)
+      flexion_[static_cast<std::size_t>(p)] = ligne[static_cast<std::size_t>(p)].Texte();
   }
-  statut_ = std::string("Entrez l'infinitif, le mode") + (tirage.QuestionPersonne ? ", " : " et ") + "le temps" +
-            (tirage.QuestionPersonne ? " et la personne " : " ") + std::string("correspondant à la conjugaison."_w);
+  statut_ = std::string("Entrez l'infinitif, le mode") + (tirage.QuestionPersonne ? ", " : " et ") +
+            "le temps" + (tirage.QuestionPersonne ? " et la personne " : " ") +
+            std::string("correspondant à la conjugaison."_w);
   return r;
 }
 
-TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie, const std::vector<std::string_view>& listeTemps) {
+TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
+                                                const std::vector<std::string_view>& listeTemps) {
   const TReponse eleve = Rogne(saisie);
   const bool personne = QuestionPersonne();
   TCorrectionId c;
@@ -106,7 +112,8 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie, const st
     if (!listeTemps.empty() && !DansListe(listeTemps, eleve.RepTemps))
       return faux(TChampId::Temps, "Ce temps ne correspond pas au mode");
   } else {
-    return faux(TChampId::Temps, PasCeci("un temps") + Verifier(DansListeSansAccents(LibTemps, eleve.RepTemps)));
+    return faux(TChampId::Temps,
+                PasCeci("un temps") + Verifier(DansListeSansAccents(LibTemps, eleve.RepTemps)));
   }
   if (personne) {
     if (eleve.RepPersonne.empty()) return faux(TChampId::Personne, Ecrire("une personne"));
@@ -148,15 +155,17 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie, const st
     const int p = PersonneDeLib(eleve.RepPersonne);
     if (t >= 0 && p >= 0) {
       const TTirage& q = Cadre.Tirage();
-      if (grille_[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)] == grille_[q.TempsQuestion][q.PersonneQuestion]) {
+      if (grille_[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)] ==
+          grille_[q.TempsQuestion][q.PersonneQuestion]) {
         c.Champ = TChampId::Aucun;
         poidsMode = poidsTemps = poidsPersonne = 0;
         message.clear();
       } else if (ModeDuTemps(t) == ModeImp && (p == pJe || p == pIl || p == pIls)) {
         c.Champ = TChampId::Personne;
         poidsPersonne = 4;
-        message = "A l'impératif il n'y a que trois personnes:\r- 2° personne du singulier: tu\r"
-                  "- 1° personne du pluriel: nous\r- 2° personne du pluriel: vous"_w;
+        message =
+            "A l'impératif il n'y a que trois personnes:\r- 2° personne du singulier: tu\r"
+            "- 1° personne du pluriel: nous\r- 2° personne du pluriel: vous"_w;
       }
     }
   }

@@ -4,10 +4,17 @@
 
 namespace rorur {
 
-const std::array<std::string_view, NbCasesTemps> LibCasesTemps = {
-    "Présent"_w,         "Imparfait"_w,        "Passé simple"_w,   "Futur simple"_w,
-    "Passé composé"_w,   "Plus-que-parfait"_w, "Passé antérieur"_w, "Futur antérieur"_w,
-    "Passé 1° forme"_w,  "Passé 2° forme"_w,   "Passé"_w};
+const std::array<std::string_view, NbCasesTemps> LibCasesTemps = {"Présent"_w,
+                                                                  "Imparfait"_w,
+                                                                  "Passé simple"_w,
+                                                                  "Futur simple"_w,
+                                                                  "Passé composé"_w,
+                                                                  "Plus-que-parfait"_w,
+                                                                  "Passé antérieur"_w,
+                                                                  "Futur antérieur"_w,
+                                                                  "Passé 1° forme"_w,
+                                                                  "Passé 2° forme"_w,
+                                                                  "Passé"_w};
 const std::array<std::string_view, NbPersonnes> LibCasesPersonnes = {
     "1° personne (je, j')"_w, "2° personne (tu)"_w,   "3° personne (il, elle, on)"_w,
     "1° personne (nous)"_w,   "2° personne (vous)"_w, "3° personne (ils, elles)"_w};
@@ -32,13 +39,13 @@ std::string MsgModeSansTemps(TMode mode) {
 namespace {
 
 constexpr TTempsOption kTempsOption[NbTemps] = {
-    {ModeInf, CtPresent},        {ModePar, CtPresent},         {ModeImp, CtPresent},
-    {ModeInd, CtPresent},        {ModeInd, CtImparfait},       {ModeInd, CtPasseSimple},
-    {ModeInd, CtFuturSimple},    {ModeSub, CtPresent},         {ModeSub, CtImparfait},
-    {ModeCnd, CtPresent},        {ModeInf, CtPasse},           {ModePar, CtPasse},
-    {ModeImp, CtPasse},          {ModeInd, CtPasseCompose},    {ModeInd, CtPlusQueParfait},
-    {ModeInd, CtPasseAnterieur}, {ModeInd, CtFuturAnterieur},  {ModeSub, CtPasse},
-    {ModeSub, CtPlusQueParfait}, {ModeCnd, CtPasse1},          {ModeCnd, CtPasse2},
+    {ModeInf, CtPresent},        {ModePar, CtPresent},        {ModeImp, CtPresent},
+    {ModeInd, CtPresent},        {ModeInd, CtImparfait},      {ModeInd, CtPasseSimple},
+    {ModeInd, CtFuturSimple},    {ModeSub, CtPresent},        {ModeSub, CtImparfait},
+    {ModeCnd, CtPresent},        {ModeInf, CtPasse},          {ModePar, CtPasse},
+    {ModeImp, CtPasse},          {ModeInd, CtPasseCompose},   {ModeInd, CtPlusQueParfait},
+    {ModeInd, CtPasseAnterieur}, {ModeInd, CtFuturAnterieur}, {ModeSub, CtPasse},
+    {ModeSub, CtPlusQueParfait}, {ModeCnd, CtPasse1},         {ModeCnd, CtPasse2},
 };
 
 bool BitMot(std::uint16_t mot, int bit) { return (mot >> bit) & 1u; }
@@ -79,8 +86,8 @@ bool FrequenceAdmise(const TParamTest& p, std::uint8_t frequence) {
 
 int ModeleDesOptions(std::string_view infinitif, int modele, bool nouvOrtho) {
   if (!nouvOrtho || (modele != 250 && modele != 252)) return modele;
-  for (std::string_view garde : {"appeler", "rappeler", "entr'appeler", "entr'appeler (s')", "entrappeler",
-                                 "entrappeler (s')"})
+  for (std::string_view garde :
+       {"appeler", "rappeler", "entr'appeler", "entr'appeler (s')", "entrappeler", "entrappeler (s')"})
     if (infinitif == garde) return modele;
   constexpr std::string_view jeter = "jeter";
   if (infinitif.size() >= jeter.size() && infinitif.substr(infinitif.size() - jeter.size()) == jeter)
@@ -171,7 +178,8 @@ void TCasesModesTemps::RegleTousModes() {
 
 bool TCasesModesTemps::ModeSansTemps(TMode m) const {
   for (int t = 0; t < NbCasesTemps; ++t)
-    if (PossedeTemps(m, static_cast<TCaseTemps>(t)) && temps_[static_cast<std::size_t>(t)].Cochee) return false;
+    if (PossedeTemps(m, static_cast<TCaseTemps>(t)) && temps_[static_cast<std::size_t>(t)].Cochee)
+      return false;
   return true;
 }
 
@@ -224,7 +232,8 @@ std::uint16_t TCasesModesTemps::TpSimples() const {
 std::uint16_t TCasesModesTemps::TpComposes() const {
   std::uint16_t r = 0;
   for (int t = NbCasesSimples; t < NbCasesTemps; ++t)
-    if (temps_[static_cast<std::size_t>(t)].Cochee) r = static_cast<std::uint16_t>(r | (1u << (t - NbCasesSimples)));
+    if (temps_[static_cast<std::size_t>(t)].Cochee)
+      r = static_cast<std::uint16_t>(r | (1u << (t - NbCasesSimples)));
   return r;
 }
 
@@ -414,7 +423,8 @@ std::string TEditeurOptionsTest::Valider(TParamTest& stocke) {
                 courant_.Octet(TParamTest::OfsFreqExclues) != stocke.Octet(TParamTest::OfsFreqExclues);
   for (int g = 1; g <= 3 && !change; ++g)
     for (int mod = 0; mod < 256 && !change; ++mod)
-      change = nb_[static_cast<std::size_t>(mod)] != 0 && courant_.ModeleChoisi(g, mod) != stocke.ModeleChoisi(g, mod);
+      change = nb_[static_cast<std::size_t>(mod)] != 0 &&
+               courant_.ModeleChoisi(g, mod) != stocke.ModeleChoisi(g, mod);
   stocke = courant_;
   stocke.DefinirOctet(TParamTest::OfsListeModifiee, change ? 1 : 0);
   return {};

@@ -21,8 +21,17 @@ namespace rorur {
 // (bits 0-3 of PtTpSimples), then the seven compound ones (bits 0-6 of
 // PtTpComposes).
 enum TCaseTemps : std::uint8_t {
-  CtPresent, CtImparfait, CtPasseSimple, CtFuturSimple,
-  CtPasseCompose, CtPlusQueParfait, CtPasseAnterieur, CtFuturAnterieur, CtPasse1, CtPasse2, CtPasse
+  CtPresent,
+  CtImparfait,
+  CtPasseSimple,
+  CtFuturSimple,
+  CtPasseCompose,
+  CtPlusQueParfait,
+  CtPasseAnterieur,
+  CtFuturAnterieur,
+  CtPasse1,
+  CtPasse2,
+  CtPasse
 };
 constexpr int NbCasesTemps = 11;
 constexpr int NbModes = 6;
@@ -61,7 +70,8 @@ constexpr bool GroupePermis(std::uint16_t ptGroupes, int groupe) {
 void CompterVerbesModeles(TParamTest& p, const TLexique& lexique, bool nouvOrtho, TNbVerbesModele& nb);
 
 // The messages of the options (Windows-1252, shown as they stand).
-extern const std::string_view MsgAucunVerbeOptions;  // "Il n'y a pas de verbes correspondant aux options choisies."
+extern const std::string_view
+    MsgAucunVerbeOptions;  // "Il n'y a pas de verbes correspondant aux options choisies."
 std::string MsgChoisirAuMoins(std::string_view combien, std::string_view quoi);
 std::string MsgModeSansTemps(TMode mode);
 extern const std::string_view MsgImperatifSansPersonne;
@@ -117,9 +127,9 @@ class TCasesModesTemps {
 // One row of the model list of a group.
 struct TLigneModele {
   int Modele = 0;
-  std::string VerbeType;        // "Verbe type"
-  std::string Caracteristiques; // "Caractéristiques"
-  int Nombre = 0;               // "Nombre"
+  std::string VerbeType;         // "Verbe type"
+  std::string Caracteristiques;  // "Caractéristiques"
+  int Nombre = 0;                // "Nombre"
   bool Cochee = false;
 };
 

@@ -17,11 +17,11 @@ char CaractereSaisi(TChampSaisie champ, char c) {
       c = static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(c)));
       [[fallthrough]];
     case TChampSaisie::Conjugaison:
-      if ((c >= 'a' && c <= 'z') || c == ' ' || c == '\'' || c == '-' || kLettres.find(c) != std::string_view::npos)
+      if ((c >= 'a' && c <= 'z') || c == ' ' || c == '\'' || c == '-' ||
+          kLettres.find(c) != std::string_view::npos)
         return c;
       return '\0';
-    case TChampSaisie::Mode:
-      return minuscule || c == eAigu ? c : '\0';
+    case TChampSaisie::Mode: return minuscule || c == eAigu ? c : '\0';
     case TChampSaisie::Temps:
       return minuscule || c == ' ' || c == '-' || c == '1' || c == '2' || c == degre || c == eAigu ? c : '\0';
     case TChampSaisie::Personne:

@@ -35,7 +35,8 @@ void TTirage::ConstruireListeTest(const TParamTest& param) {
   for (int i = 0; i < lexique_.Nombre(); ++i) {
     const TParamVerbe& e = lexique_.ParamVerbe(i);
     if (!FrequenceAdmise(param, e.VbFrequence)) continue;
-    if (ModeleSelectionne(param, ModeleDesOptions(lexique_.Infinitif(i), e.VbType, nouvOrtho))) liste_.push_back(i);
+    if (ModeleSelectionne(param, ModeleDesOptions(lexique_.Infinitif(i), e.VbType, nouvOrtho)))
+      liste_.push_back(i);
   }
 }
 
@@ -53,7 +54,8 @@ bool TTirage::Convient(int b, const TContraintes& c) const {
   if (statut == 0) return true;
   if (!c.Conjugaison) return false;
   if (statut & StEssPronominal) return false;
-  return ((e.VbTpSimple & c.Simples) != 0 || (e.VbTpCompose & c.Composes) != 0) && (e.VbPersonne & c.Personnes) != 0;
+  return ((e.VbTpSimple & c.Simples) != 0 || (e.VbTpCompose & c.Composes) != 0) &&
+         (e.VbPersonne & c.Personnes) != 0;
 }
 
 bool TTirage::PaireValide(int t, int p, const TParamTest& param, const TContraintes& c) const {
@@ -93,7 +95,8 @@ bool TTirage::Questionner(int b, const TParamTest& param, const TContraintes& c)
   }
   int paires = 0;
   for (int t = 0; t < NbTemps; ++t)
-    for (int k = 0; k < nbPersonnes; ++k) paires += PaireValide(t, personnes[static_cast<std::size_t>(k)], param, c);
+    for (int k = 0; k < nbPersonnes; ++k)
+      paires += PaireValide(t, personnes[static_cast<std::size_t>(k)], param, c);
   if (paires == 0) return false;
 
   for (int essai = 1; essai <= LimiteTirages; ++essai) {
@@ -129,7 +132,8 @@ int TTirage::TirerQuestion(const TParamTest& param, bool personneSeule) {
   if (c.Conjugaison) {
     c.Personnes = static_cast<TPersonneSet>(param.Octet(TParamTest::OfsPersonnes) & ToutesPersonnes);
     for (int p = 0; p < NbPersonnes; ++p)
-      if (ContientPersonne(c.Personnes, p)) c.Ordre[static_cast<std::size_t>(c.NbPersonnesPermises++)] = static_cast<TPersonne>(p);
+      if (ContientPersonne(c.Personnes, p))
+        c.Ordre[static_cast<std::size_t>(c.NbPersonnesPermises++)] = static_cast<TPersonne>(p);
     for (int t = 0; t < NbTemps; ++t) {
       if (!EstModePersonnel(t) || !TempsPermis(param, t)) continue;
       if (EstTempsSimple(t))

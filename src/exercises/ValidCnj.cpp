@@ -158,7 +158,8 @@ std::string TValidReponse::Get_Rep(std::string_view S, TPhrase& phrase) const {
   // The words are taken from the end.
   const std::uint8_t mots = Mots();
   int n = NbMots(s);
-  std::string* champs[] = {&phrase.VbPPs, &phrase.AxCnj, &phrase.VbCnj, &phrase.PrRef, &phrase.PrPer, &phrase.LbQue};
+  std::string* champs[] = {&phrase.VbPPs, &phrase.AxCnj, &phrase.VbCnj,
+                           &phrase.PrRef, &phrase.PrPer, &phrase.LbQue};
   constexpr std::uint8_t bits[] = {MotParticipe, MotAuxiliaire, MotVerbe, MotReflechi, MotPronom, MotQue};
   for (int k = 0; k < 6; ++k) {
     if (mots & bits[k]) {
@@ -194,7 +195,9 @@ bool TValidReponse::IsFlexionOk() {
 }
 
 void TValidReponse::VerifAccents() {
-  auto differe = [](const std::string& a, const std::string& u) { return !a.empty() && !u.empty() && a != u; };
+  auto differe = [](const std::string& a, const std::string& u) {
+    return !a.empty() && !u.empty() && a != u;
+  };
   if (differe(Phrase_A.VbCnj, Phrase_U.VbCnj)) NumMess = DiagAccentVerbe;
   if (differe(Phrase_A.AxCnj, Phrase_U.AxCnj)) NumMess = DiagAccentAuxiliaire;
   if (differe(Phrase_A.VbPPs, Phrase_U.VbPPs)) NumMess = DiagAccentParticipe;
@@ -317,9 +320,8 @@ void TValidReponse::VerifAuxiliaire() {
   } else if (VbTypeAux == 1) {
     // The imperative of être is the present subjunctive: "sois" as the je
     // form, "soyons" and "soyez" as the nous and vous forms.
-    const bool juste = Temps == TpImpPas && CodePer != pTu
-                           ? EstFormeAuxiliaire(u, auxEtre, TpSubPas, CodePer)
-                           : EstFormeAuxiliaire(u, auxEtre, Temps, CodePer);
+    const bool juste = Temps == TpImpPas && CodePer != pTu ? EstFormeAuxiliaire(u, auxEtre, TpSubPas, CodePer)
+                                                           : EstFormeAuxiliaire(u, auxEtre, Temps, CodePer);
     if (!juste) NumMess = DiagAuxiliairePersonneTemps;
   } else {
     NumMess = DiagAuxiliairePersonneTemps;
@@ -365,7 +367,8 @@ void TValidReponse::CorrigeElision() {
   const auto& u = Phrase_U.AxCnj;
   if (u.empty()) return;
   const bool voyelle = EstVoyelle(u[0]);
-  if ((NumMess == DiagNePasElider && voyelle) || (NumMess == DiagEliderPronom && !voyelle)) NumMess = DiagJuste;
+  if ((NumMess == DiagNePasElider && voyelle) || (NumMess == DiagEliderPronom && !voyelle))
+    NumMess = DiagJuste;
 }
 
 void TValidReponse::VerifMotsLibres() {

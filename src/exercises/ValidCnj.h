@@ -104,10 +104,10 @@ class TValidReponse {
   TVoix Voix = vActive;
   TMode Mode = ModeInd;
   TTypeTemps NatureTemps = TempsSimple;
-  bool bAccord = false;           // the participle agrees with the subject
-  TGenre GenreAccord = gMasculin; // from the learner's subject pronoun; gMasFem = either
+  bool bAccord = false;            // the participle agrees with the subject
+  TGenre GenreAccord = gMasculin;  // from the learner's subject pronoun; gMasFem = either
   bool bAccordPluriel = false;
-  bool bSingulier = false;        // the person asked is je, tu or il
+  bool bSingulier = false;  // the person asked is je, tu or il
   TPhrase Phrase_A, Phrase_U;
   std::uint8_t NumMess = 0;
 

@@ -207,8 +207,8 @@ const TIndexBases& IndexBases() {
 }
 
 // The endings of past participles.
-constexpr std::array<std::string_view, 11> kSuffixesParticipe = {
-    "", "é"_w, "i", "u", "û"_w, "s", "t", "is", "ort", "ert", "su"};
+constexpr std::array<std::string_view, 11> kSuffixesParticipe = {"",  "é"_w, "i",   "u",   "û"_w, "s",
+                                                                 "t", "is",  "ort", "ert", "su"};
 
 // The four agreement forms of a participle ending: masculine singular,
 // masculine plural, feminine singular, feminine plural.
@@ -232,8 +232,8 @@ bool EstVoyelleInitiale(char c) { return EstVoyelle(c); }
 // ---------------------------------------------------------------------------
 // Proposals
 
-bool TRechercheInfinitif::Proposer(std::string_view candidat, std::string_view base, int classe,
-                                   int temps, int personne) {
+bool TRechercheInfinitif::Proposer(std::string_view candidat, std::string_view base, int classe, int temps,
+                                   int personne) {
   // The lexicon holds infinitives of at most 25 characters.
   if (candidat.size() > 25) return false;
   const int position = index_.Position(candidat);
@@ -290,8 +290,8 @@ void TTextesRefuses::Ajouter(std::string_view texte, unsigned drapeaux) {
 
 // ---------------------------------------------------------------------------
 
-void TRechercheInfinitif::ProposerInfinitif(std::string_view candidat, std::string_view base,
-                                            int classe, int temps, int personne) {
+void TRechercheInfinitif::ProposerInfinitif(std::string_view candidat, std::string_view base, int classe,
+                                            int temps, int personne) {
   if (candidat.size() <= 3) return;
   const unsigned drapeaux = (HaiTrouve ? 1u : 0u) | (TremaTrouve ? 2u : 0u);
   if (refuses_.Contient(candidat, drapeaux)) return;
@@ -300,8 +300,8 @@ void TRechercheInfinitif::ProposerInfinitif(std::string_view candidat, std::stri
   if (!trouve && hypotheses_.size() == avant) refuses_.Ajouter(candidat, drapeaux);
 }
 
-bool TRechercheInfinitif::ProposerLectures(std::string_view candidat, std::string_view base,
-                                           int classe, int temps, int personne) {
+bool TRechercheInfinitif::ProposerLectures(std::string_view candidat, std::string_view base, int classe,
+                                           int temps, int personne) {
   // A text can be an entry and lead to others as well ("éloigner" and
   // "éloigner (s')", "bruir" and "bruire"): every reading is proposed, and
   // the conjugation of each decides.
@@ -320,8 +320,8 @@ bool TRechercheInfinitif::ProposerLectures(std::string_view candidat, std::strin
   return ProposerPronominal(candidat, base, classe, temps, personne) || trouve;
 }
 
-bool TRechercheInfinitif::ProposerPronominal(std::string_view candidat, std::string_view base,
-                                             int classe, int temps, int personne) {
+bool TRechercheInfinitif::ProposerPronominal(std::string_view candidat, std::string_view base, int classe,
+                                             int temps, int personne) {
   // The lexicon lists essentially pronominal verbs with their mark.
   if (candidat.size() > 20) return false;
   auto essayer = [&](std::string_view nom, std::string_view marque) {
@@ -342,7 +342,7 @@ void TRechercheInfinitif::CreerHypothese(int position, std::string_view base, in
   TInfoVerbe v = lu;
   auto& e = v.VbEmploi;
   if (e.VbType >= 210) e.VbType = 7;  // the engine's generic first-group model
-  TInfoVerbe premier = v;                // the first conjugation, as the lexicon gives it
+  TInfoVerbe premier = v;             // the first conjugation, as the lexicon gives it
   if (e.VbType == 27 && v.VbNom == "repartir") {
     e.VbTypeAux = 2;
     e.VbAux = auxEtre;
@@ -390,12 +390,10 @@ void TRechercheInfinitif::CreerHypothese(int position, std::string_view base, in
   hypotheses_.push_back(h);
   const bool connu = std::any_of(candidats_.begin(), candidats_.end(),
                                  [&](const TCandidat& c) { return c.Position == position; });
-  if (!connu)
-    candidats_.push_back({h.Infinitif, position, static_cast<int>(hypotheses_.size()) - 1});
+  if (!connu) candidats_.push_back({h.Infinitif, position, static_cast<int>(hypotheses_.size()) - 1});
 }
 
-bool TRechercheInfinitif::BasesTroisiemeGroupe(std::string_view base, int classe, int personne,
-                                               int temps) {
+bool TRechercheInfinitif::BasesTroisiemeGroupe(std::string_view base, int classe, int personne, int temps) {
   // For each row, the first of its stem endings (left to right) that ends
   // the stem.
   const auto& index = IndexBases();
@@ -433,8 +431,7 @@ bool TRechercheInfinitif::BasesTroisiemeGroupe(std::string_view base, int classe
 
 // stem + "er", and the stem repaired for the spelling alternations of the
 // first group.
-void TRechercheInfinitif::ProposerPremierGroupe(std::string_view base, int classe, int temps,
-                                                int personne) {
+void TRechercheInfinitif::ProposerPremierGroupe(std::string_view base, int classe, int temps, int personne) {
   ProposerInfinitif(Couper(base, 0, "er"), base, classe, temps, personne);
   ReparerRadical(base, classe, temps, personne);
 }
@@ -484,8 +481,7 @@ void TRechercheInfinitif::ReparerRadical(std::string_view base, int classe, int 
   }
 }
 
-void TRechercheInfinitif::ProposerSecondGroupe(std::string_view base, int classe, int temps,
-                                               int personne) {
+void TRechercheInfinitif::ProposerSecondGroupe(std::string_view base, int classe, int temps, int personne) {
   ProposerInfinitif(Couper(base, 0, "ir"), base, classe, temps, personne);
 }
 
@@ -547,12 +543,18 @@ void TRechercheInfinitif::AnalyserParticipe(std::string_view motTape) {
     RegleParticipe(w);  // pris, clos, absous
   if (w.Dernier() == 's') w.Couper(1);
   // The circumflex of the short participles.
-  if (w == "redu") w = "redû"_w;
-  else if (w == "du") w = "dû"_w;
-  else if (w == "recru") w = "recrû"_w;
-  else if (w == "cru") w = "crû"_w;
-  else if (w == "mu") w = "mû"_w;
-  else if (w.FinitPar("absout") || w.FinitPar("dissout")) w[w.Longueur() - 1] = 's';  // redissout
+  if (w == "redu")
+    w = "redû"_w;
+  else if (w == "du")
+    w = "dû"_w;
+  else if (w == "recru")
+    w = "recrû"_w;
+  else if (w == "cru")
+    w = "crû"_w;
+  else if (w == "mu")
+    w = "mû"_w;
+  else if (w.FinitPar("absout") || w.FinitPar("dissout"))
+    w[w.Longueur() - 1] = 's';  // redissout
   RegleParticipe(w);
   if (w.CommencePar("crû"_w)) {
     BasesTroisiemeGroupe("cru", 2, 0, TpIndPre);
@@ -582,7 +584,7 @@ bool TRechercheInfinitif::AnalyseParticipePresent(std::string_view mot) {
 // diaeresis where the ending starts with i or î (nous haïmes, nous ouïmes),
 // and a word starting with "haï" lost it for the analysis.
 TRechercheInfinitif::TFinDeMot TRechercheInfinitif::FinirPar(std::string_view mot,
-                                                              std::string_view fin) const {
+                                                             std::string_view fin) const {
   if (fin.empty() || mot.size() < fin.size()) return TFinDeMot::Non;
   const std::size_t debut = mot.size() - fin.size();
   if (!FinitPar(mot, fin.substr(1))) return TFinDeMot::Non;
@@ -600,7 +602,7 @@ void TRechercheInfinitif::AnalyseTempsSimples(std::string_view mot) {
     bool personnesInverses;
   };
   constexpr TTempsAnalyse kOrdre[] = {
-      {TpSubImp, false}, {TpSubPre, true}, {TpCndPre, false}, {TpIndFsi, false},
+      {TpSubImp, false}, {TpSubPre, true},  {TpCndPre, false}, {TpIndFsi, false},
       {TpIndPsi, false}, {TpIndImp, false}, {TpIndPre, true},
   };
   for (const auto& ta : kOrdre) {
@@ -691,10 +693,10 @@ void TRechercheInfinitif::AnalyseTempsSimples(std::string_view mot) {
 void TRechercheInfinitif::AnalyseAuxiliaire(std::string_view mot) {
   for (int a = 0; a < 2; ++a) {
     const auto& info = InfosAuxiliaire[static_cast<std::size_t>(a)];
-    const int t = mot == info.Infinitif ? TpInfPre
-                  : mot == info.PartPasse ? TpParPas
+    const int t = mot == info.Infinitif     ? TpInfPre
+                  : mot == info.PartPasse   ? TpParPas
                   : mot == info.PartPresent ? TpParPre
-                  : -1;
+                                            : -1;
     if (t >= 0) {
       ProposerInfinitif(info.Infinitif, mot, 2, t, 0);
       return;
@@ -707,8 +709,9 @@ void TRechercheInfinitif::AnalyseAuxiliaire(std::string_view mot) {
   for (int a = 0; a < 2; ++a)
     for (int t = TpIndPre; t <= TpCndPre; ++t)
       for (int p = 0; p < NbPersonnes; ++p) {
-        const auto forme = FormesAuxiliaire[static_cast<std::size_t>(a)][static_cast<std::size_t>(t - TpIndPre)]
-                                           [static_cast<std::size_t>(p)];
+        const auto forme =
+            FormesAuxiliaire[static_cast<std::size_t>(a)][static_cast<std::size_t>(t - TpIndPre)]
+                            [static_cast<std::size_t>(p)];
         if (CommencePar(forme, mot)) {
           ProposerInfinitif(InfosAuxiliaire[static_cast<std::size_t>(a)].Infinitif, mot, 2, t, p);
           return;

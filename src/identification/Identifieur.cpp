@@ -25,8 +25,8 @@ bool Commence(std::string_view s, std::string_view debut) {
 // what is left of a text without them is its verb.
 bool MotOutil(std::string_view m) {
   static const std::unordered_set<std::string_view> outils = {
-      "ne", "n", "pas", "que", "qu", "je", "j", "tu", "il", "elle", "on", "nous", "vous", "ils",
-      "elles", "me", "m", "te", "t", "se", "s", "toi", "moi", "en", "est-ce"};
+      "ne",  "n",     "pas", "que", "qu", "je", "j",  "tu", "il",  "elle", "on", "nous",  "vous",
+      "ils", "elles", "me",  "m",   "te", "t",  "se", "s",  "toi", "moi",  "en", "est-ce"};
   return outils.count(m) != 0;
 }
 
@@ -58,9 +58,12 @@ std::vector<std::string> MotsVerbaux(const std::string& texte) {
   for (char c : texte) {
     // An apostrophe parts an elided word from the next ("j'aime", "va-t'en"),
     // not the halves of a verb ("entr'apercevoir").
-    const bool elision = c == '\'' && (MotOutil(mot) || (mot.size() > 2 && mot.substr(mot.size() - 2) == "-t"));
-    if (c == ' ' || elision) fin();
-    else mot.push_back(c);
+    const bool elision =
+        c == '\'' && (MotOutil(mot) || (mot.size() > 2 && mot.substr(mot.size() - 2) == "-t"));
+    if (c == ' ' || elision)
+      fin();
+    else
+      mot.push_back(c);
   }
   fin();
   return mots;
@@ -69,8 +72,8 @@ std::vector<std::string> MotsVerbaux(const std::string& texte) {
 constexpr unsigned char E_AIGU = 0xE9, E_GRAVE = 0xE8;
 
 // Subject pronouns at the head of a line, with the blank or apostrophe after them.
-constexpr std::array<std::string_view, 10> kSujets = {"je ", "j'", "tu ", "il ", "elle ", "on ",
-                                                      "nous ", "vous ", "ils ", "elles "};
+constexpr std::array<std::string_view, 10> kSujets = {"je ", "j'",    "tu ",   "il ",  "elle ",
+                                                      "on ", "nous ", "vous ", "ils ", "elles "};
 
 }  // namespace
 
@@ -124,8 +127,8 @@ std::string LibelleCourt(const TLecture& l) {
     s += ", ";
     s += LibPersonne(l.Prs);
   } else if ((l.Tmp == TpParPas || l.Vox == vPassive) && l.Prs <= 3 && !EstModePersonnel(l.Tmp)) {
-    static constexpr std::array<std::string_view, 4> accords = {
-        "masculin singulier", "féminin singulier"_w, "masculin pluriel", "féminin pluriel"_w};
+    static constexpr std::array<std::string_view, 4> accords = {"masculin singulier", "féminin singulier"_w,
+                                                                "masculin pluriel", "féminin pluriel"_w};
     if (l.Tmp == TpParPas) {
       s += ", ";
       s += accords[l.Prs];
@@ -292,7 +295,8 @@ const std::vector<int>& TIdentifieur::CandidatsMot(const std::string& mot, bool 
   if (recherche_->ChercherInfinitif(mot) == RechTrouve) {
     for (const auto& r : recherche_->ListeResultats()) {
       const int p = lexique_.Position(r.Infinitif.Vue());
-      if (p >= 0 && std::find(positions.begin(), positions.end(), p) == positions.end()) positions.push_back(p);
+      if (p >= 0 && std::find(positions.begin(), positions.end(), p) == positions.end())
+        positions.push_back(p);
     }
   }
   return memo.emplace(mot, std::move(positions)).first->second;
@@ -312,7 +316,8 @@ std::vector<int> TIdentifieur::Candidats(const std::string& texte, bool ortho) {
     ajouter(cle);
     // "chanté-je", "puissé-je": the inverted je takes an accent on the e.
     const auto dernier = static_cast<unsigned char>(cle.back());
-    if (cle.size() > 1 && (dernier == E_AIGU || dernier == E_GRAVE)) ajouter(cle.substr(0, cle.size() - 1) + "e");
+    if (cle.size() > 1 && (dernier == E_AIGU || dernier == E_GRAVE))
+      ajouter(cle.substr(0, cle.size() - 1) + "e");
   }
   // "il s'est tu": the participle of taire is a pronoun too.
   if (texte.size() > 3 && texte.substr(texte.size() - 3) == " tu") ajouter("tu");
@@ -365,8 +370,10 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
       // Without "que" and without the subject pronoun.
       std::string_view s = t;
       bool que = false;
-      if (Commence(s, "que ")) s.remove_prefix(4), que = true;
-      else if (Commence(s, "qu'")) s.remove_prefix(3), que = true;
+      if (Commence(s, "que "))
+        s.remove_prefix(4), que = true;
+      else if (Commence(s, "qu'"))
+        s.remove_prefix(3), que = true;
       if (que) ajouter(std::string(s), l);
       for (auto sujet : kSujets) {
         if (!Commence(s, sujet) || s.size() == sujet.size()) continue;
@@ -394,8 +401,9 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
     }
     for (TVoix vx : voix) {
       std::vector<TAuxiliaire> auxiliaires{v.VbEmploi.VbAux};
-      if (c.Auxiliaire) auxiliaires = vx == vActive ? std::vector<TAuxiliaire>{auxAvoir, auxEtre}
-                                                    : std::vector<TAuxiliaire>{auxEtre};
+      if (c.Auxiliaire)
+        auxiliaires =
+            vx == vActive ? std::vector<TAuxiliaire>{auxAvoir, auxEtre} : std::vector<TAuxiliaire>{auxEtre};
       for (TAuxiliaire aux : auxiliaires) {
         for (int genre : {0, 3}) {
           if (genre && !c.Genre) continue;
@@ -407,12 +415,14 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
           for (int t = 0; t < NbTemps; ++t) {
             const bool personnel = EstModePersonnel(t) && ModeDuTemps(t) != ModeImp;
             for (int forme = 0; forme < 4; ++forme) {
-              const TSixLignes lignes = forme == 0 ? LignesTemps(m, t) : LignesForme(m, t, forme, elision, carE);
+              const TSixLignes lignes =
+                  forme == 0 ? LignesTemps(m, t) : LignesForme(m, t, forme, elision, carE);
               if (lignes[0] == MsgTempsVide || lignes[0] == MsgFormeAbsente) continue;
               for (int p = 0; p < NbPersonnes; ++p) {
                 if (lignes[static_cast<std::size_t>(p)].empty()) continue;
                 const TLectureTable l{static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(p),
-                                      static_cast<std::uint8_t>(vx), static_cast<std::uint8_t>(forme), genre != 0};
+                                      static_cast<std::uint8_t>(vx), static_cast<std::uint8_t>(forme),
+                                      genre != 0};
                 ligne(lignes[static_cast<std::size_t>(p)], l, personnel);
               }
             }
@@ -459,9 +469,12 @@ void TIdentifieur::LirePhrase(const std::string& texte, std::vector<TLecture>& o
   // "est-ce que" before je only; before another person it asks the question
   // of the affirmative or negative sentence that follows.
   std::string_view reste = texte;
-  if (Commence(reste, "est-ce que ")) reste.remove_prefix(11);
-  else if (Commence(reste, "est-ce qu'")) reste.remove_prefix(10);
-  else return;
+  if (Commence(reste, "est-ce que "))
+    reste.remove_prefix(11);
+  else if (Commence(reste, "est-ce qu'"))
+    reste.remove_prefix(10);
+  else
+    return;
   std::vector<TLecture> lues;
   LireTables(std::string(reste), lues);
   for (auto& l : lues) {
@@ -575,12 +588,21 @@ const std::string& Lettres() {
 // The letter without its accent.
 char Base(char c) {
   switch (static_cast<unsigned char>(c)) {
-    case 0xE0: case 0xE2: case 0xE4: return 'a';
+    case 0xE0:
+    case 0xE2:
+    case 0xE4: return 'a';
     case 0xE7: return 'c';
-    case 0xE8: case 0xE9: case 0xEA: case 0xEB: return 'e';
-    case 0xEE: case 0xEF: return 'i';
-    case 0xF4: case 0xF6: return 'o';
-    case 0xF9: case 0xFB: case 0xFC: return 'u';
+    case 0xE8:
+    case 0xE9:
+    case 0xEA:
+    case 0xEB: return 'e';
+    case 0xEE:
+    case 0xEF: return 'i';
+    case 0xF4:
+    case 0xF6: return 'o';
+    case 0xF9:
+    case 0xFB:
+    case 0xFC: return 'u';
     case 0xFF: return 'y';
     default: return c;
   }
@@ -642,7 +664,8 @@ std::vector<TSuggestion> TIdentifieur::Suggerer(std::string_view brut, int max) 
   const std::string& cle = mots.back();
   if (cle.size() > MaxMot || cle.size() < 2) return r;
   std::size_t debut = std::string::npos;
-  for (std::size_t p = texte.rfind(cle); p != std::string::npos; p = p ? texte.rfind(cle, p - 1) : std::string::npos) {
+  for (std::size_t p = texte.rfind(cle); p != std::string::npos;
+       p = p ? texte.rfind(cle, p - 1) : std::string::npos) {
     const bool avant = p == 0 || texte[p - 1] == ' ' || texte[p - 1] == '\'' || texte[p - 1] == '-';
     const std::size_t f = p + cle.size();
     const bool apres = f == texte.size() || texte[f] == ' ' || texte[f] == '\'' || texte[f] == '-';
@@ -678,8 +701,10 @@ std::vector<TSuggestion> TIdentifieur::Suggerer(std::string_view brut, int max) 
     if (!MotConnu(c.mot, nouvOrtho_) && !MotConnu(c.mot, !nouvOrtho_)) continue;
     std::string essai = texte.substr(0, debut) + c.mot + texte.substr(debut + cle.size());
     std::vector<TLecture> lectures;
-    if (phrase) LirePhrase(essai, lectures);
-    else LireForme(essai, nouvOrtho_, false, lectures);
+    if (phrase)
+      LirePhrase(essai, lectures);
+    else
+      LireForme(essai, nouvOrtho_, false, lectures);
     if (lectures.empty()) continue;
     r.push_back({std::move(essai), c.cout, std::move(lectures)});
   }

@@ -33,13 +33,13 @@ namespace rorur::ident {
 
 // One reading of a text.
 struct TLecture {
-  TChaine30 Infinitif;        // the lexicon's text, reflexive mark included
+  TChaine30 Infinitif;  // the lexicon's text, reflexive mark included
   TTemps Tmp = TpInfPre;
-  TPersonne Prs = pJe;        // participle rows: as in TInfoDesinence
+  TPersonne Prs = pJe;  // participle rows: as in TInfoDesinence
   TVoix Vox = vActive;
-  std::uint8_t Forme = 0;     // 0 affirmative, 1 negative, 2 interrogative, 3 interro-negative
-  bool Feminin = false;       // read only with feminine pronouns or agreement
-  bool Variante = false;      // a variant form that the tables do not show
+  std::uint8_t Forme = 0;         // 0 affirmative, 1 negative, 2 interrogative, 3 interro-negative
+  bool Feminin = false;           // read only with feminine pronouns or agreement
+  bool Variante = false;          // a variant form that the tables do not show
   bool AutreOrthographe = false;  // found only in the other spelling (1990 or traditional)
   friend bool operator==(const TLecture&, const TLecture&) = default;
 };
@@ -52,10 +52,10 @@ struct TSuggestion {
 };
 
 struct TIdentification {
-  std::string Forme;                  // the text read: trimmed, single blanks, small letters
-  std::vector<TLecture> Lectures;     // empty when nothing was found
+  std::string Forme;                     // the text read: trimmed, single blanks, small letters
+  std::vector<TLecture> Lectures;        // empty when nothing was found
   std::vector<TSuggestion> Suggestions;  // only when nothing was found
-  int Code = RechRienTape;            // RechTrouve when Lectures holds something
+  int Code = RechRienTape;               // RechTrouve when Lectures holds something
 };
 
 // How a text is cleaned before it is compared: small letters, typographic

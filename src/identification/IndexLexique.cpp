@@ -23,11 +23,14 @@ constexpr std::array<TReduction, 256> FaireReductions() {
   for (int c = 'a'; c <= 'z'; ++c) mettre(c, static_cast<char>(c));
   for (int c = 'A'; c <= 'Z'; ++c) mettre(c, static_cast<char>(c - 'A' + 'a'));
   for (int c = '0'; c <= '9'; ++c) mettre(c, static_cast<char>(c));
-  mettre(0x8A, 's'); mettre(0x9A, 's');        // Š š
-  mettre(0x8C, 'o', 'e'); mettre(0x9C, 'o', 'e');  // Œ œ
-  mettre(0x8E, 'z'); mettre(0x9E, 'z');        // Ž ž
-  mettre(0x9F, 'y');                           // Ÿ
-  for (int base : {0xC0, 0xE0}) {              // capitals, then small letters
+  mettre(0x8A, 's');
+  mettre(0x9A, 's');  // Š š
+  mettre(0x8C, 'o', 'e');
+  mettre(0x9C, 'o', 'e');  // Œ œ
+  mettre(0x8E, 'z');
+  mettre(0x9E, 'z');               // Ž ž
+  mettre(0x9F, 'y');               // Ÿ
+  for (int base : {0xC0, 0xE0}) {  // capitals, then small letters
     plage(base + 0x00, base + 0x05, 'a');
     mettre(base + 0x06, 'a', 'e');
     mettre(base + 0x07, 'c');

@@ -14,15 +14,26 @@ struct TPronom {
 constexpr TPersonneSet P(int p) { return static_cast<TPersonneSet>(1u << p); }
 
 constexpr std::array<TPronom, 10> kSujets = {{
-    {"je ", P(pJe)}, {"j'", P(pJe)}, {"tu ", P(pTu)}, {"il ", P(pIl)}, {"elle ", P(pIl)},
-    {"on ", P(pIl)}, {"nous ", P(pNous)}, {"vous ", P(pVous)}, {"ils ", P(pIls)},
+    {"je ", P(pJe)},
+    {"j'", P(pJe)},
+    {"tu ", P(pTu)},
+    {"il ", P(pIl)},
+    {"elle ", P(pIl)},
+    {"on ", P(pIl)},
+    {"nous ", P(pNous)},
+    {"vous ", P(pVous)},
+    {"ils ", P(pIls)},
     {"elles ", P(pIls)},
 }};
 constexpr std::array<TPronom, 8> kReflechis = {{
-    {"me ", P(pJe)}, {"m'", P(pJe)}, {"te ", P(pTu)}, {"t'", P(pTu)},
+    {"me ", P(pJe)},
+    {"m'", P(pJe)},
+    {"te ", P(pTu)},
+    {"t'", P(pTu)},
     {"se ", static_cast<TPersonneSet>(P(pIl) | P(pIls))},
     {"s'", static_cast<TPersonneSet>(P(pIl) | P(pIls))},
-    {"nous ", P(pNous)}, {"vous ", P(pVous)},
+    {"nous ", P(pNous)},
+    {"vous ", P(pVous)},
 }};
 
 // Takes a pronoun off the front of `s` when a form follows it.

@@ -13,11 +13,11 @@
 namespace rorur::ident {
 
 struct TSaisieDecomposee {
-  std::string Texte;            // the text typed, trimmed, single blanks, lower case
-  std::string Forme;            // the form without its pronouns (Windows-1252)
-  TPersonneSet Personnes = 0;   // persons the pronouns allow; 0: no pronoun typed
-  bool Que = false;             // "que"/"qu'" typed: a subjunctive
-  bool Reflechi = false;        // a reflexive pronoun typed: the pronominal voice
+  std::string Texte;           // the text typed, trimmed, single blanks, lower case
+  std::string Forme;           // the form without its pronouns (Windows-1252)
+  TPersonneSet Personnes = 0;  // persons the pronouns allow; 0: no pronoun typed
+  bool Que = false;            // "que"/"qu'" typed: a subjunctive
+  bool Reflechi = false;       // a reflexive pronoun typed: the pronominal voice
   bool AvecPronoms() const { return Personnes != 0 || Que || Reflechi; }
 };
 

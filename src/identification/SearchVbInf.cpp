@@ -27,17 +27,22 @@ bool Avant(const TInfoDesinence& a, const TInfoDesinence& b) {
 }
 
 // The words of avoir and être that are not conjugated forms.
-constexpr std::array<std::string_view, 6> kMotsAuxiliaires = {"avoir", "eu",       "ayant",
+constexpr std::array<std::string_view, 6> kMotsAuxiliaires = {"avoir",  "eu",    "ayant",
                                                               "être"_w, "été"_w, "étant"_w};
 
 // The circumflex of the short participles, as typed without it.
 void RestaurerCirconflexe(TChaine<50>& w, bool nouvOrtho) {
-  if (w == "redu") w = "redû"_w;
-  else if (w == "du") w = "dû"_w;
-  else if (w == "recru") w = "recrû"_w;
-  else if (w == "cru") w = "crû"_w;
+  if (w == "redu")
+    w = "redû"_w;
+  else if (w == "du")
+    w = "dû"_w;
+  else if (w == "recru")
+    w = "recrû"_w;
+  else if (w == "cru")
+    w = "crû"_w;
   // The 1990 spellings write "mu" and "dissout".
-  else if (w == "mu" && !nouvOrtho) w = "mû"_w;
+  else if (w == "mu" && !nouvOrtho)
+    w = "mû"_w;
   else if (!nouvOrtho) {
     // absoute, absoutes: the masculine is absous.
     if (w.FinitPar("absouts") || w.FinitPar("dissouts")) w.Couper(1);
@@ -80,9 +85,7 @@ void TDesinence::Ajouter(const TInfoDesinence& d) {
   }
 }
 
-void TDesinence::Trier() {
-  std::sort(TbDesinence.begin(), TbDesinence.begin() + CountDes + 1, Avant);
-}
+void TDesinence::Trier() { std::sort(TbDesinence.begin(), TbDesinence.begin() + CountDes + 1, Avant); }
 
 // ---------------------------------------------------------------------------
 // Construction and lists
@@ -93,7 +96,9 @@ TRechercheInfinitif::TRechercheInfinitif(const TLexique& lexique, TMoteurCnj& mo
 }
 
 TRechercheInfinitif::TRechercheInfinitif(const TLexique& lexique)
-    : lexique_(lexique), moteurPropre_(std::make_unique<TMoteurCnj>()), moteur_(*moteurPropre_),
+    : lexique_(lexique),
+      moteurPropre_(std::make_unique<TMoteurCnj>()),
+      moteur_(*moteurPropre_),
       index_(lexique) {
   Initialiser();
 }
@@ -162,9 +167,12 @@ void TRechercheInfinitif::NormaliserGrille(TGrille& g, bool pronominal) {
       auto& c = g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
       if (c.Vide()) continue;
       if (retirerEnTete(c, TabPronomsInitial[static_cast<std::size_t>(p)])) continue;
-      if (p == 0) retirerEnTete(c, "j'    ");
-      else if (p == 2) retirerEnTete(c, "elle  ");
-      else if (p == 5) retirerEnTete(c, "elles ");
+      if (p == 0)
+        retirerEnTete(c, "j'    ");
+      else if (p == 2)
+        retirerEnTete(c, "elle  ");
+      else if (p == 5)
+        retirerEnTete(c, "elles ");
     }
   }
   if (!pronominal) return;
@@ -259,8 +267,8 @@ bool TRechercheInfinitif::VerifierCompose(const TCandidat& candidat, std::string
     for (int p = 0; p < NbPersonnes; ++p) {
       const auto c = g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue();
       if (c.empty()) continue;
-      const bool egal = (t == TpInfPas || t == TpParPas) ? c == texte
-                                                         : c.find(texte) != std::string_view::npos;
+      const bool egal =
+          (t == TpInfPas || t == TpParPas) ? c == texte : c.find(texte) != std::string_view::npos;
       if (!egal) continue;
       if (p == pNous || p == pIls) {
         const bool celluleS = FinitPar(c, "s");
@@ -303,8 +311,11 @@ bool TRechercheInfinitif::VerifierPassif(const TInfoVerbe& verbe, std::string_vi
   };
   auto permis = [&](int p) {
     switch (p) {
-      case pJe: case pTu: case pIl: return est(0) || est(1);
-      case pNous: case pIls: return est(2) || est(3) || (v.VbEmploi.VbAccordPp == 3 && est(0));
+      case pJe:
+      case pTu:
+      case pIl: return est(0) || est(1);
+      case pNous:
+      case pIls: return est(2) || est(3) || (v.VbEmploi.VbAccordPp == 3 && est(0));
       default: return est(0) || est(1) || est(2) || est(3);
     }
   };

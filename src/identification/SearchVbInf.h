@@ -63,10 +63,10 @@ struct THypothese {
   TGroupeVb GroupeDes = Gr1;  // endings row class that produced it
   TPersonne Personne = pJe;
   TTemps Temps = TpInfPre;
-  TVoix Voix = vActive;       // vPronominale for an essentially pronominal verb
-  TChaine30 Base;             // the stem used
-  TChaine30 Infinitif;        // the lexicon's text
-  TInfoVerbe EnregVerbe{};    // the lexicon record, ready for the engine
+  TVoix Voix = vActive;     // vPronominale for an essentially pronominal verb
+  TChaine30 Base;           // the stem used
+  TChaine30 Infinitif;      // the lexicon's text
+  TInfoVerbe EnregVerbe{};  // the lexicon record, ready for the engine
 };
 
 struct TCandidat {
@@ -82,14 +82,14 @@ struct TResultat {
 
 // Result codes of ChercherInfinitif.
 enum TCodeRecherche : int {
-  RechTrouve = 0,            // at least one verb found
-  RechRienTape = -1,         // nothing typed
-  RechTropDeMots = -2,       // more than three words
-  RechAuxInconnu = -3,       // the auxiliary word is no form of avoir or être
-  RechInfructueuse = -4,     // nothing found
-  RechPassifAvecAvoir = -5,  // two words: the passive needs être
-  RechPassifPremierMot = -6, // three words: the first is not avoir
-  RechPassifSecondMot = -7,  // three words: the second is not "été"
+  RechTrouve = 0,             // at least one verb found
+  RechRienTape = -1,          // nothing typed
+  RechTropDeMots = -2,        // more than three words
+  RechAuxInconnu = -3,        // the auxiliary word is no form of avoir or être
+  RechInfructueuse = -4,      // nothing found
+  RechPassifAvecAvoir = -5,   // two words: the passive needs être
+  RechPassifPremierMot = -6,  // three words: the first is not avoir
+  RechPassifSecondMot = -7,   // three words: the second is not "été"
 };
 
 // The texts proposed in vain during one search: the analysis often comes to
@@ -171,10 +171,10 @@ class TRechercheInfinitif {
   // A reflexive pronoun was typed before the form ("je me suis lavé"): every
   // candidate is verified in the pronominal voice, and not in the passive.
   bool VoixPronominaleSaisie = false;
-  bool AvecAuxiliaire = false;    // the form was typed with one auxiliary word
-  bool AuxAvoir = false;          // that auxiliary word is a form of avoir
-  bool HaiTrouve = false;         // the word starts with "haï" or "entre-haï"
-  bool TremaTrouve = false;       // another word with "ï" is analysed without it
+  bool AvecAuxiliaire = false;  // the form was typed with one auxiliary word
+  bool AuxAvoir = false;        // that auxiliary word is a form of avoir
+  bool HaiTrouve = false;       // the word starts with "haï" or "entre-haï"
+  bool TremaTrouve = false;     // another word with "ï" is analysed without it
 
  private:
   struct TAuxiliaireSaisi {

@@ -47,7 +47,7 @@ int CodeOuverture(int err, const std::string& chemin) {
       // A missing folder is a path not found; a missing file in an existing folder, a file not found.
       auto p = chemin.rfind('/');
       std::string dossier = p == std::string::npos ? "." : chemin.substr(0, p == 0 ? 1 : p);
-      struct stat st{};
+      struct stat st {};
       return (stat(dossier.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 2 : 3;
     }
     case ENOTDIR:
@@ -79,8 +79,7 @@ bool OctetImpossible(unsigned char c) { return c < DecalChiffre && c != '\r' && 
 
 }  // namespace
 
-ErreurLexique::ErreurLexique(std::string message)
-    : message_(std::move(message)), utf8_(VersUtf8(message_)) {}
+ErreurLexique::ErreurLexique(std::string message) : message_(std::move(message)), utf8_(VersUtf8(message_)) {}
 
 ErreurFichier::ErreurFichier(int code) : ErreurLexique(MessageFichier(code)), code_(code) {}
 ErreurFichier::ErreurFichier(int code, std::string message)
@@ -100,7 +99,8 @@ bool TLexique::InfinitifPlausible(std::string_view infinitif) {
       break;
     }
   // A blank only between two words ("en aller").
-  if (s.empty() || s.front() == ' ' || s.back() == ' ' || s.find("  ") != std::string_view::npos) return false;
+  if (s.empty() || s.front() == ' ' || s.back() == ' ' || s.find("  ") != std::string_view::npos)
+    return false;
   for (char c : s)
     if (c != ' ' && kLettres.find(c) == std::string_view::npos) return false;
   return FinInfinitive(s);
@@ -228,7 +228,7 @@ void TLexique::ChargerOctets(std::string_view octets, TGenerateur& g) {
 void TLexique::ChargerFichier(const std::string& chemin, TGenerateur& g) {
   // A pipe or a device is refused before it is opened: reading it could
   // block or never end.
-  struct stat st{};
+  struct stat st {};
   if (stat(chemin.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw ErreurFichier(5);
   errno = 0;
   FermerFd f{open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
@@ -248,7 +248,8 @@ void TLexique::ChargerFichier(const std::string& chemin, TGenerateur& g) {
       const ssize_t lu = read(f.fd, tampon.get(), kTampon);
       if (lu < 0 && errno == EINTR) continue;
       if (lu < 0)
-        throw ErreurFichier(1000 + EIO, Remplir("Erreur de lecture du fichier de données. (%d)"_w, 1000 + EIO));
+        throw ErreurFichier(1000 + EIO,
+                            Remplir("Erreur de lecture du fichier de données. (%d)"_w, 1000 + EIO));
       if (lu == 0) break;
       lecteur.Ajouter(tampon.get(), static_cast<std::size_t>(lu));
     }
@@ -281,9 +282,8 @@ void TLexique::AjusteVerbe(std::string_view infinitif) {
 void TLexique::Trier() {
   std::vector<std::uint32_t> ordre(entrees_.size());
   std::iota(ordre.begin(), ordre.end(), 0u);
-  std::sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return Cle(entrees_[a]) < Cle(entrees_[b]);
-  });
+  std::sort(ordre.begin(), ordre.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return Cle(entrees_[a]) < Cle(entrees_[b]); });
   std::vector<TEntree> tries;
   tries.reserve(entrees_.size());
   for (auto i : ordre) tries.push_back(entrees_[i]);

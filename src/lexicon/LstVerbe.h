@@ -129,9 +129,7 @@ class TLexique {
 
  private:
   static std::size_t Idx(int p) { return static_cast<std::size_t>(p); }
-  std::string_view Cle(const TEntree& e) const {
-    return std::string_view(cles_).substr(e.DebutCle, e.LgCle);
-  }
+  std::string_view Cle(const TEntree& e) const { return std::string_view(cles_).substr(e.DebutCle, e.LgCle); }
 
   // Exact spellings of the entries, for lookups that need no collation key: a
   // typed infinitive is usually spelled as the entry it names.  Each slot

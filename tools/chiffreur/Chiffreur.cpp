@@ -76,8 +76,7 @@ int Chiffrer(const std::string& entree, const std::string& sortie) {
     if (texte.empty() || texte[0] == '#') continue;
     std::istringstream in(texte);
     std::string modele, emploi, infinitif;
-    if (!std::getline(in, modele, '\t') || !std::getline(in, emploi, '\t') ||
-        !std::getline(in, infinitif)) {
+    if (!std::getline(in, modele, '\t') || !std::getline(in, emploi, '\t') || !std::getline(in, infinitif)) {
       std::cerr << entree << ":" << n << ": trois colonnes attendues\n";
       return 1;
     }

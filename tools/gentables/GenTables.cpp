@@ -40,7 +40,9 @@ int Ecrire(const std::string& sortie, const std::string& contenu);
 int Emplois(const std::string& entree, const std::string& sortie) {
   std::ifstream in(entree);
   if (!in) Echec(entree, 0, "fichier introuvable");
-  struct Ligne { long v[8]; };
+  struct Ligne {
+    long v[8];
+  };
   std::vector<Ligne> table;
   std::vector<bool> vue;
   std::string texte;
@@ -81,8 +83,8 @@ int Emplois(const std::string& entree, const std::string& sortie) {
       << "#include \"lexicon/Emplois.h\"\n\nnamespace rorur {\n\n"
       << "const TLigneEmploi TableEmplois[] = {\n";
   for (const auto& l : table) {
-    out << "    {" << l.v[0] << ", " << l.v[1] << ", " << l.v[2] << ", " << l.v[3] << ", " << l.v[4]
-        << ", " << l.v[5] << "u, " << l.v[6] << ", " << l.v[7] << "},\n";
+    out << "    {" << l.v[0] << ", " << l.v[1] << ", " << l.v[2] << ", " << l.v[3] << ", " << l.v[4] << ", "
+        << l.v[5] << "u, " << l.v[6] << ", " << l.v[7] << "},\n";
   }
   out << "};\n\nconst int NbLignesEmplois = " << table.size() << ";\n\n}  // namespace rorur\n";
   return Ecrire(sortie, out.str());
