@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "shell/Demarrage.h"
+#include "fenetres/principale/Demarrage.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

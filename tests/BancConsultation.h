@@ -6,12 +6,12 @@
 #include <QtTest>
 
 #include "BancFenetres.h"
-#include "consultation/FrmFlechir.h"
-#include "consultation/FrmFlexGlobale1.h"
-#include "consultation/FrmFlexMode.h"
-#include "consultation/FrmSelVb.h"
 #include "consultation/Lancement.h"
 #include "core/Cp1252.h"
+#include "fenetres/consultation/FrmFlechir.h"
+#include "fenetres/consultation/FrmFlexGlobale1.h"
+#include "fenetres/consultation/FrmFlexMode.h"
+#include "fenetres/consultation/FrmSelVb.h"
 
 namespace rorur::test {
 

@@ -14,7 +14,7 @@
 #include "core/Messages.h"
 #include "core/Options.h"
 #include "engine/FlechirVb.h"
-#include "shell/FrmRorur.h"
+#include "fenetres/principale/FrmRorur.h"
 
 namespace rorur::test {
 

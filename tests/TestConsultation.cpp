@@ -26,20 +26,20 @@
 #include <memory>
 
 #include "BancConsultation.h"
-#include "consultation/BarreCaracteres.h"
-#include "consultation/EditVerbe.h"
-#include "consultation/FrmFlechir.h"
-#include "consultation/FrmPref.h"
-#include "consultation/FrmSelMorph.h"
-#include "consultation/FrmSelVb.h"
-#include "consultation/FrmTrans.h"
+#include "commun/BarreCaracteres.h"
+#include "commun/EditVerbe.h"
+#include "commun/MenuVues.h"
+#include "commun/Placement.h"
 #include "consultation/Lancement.h"
-#include "consultation/MenuVues.h"
 #include "core/Cp1252.h"
 #include "core/Options.h"
 #include "engine/FlechirVb.h"
-#include "shell/FrmRorur.h"
-#include "shell/Placement.h"
+#include "fenetres/consultation/FrmFlechir.h"
+#include "fenetres/consultation/FrmPref.h"
+#include "fenetres/consultation/FrmSelMorph.h"
+#include "fenetres/consultation/FrmSelVb.h"
+#include "fenetres/consultation/FrmTrans.h"
+#include "fenetres/principale/FrmRorur.h"
 
 using namespace rorur;
 using namespace rorur::test;

@@ -24,14 +24,14 @@
 #include <QtTest>
 
 #include "BancFenetres.h"
-#include "consultation/BarreCaracteres.h"
-#include "exercises/FrmOptionTest.h"
-#include "exercises/FrmTestCl.h"
-#include "exercises/FrmTestCn.h"
-#include "exercises/FrmTestId.h"
-#include "shell/Aide.h"
-#include "shell/Placement.h"
-#include "shell/Texte.h"
+#include "commun/Aide.h"
+#include "commun/BarreCaracteres.h"
+#include "commun/Placement.h"
+#include "commun/Texte.h"
+#include "fenetres/exercices/FrmOptionTest.h"
+#include "fenetres/exercices/FrmTestCl.h"
+#include "fenetres/exercices/FrmTestCn.h"
+#include "fenetres/exercices/FrmTestId.h"
 
 using namespace rorur;
 using rorur::test::attentes;

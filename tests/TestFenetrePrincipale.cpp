@@ -25,20 +25,20 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "consultation/BarreCaracteres.h"
-#include "consultation/EditVerbe.h"
-#include "consultation/FrmFlechir.h"
-#include "consultation/FrmSelVb.h"
+#include "commun/Aide.h"
+#include "commun/BarreCaracteres.h"
+#include "commun/EditVerbe.h"
+#include "commun/Francais.h"
+#include "commun/FrmAide.h"
+#include "commun/MarqueOrthographe.h"
+#include "commun/MessageCentre.h"
+#include "commun/Placement.h"
+#include "commun/Texte.h"
 #include "core/Cp1252.h"
 #include "core/Options.h"
-#include "shell/Aide.h"
-#include "shell/Francais.h"
-#include "shell/FrmAide.h"
-#include "shell/FrmRorur.h"
-#include "shell/MarqueOrthographe.h"
-#include "shell/MessageCentre.h"
-#include "shell/Placement.h"
-#include "shell/Texte.h"
+#include "fenetres/consultation/FrmFlechir.h"
+#include "fenetres/consultation/FrmSelVb.h"
+#include "fenetres/principale/FrmRorur.h"
 
 using namespace rorur;
 

@@ -18,14 +18,14 @@
 #include <memory>
 
 #include "BancFenetres.h"
-#include "consultation/BarreCaracteres.h"
-#include "consultation/EditVerbe.h"
-#include "consultation/FrmGrep.h"
-#include "consultation/FrmSelVb.h"
+#include "commun/Aide.h"
+#include "commun/BarreCaracteres.h"
+#include "commun/EditVerbe.h"
 #include "core/Cp1252.h"
 #include "core/Options.h"
-#include "shell/Aide.h"
-#include "shell/FrmRorur.h"
+#include "fenetres/consultation/FrmGrep.h"
+#include "fenetres/consultation/FrmSelVb.h"
+#include "fenetres/principale/FrmRorur.h"
 
 using namespace rorur;
 using rorur::test::attentes;

@@ -15,18 +15,18 @@
 #include <QtTest>
 #include <array>
 
-#include "consultation/BarreCaracteres.h"
-#include "consultation/EditVerbe.h"
-#include "consultation/FrmFlechir.h"
-#include "consultation/FrmSelVb.h"
+#include "commun/BarreCaracteres.h"
+#include "commun/EditVerbe.h"
+#include "commun/MenuVues.h"
+#include "commun/Placement.h"
+#include "commun/Texte.h"
 #include "consultation/Lancement.h"
-#include "consultation/MenuVues.h"
-#include "consultation/VueConjugaison.h"
 #include "engine/FlechirVb.h"
-#include "identification/FrmDesToInf.h"
-#include "shell/FrmRorur.h"
-#include "shell/Placement.h"
-#include "shell/Texte.h"
+#include "fenetres/consultation/FrmFlechir.h"
+#include "fenetres/consultation/FrmSelVb.h"
+#include "fenetres/consultation/VueConjugaison.h"
+#include "fenetres/identification/FrmDesToInf.h"
+#include "fenetres/principale/FrmRorur.h"
 
 #include "BancFenetres.h"
 

@@ -19,13 +19,13 @@
 #include <QtTest>
 
 #include "BancConsultation.h"
-#include "consultation/BarreCommandes.h"
-#include "consultation/BoiteTemps.h"
-#include "consultation/EditVerbe.h"
-#include "consultation/FrmInfoVb.h"
-#include "consultation/GroupeInfoVerbe.h"
-#include "consultation/MenuVues.h"
-#include "shell/Texte.h"
+#include "commun/BarreCommandes.h"
+#include "commun/BoiteTemps.h"
+#include "commun/EditVerbe.h"
+#include "commun/GroupeInfoVerbe.h"
+#include "commun/MenuVues.h"
+#include "commun/Texte.h"
+#include "fenetres/consultation/FrmInfoVb.h"
 
 using namespace rorur;
 using namespace rorur::test;

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "shell/Dessins.h"
+#include "commun/Dessins.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

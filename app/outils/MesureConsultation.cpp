@@ -20,16 +20,16 @@
 #include <string>
 #include <vector>
 
-#include "consultation/EditVerbe.h"
-#include "consultation/FrmFlechir.h"
-#include "consultation/FrmFlexGlobale1.h"
-#include "consultation/FrmFlexMode.h"
-#include "consultation/FrmSelVb.h"
+#include "commun/EditVerbe.h"
+#include "commun/MenuVues.h"
+#include "commun/Texte.h"
 #include "consultation/Lancement.h"
-#include "consultation/MenuVues.h"
+#include "fenetres/consultation/FrmFlechir.h"
+#include "fenetres/consultation/FrmFlexGlobale1.h"
+#include "fenetres/consultation/FrmFlexMode.h"
+#include "fenetres/consultation/FrmSelVb.h"
+#include "fenetres/principale/FrmRorur.h"
 #include "outils/Mesures.h"
-#include "shell/FrmRorur.h"
-#include "shell/Texte.h"
 
 using namespace rorur;
 using namespace rorur::mesure;

@@ -17,9 +17,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "exercises/FrmExercice.h"
+#include "fenetres/exercices/FrmExercice.h"
+#include "fenetres/principale/FrmRorur.h"
 #include "outils/Mesures.h"
-#include "shell/FrmRorur.h"
 
 using namespace rorur;
 using namespace rorur::mesure;

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "consultation/EditVerbe.h"
-#include "identification/FrmDesToInf.h"
+#include "commun/EditVerbe.h"
+#include "commun/Texte.h"
+#include "fenetres/identification/FrmDesToInf.h"
+#include "fenetres/principale/FrmRorur.h"
 #include "identification/SearchVbInf.h"
 #include "outils/Mesures.h"
-#include "shell/FrmRorur.h"
-#include "shell/Texte.h"
 
 using namespace rorur;
 using namespace rorur::mesure;

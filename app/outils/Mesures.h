@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "commun/MessageCentre.h"
 #include "core/Alea.h"
 #include "core/Options.h"
+#include "fenetres/principale/FrmRorur.h"
 #include "lexicon/Chiffre.h"
-#include "shell/FrmRorur.h"
-#include "shell/MessageCentre.h"
 
 namespace rorur::mesure {
 

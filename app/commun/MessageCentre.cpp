@@ -1,0 +1,80 @@
+#include "commun/MessageCentre.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "commun/Aide.h"
+#include "commun/Placement.h"
+#include "commun/Texte.h"
+
+namespace rorur {
+
+namespace {
+
+// A message box placed at the centre of a window (or of the screen) once it
+// knows its own size.
+class TBoiteCentree : public QMessageBox {
+ public:
+  TBoiteCentree(QWidget* sur) : QMessageBox(sur), sur_(sur) {}
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    QRect zone;
+    if (sur_) {
+      zone = sur_->frameGeometry();
+    } else if (QScreen* ecran = QGuiApplication::primaryScreen()) {
+      zone = ecran->geometry();
+    }
+    QSize t = frameGeometry().size();
+    move(Centre(zone.left(), zone.width(), t.width()), Centre(zone.top(), zone.height(), t.height()));
+  }
+
+ private:
+  QWidget* sur_;
+};
+
+void PreparerBoite(QMessageBox& boite, const QString& texte, TBoutons boutons) {
+  boite.setWindowTitle(QStringLiteral("Rorur"));
+  boite.setTextFormat(Qt::PlainText);
+  boite.setText(texte);
+  if (boutons == TBoutons::OuiNon) {
+    boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    boite.setDefaultButton(QMessageBox::Yes);
+  } else {
+    boite.setStandardButtons(QMessageBox::Ok);
+    boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  }
+}
+
+}  // namespace
+
+TBouton MessageCentre(const QString& texte, TBoutons boutons, int aide) {
+  QWidget* active = QApplication::activeModalWidget();
+  if (!active) active = QApplication::activeWindow();
+  if (!active) active = FenetrePrincipale();
+  TBoiteCentree boite(active);
+  boite.setIcon(QMessageBox::NoIcon);
+  PreparerBoite(boite, texte, boutons);
+  TAide::DefinirContexte(&boite, aide);
+  int r = boite.exec();
+  if (boutons == TBoutons::Ok) return TBouton::Ok;
+  return r == QMessageBox::Yes ? TBouton::Oui : TBouton::Non;
+}
+
+TBouton TBoiteMessagesQt::Afficher(std::string_view texte, TBoutons boutons, int aide) {
+  return MessageCentre(TexteMessage(texte), boutons, aide);
+}
+
+void TBoiteMessagesQt::AfficherErreurFatale(std::string_view texte) {
+  TBoiteCentree boite(nullptr);
+  boite.setIcon(QMessageBox::Critical);
+  PreparerBoite(boite, TexteMessage(texte), TBoutons::Ok);
+  boite.exec();
+}
+
+}  // namespace rorur

@@ -1,0 +1,70 @@
+#include "commun/Placement.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace rorur {
+
+namespace {
+QPointer<QWidget> principale;
+bool etatNormal = false;
+}  // namespace
+
+QWidget* FenetrePrincipale() { return principale.data(); }
+void DefinirFenetrePrincipale(QWidget* fenetre) { principale = fenetre; }
+
+int Centre(int debut, int longueur, int longueurBoite) { return debut + longueur / 2 - longueurBoite / 2; }
+
+void PlacerCadre(QWidget* fenetre, int x, int y) {
+  if (!fenetre) return;
+  QWindow* w = fenetre->windowHandle();
+  if (!fenetre->isWindow() || !w || !w->handle() || !fenetre->isVisible()) {
+    // Before the window system knows the window, a position is the frame's;
+    // a hidden window keeps the frame it was shown with.
+    fenetre->move(x, y);
+    return;
+  }
+  // On the screen, perhaps not framed yet: the position is given as the
+  // frame's, which the window system keeps when it adds the frame.
+  w->setFramePosition(QPoint(x, y));
+}
+
+QPoint CoinCadre(const QWidget* fenetre) { return fenetre ? fenetre->frameGeometry().topLeft() : QPoint(); }
+
+void PlacerSurPrincipale(QWidget* fenetre) {
+  if (fenetre && principale) {
+    const QPoint coin = CoinCadre(principale);
+    PlacerCadre(fenetre, coin.x(), coin.y());
+  }
+}
+
+void CentrerSur(QWidget* fenetre, QWidget* autre) {
+  if (!fenetre) return;
+  if (!autre) autre = principale.data();
+  if (!autre) return;
+  QRect a = autre->frameGeometry();
+  QSize t = fenetre->frameGeometry().size();
+  // A window not framed yet takes the frame of the window it is centred on:
+  // the window system gives both the same.
+  if (t == fenetre->size() && !fenetre->isVisible() && fenetre->isWindow() && autre->isWindow())
+    t += a.size() - autre->size();
+  PlacerCadre(fenetre, std::max(0, Centre(a.left(), a.width(), t.width())),
+              std::max(0, Centre(a.top(), a.height(), t.height())));
+}
+
+void DefinirEtatNormal(bool demande) { etatNormal = demande; }
+bool EtatNormalDemande() { return etatNormal; }
+
+void AppliquerEtatNormal(QWidget* fenetre, bool seulement96Dpi) {
+  if (!fenetre || !etatNormal) return;
+  if (seulement96Dpi) {
+    QScreen* ecran = fenetre->screen();
+    if (!ecran || qRound(ecran->logicalDotsPerInch()) != 96) return;
+  }
+  fenetre->setWindowState(fenetre->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+}  // namespace rorur

@@ -1,0 +1,50 @@
+#include "fenetres/consultation/FrmTrans.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "commun/Aide.h"
+#include "commun/Placement.h"
+
+namespace rorur {
+
+TFrmTrans::TFrmTrans(const QString& titre, const QColor& couleur, int toucheFermeture, const QRect& boite,
+                     const QStringList& lignes, QWidget* parent)
+    : QDialog(parent), frmKey_(toucheFermeture) {
+  setObjectName(QStringLiteral("FrmTrans"));
+  setWindowTitle(titre);
+  TAide::DefinirContexte(this, 66);
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  memNeg = new QPlainTextEdit(this);
+  memNeg->setObjectName(QStringLiteral("memNeg"));
+  memNeg->setReadOnly(true);
+  memNeg->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memNeg->setFrameStyle(QFrame::NoFrame);
+  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  f.setBold(true);
+  f.setPointSize(12);
+  memNeg->setFont(f);
+  QPalette p = memNeg->palette();
+  p.setColor(QPalette::Base, couleur);
+  p.setColor(QPalette::Text, Qt::black);
+  memNeg->setPalette(p);
+  memNeg->setPlainText(lignes.join(QLatin1Char('\n')));
+  memNeg->moveCursor(QTextCursor::Start);
+  l->addWidget(memNeg);
+  setFixedSize(boite.size());
+  move(boite.left(), boite.top() - boite.height() + 20);
+  AppliquerEtatNormal(this, true);
+}
+
+void TFrmTrans::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == frmKey_ || e->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+}  // namespace rorur
