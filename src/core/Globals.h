@@ -108,6 +108,11 @@ struct TInfoVerbe {
 
 struct TObjVerbe {
   TParamVerbe O_VbParam;
+  // How common the verb is: 1 for the commonest, 0 when the data gives no rank
+  // (read as the rarest).  See lexicon/Usage.h.
+  std::uint16_t O_RangUsage = 0;
+  // The verb's main sense is crude or offensive: never drawn or suggested first.
+  bool O_Grossier = false;
 };
 
 struct TReponse {
