@@ -1,4 +1,9 @@
-#include "Corriger.h"
+// "rorur-cli corriger": the diagnosis of the conjugation exercise for a typed
+// answer to one question (verb, tense, person), or for a batch of questions.
+// Exit status: 0 every answer was accepted, 1 at least one was not (or its
+// question could not be asked), 2 a usage error, 3 the lexicon could not be
+// loaded.
+#include "Arguments.h"
 #include "Sortie.h"
 
 #include <istream>
@@ -16,6 +21,24 @@
 namespace rorur::cli {
 
 namespace {
+
+constexpr std::string_view kResume =
+    "  rorur-cli corriger [options] VERBE TEMPS PERSONNE RÉPONSE\n"
+    "                                         corrige une réponse à l'exercice de conjugaison (« - » lit\n"
+    "                                         une question par ligne : les quatre champs séparés par des "
+    "tabulations)\n";
+
+constexpr std::string_view kDetails = R"(Options de « corriger » :
+  --voix active|passive|pronominale
+  --auxiliaire avoir|etre     (verbes qui se conjuguent avec l'un ou l'autre)
+  --feminin                   pronoms féminins (elle, elles)
+  --rectifications            orthographe rectifiée de 1990
+  --lexique CHEMIN            lit un autre fichier de données
+TEMPS (0 à 20) et PERSONNE (colonne 0 à 5) se numérotent comme dans le format tsv de
+« conjuguer ». Le diagnostic s'écrit tel que l'exercice l'affiche (« Tout est juste. »,
+« Vous avez oublié d'élider le pronom. ») ; les majuscules de la réponse se lisent en minuscules.
+Code de sortie 0 quand la réponse est acceptée, 1 sinon.
+)";
 
 struct TOptions {
   std::optional<TVoix> voix;
@@ -148,50 +171,21 @@ std::vector<std::string_view> Champs(std::string_view ligne) {
   }
 }
 
-}  // namespace
-
-int Corriger(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
-             std::ostream& erreurs) {
+int Corriger(TArguments& a, const TFlux& flux) {
+  auto& [entree, sortie, erreurs] = flux;
   TOptions o;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const std::string& x = a[i];
-    auto valeur = [&](std::string& v) {
-      if (i + 1 >= a.size()) return false;
-      v = a[++i];
-      return true;
-    };
-    std::string v;
-    if (x == "--lexique") {
-      if (!valeur(o.lexique)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
-    } else if (x == "--voix") {
-      if (!valeur(v)) return ErreurUsage(erreurs, "--voix demande active, passive ou pronominale.");
-      if (v == "active")
-        o.voix = vActive;
-      else if (v == "passive")
-        o.voix = vPassive;
-      else if (v == "pronominale")
-        o.voix = vPronominale;
-      else
-        return ErreurUsage(erreurs, "voix inconnue : « " + v + " » (active, passive ou pronominale).");
-    } else if (x == "--auxiliaire") {
-      if (!valeur(v)) return ErreurUsage(erreurs, "--auxiliaire demande avoir ou etre.");
-      if (v == "avoir")
-        o.auxiliaire = auxAvoir;
-      else if (v == "etre" || v == "être")
-        o.auxiliaire = auxEtre;
-      else
-        return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir ou etre).");
-    } else if (x == "--feminin" || x == "--féminin") {
-      o.feminin = true;
-    } else if (x == "--rectifications") {
-      o.rectifications = true;
-    } else if (x.size() > 1 && x[0] == '-' && x != "-" && o.positionnels.size() < 3) {
-      return ErreurUsage(erreurs, "option inconnue pour « corriger » : « " + x + " ».");
-    } else {
-      // The answer may begin with a hyphen; after three fields everything is the answer.
-      o.positionnels.push_back(x);
-    }
-  }
+  OptionLexique(a, o.lexique);
+  OptionVoix(a, o.voix);
+  OptionAuxiliaire(a, o.auxiliaire);
+  a.Drapeau({"--feminin", "--féminin"}, o.feminin);
+  a.Drapeau({"--rectifications"}, o.rectifications);
+  a.Positionnels([&](const std::string& x) {
+    o.positionnels.push_back(x);
+    // The answer may begin with a hyphen; after three fields everything is the answer.
+    if (o.positionnels.size() >= 3) a.TiretsPositionnels();
+    return std::string();
+  });
+  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
   const bool lot = o.positionnels.size() == 1 && o.positionnels[0] == "-";
   if (!lot && o.positionnels.size() != 4)
     return ErreurUsage(
@@ -227,5 +221,9 @@ int Corriger(const std::vector<std::string>& a, std::istream& entree, std::ostre
   }
   return tout ? 0 : 1;
 }
+
+}  // namespace
+
+extern const TCommande CommandeCorriger = {"corriger", kResume, kDetails, {}, Corriger};
 
 }  // namespace rorur::cli

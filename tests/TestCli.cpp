@@ -237,6 +237,108 @@ TEST(Cli, ErreursDUtilisation) {
   EXPECT_NE(out.str().find("conjuguer"), std::string::npos);
 }
 
+// Every command answers --help and -h with its own help, wherever it stands
+// among the options and before the lexicon is read.
+struct TCasAide {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string debut;  // a line of that command's help
+};
+
+class AideDeLaCommande : public ::testing::TestWithParam<TCasAide> {};
+
+TEST_P(AideDeLaCommande, SurLaSortieStandard) {
+  const auto& c = GetParam();
+  for (const char* aide : {"--help", "-h"}) {
+    std::vector<std::string> args = c.arguments;
+    args.insert(args.end(), {aide, "--lexique", "/nulle/part/vorav00.dat"});
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Executer(args, in, out, err), 0) << aide;
+    EXPECT_EQ(err.str(), "") << aide;
+    EXPECT_NE(out.str().find(c.debut), std::string::npos) << aide << "\n" << out.str();
+    // Its own help, not the list of every command.
+    EXPECT_EQ(out.str().find("rorur-cli --version"), std::string::npos) << aide;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, AideDeLaCommande,
+    ::testing::Values(
+        TCasAide{"conjuguer", {"conjuguer", "--voix", "passive", "aimer"}, "  --seconde-forme"},
+        TCasAide{"identifier", {"identifier", "--format", "tsv"}, "Format tsv de « identifier »"},
+        TCasAide{"corriger", {"corriger", "aimer"}, "  rorur-cli corriger [options] VERBE TEMPS PERSONNE"},
+        TCasAide{"exercice", {"exercice", "conjuguer"}, "  --graine N"},
+        TCasAide{"lister", {"lister", "--groupe", "1"}, "  --modele MODELE"},
+        TCasAide{"statistiques", {"statistiques"}, "rorur-cli statistiques [--lexique CHEMIN]"},
+        TCasAide{"grille", {"grille", "--rectifications"}, "Lit sur l'entrée standard des lignes"}),
+    [](const ::testing::TestParamInfo<TCasAide>& i) { return std::string(i.param.nom); });
+
+// What every command refuses, and how it says so (the message's first line).
+struct TCasRefus {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string erreur;
+};
+
+class RefusDUneCommande : public ::testing::TestWithParam<TCasRefus> {};
+
+TEST_P(RefusDUneCommande, CodeEtMessage) {
+  const auto& c = GetParam();
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::Executer(c.arguments, in, out, err), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "rorur-cli : " + c.erreur + "\nTapez « rorur-cli --help » pour l'aide.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RefusDUneCommande,
+    ::testing::Values(
+        TCasRefus{"conjuguer_option", {"conjuguer", "--passif", "aimer"}, "option inconnue : « --passif »."},
+        TCasRefus{"identifier_option",
+                  {"identifier", "-v", "aimons"},
+                  "option inconnue pour « identifier » : « -v »."},
+        TCasRefus{"corriger_option_avant_la_reponse",
+                  {"corriger", "aimer", "--x", "3", "0", "a"},
+                  "option inconnue pour « corriger » : « --x »."},
+        TCasRefus{"exercice_option",
+                  {"exercice", "classer", "--graines", "3"},
+                  "option inconnue pour « exercice » : « --graines »."},
+        TCasRefus{"lister_mot", {"lister", "verbes"}, "option inconnue pour « lister » : « verbes »."},
+        TCasRefus{"statistiques_mot",
+                  {"statistiques", "tout"},
+                  "option inconnue pour « statistiques » : « tout »."},
+        TCasRefus{"grille_mot", {"grille", "lignes", "-"}, "option inconnue pour « grille » : « lignes »."},
+        TCasRefus{
+            "valeur_manquante", {"conjuguer", "aimer", "--forme"}, "--forme demande une forme de phrase."},
+        TCasRefus{"valeur_inconnue",
+                  {"corriger", "--auxiliaire", "etres", "aimer", "3", "0", "a"},
+                  "auxiliaire inconnu : « etres » (avoir ou etre)."},
+        TCasRefus{"lexique_sans_chemin", {"statistiques", "--lexique"}, "--lexique demande un chemin."},
+        TCasRefus{"deux_exercices", {"exercice", "classer", "-"}, "un seul exercice à la fois : « - »."},
+        TCasRefus{"grille_sans_entree",
+                  {"grille", "--feminin"},
+                  "« grille » lit ses verbes sur l'entrée standard (« - »)."},
+        TCasRefus{"commande_inconnue", {"conjugue", "aimer"}, "commande inconnue : « conjugue »."},
+        TCasRefus{"aucune_commande", {}, "aucune commande."}),
+    [](const ::testing::TestParamInfo<TCasRefus>& i) { return std::string(i.param.nom); });
+
+// The general help lists every command, and says how to reach each one's.
+TEST(Cli, AideGenerale) {
+  for (const char* aide : {"--help", "-h", "aide"}) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Executer({aide}, in, out, err), 0);
+    for (const char* commande :
+         {"conjuguer", "identifier", "corriger", "exercice", "lister", "statistiques", "grille"})
+      EXPECT_NE(out.str().find("\n  rorur-cli " + std::string(commande) + " "), std::string::npos)
+          << commande;
+    EXPECT_NE(out.str().find("rorur-cli COMMANDE --help"), std::string::npos);
+    EXPECT_NE(out.str().find("Options de « corriger » :\n  --voix"), std::string::npos);
+  }
+}
+
 TEST(Cli, Statistiques) {
   auto r = Lancer({"statistiques"});
   EXPECT_EQ(r.code, 0);
