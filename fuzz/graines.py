@@ -95,7 +95,7 @@ def main():
 
     lignes = []
     for l in (RACINE / "data" / "lexique.tsv").read_text(encoding="utf-8").splitlines():
-        champs = l.split("\t")
+        champs = l.split("\t")[:3]  # model, usage row, infinitive; the usage rank and marks follow
         if l.startswith("#") or len(champs) != 3:
             continue
         b = cp1252(f"{int(champs[0]):03d}{int(champs[1]):04d}{champs[2]}")

@@ -7,12 +7,10 @@ namespace rorur {
 std::uint16_t RangUsage(const TObjVerbe& v) { return v.O_RangUsage; }
 
 TClasseUsage ClasseUsage(const TObjVerbe& v) {
-  // Provisional bounds until the data carries ranks.
-  const std::uint16_t r = v.O_RangUsage;
-  if (r == 0) return TClasseUsage::Rare;
-  if (r <= 500) return TClasseUsage::TresCourant;
-  if (r <= 2000) return TClasseUsage::Courant;
-  return TClasseUsage::Rare;
+  // The data file gives the class with the rank (the builder sets the bounds).
+  return v.O_ClasseUsage >= 2   ? TClasseUsage::TresCourant
+         : v.O_ClasseUsage == 1 ? TClasseUsage::Courant
+                                : TClasseUsage::Rare;
 }
 
 bool EstGrossier(const TObjVerbe& v) { return v.O_Grossier; }
