@@ -424,6 +424,112 @@ TEST_F(ExerciceIdentification, Solution) {
   EXPECT_TRUE(ex_.Cadre.Autre);
 }
 
+// Right answers written otherwise than the program's own: another verb
+// whose form is the same there, the other spelling of the infinitive, the
+// ordinals of French typography, a final full stop; and what a wrong
+// answer's labels would give.
+class IdentificationAutresReponses : public ::testing::Test {
+ protected:
+  IdentificationAutresReponses()
+      : lexique_(LexiqueDe(
+            {"0020002être", "0660001suivre", "0770001connaître", "0960001connaitre", "0220001finir"})),
+        banc_(lexique_),
+        ex_(banc_.tirage) {
+    ex_.Cadre.Ouvrir();
+  }
+
+  void Poser(const char* verbe, TTemps t, TPersonne p) {
+    TParamTest o = ParamTestIdDefaut();
+    o.DefinirMot(TParamTest::OfsUnePersonne, 1);
+    for (int k = 0; k < 50000; ++k) {
+      ASSERT_EQ(ex_.NouveauTest(o), TirageReussi);
+      if (banc_.tirage.TempsQuestion == t && banc_.tirage.PersonneQuestion == p &&
+          U(banc_.moteur.VerbeCourant.VbNom.Vue()) == verbe)
+        return;
+    }
+    FAIL() << "question jamais tirée";
+  }
+
+  TCorrectionId Corriger(const char* inf, const char* mode, const char* temps, const char* personne) {
+    const auto liste = ListeTempsDuMode(W(mode));
+    return ex_.Corriger({W(inf), W(mode), W(temps), W(personne), ""}, liste);
+  }
+
+  TLexique lexique_;
+  TBanc banc_;
+  TExerciceIdentification ex_;
+};
+
+TEST_F(IdentificationAutresReponses, JustesAutrementEcrites) {
+  struct {
+    const char* verbe;
+    TTemps t;
+    TPersonne p;
+    const char *inf, *mode, *temps, *personne;
+    const char* explication;  // "" when none
+  } cas[] = {
+      // "je suis": être and suivre.
+      {"être", TpIndPre, pJe, "suivre", "Indicatif", "Présent", "1° personne du singulier",
+       "C'est aussi une forme de « suivre » ; la question la tirait de « être »."},
+      {"suivre", TpIndPre, pJe, "être", "Indicatif", "Présent", "1° personne du singulier",
+       "C'est aussi une forme de « être » ; la question la tirait de « suivre »."},
+      {"connaître", TpIndPre, pIl, "connaitre", "Indicatif", "Présent", "3° personne du singulier",
+       "Vous avez écrit l'infinitif dans l'orthographe rectifiée de 1990 ; la question suit l'orthographe "
+       "traditionnelle."},
+      {"connaitre", TpIndPre, pIl, "connaître", "indicatif", "présent", "3° personne du singulier",
+       "Vous avez écrit l'infinitif dans l'orthographe traditionnelle ; la question suit l'orthographe "
+       "rectifiée de 1990."},
+      {"finir", TpIndPre, pNous, "finir", "Indicatif", "Présent", "1re personne du pluriel", ""},
+      {"finir", TpIndPre, pNous, "Finir.", "Indicatif.", "Présent.", "premiere personne du pluriel.", ""},
+      {"finir", TpIndPre, pVous, "finir", "Indicatif", "Présent", "2e personne du pluriel", ""},
+      {"finir", TpIndPre, pVous, "finir", "Indicatif", "Présent", "deuxième personne du pluriel", ""},
+      {"finir", TpCndPf1, pIls, "finir", "Conditionnel", "Passé 1re forme", "3e personne du pluriel", ""},
+  };
+  for (const auto& c : cas) {
+    Poser(c.verbe, c.t, c.p);
+    const TCorrectionId r = Corriger(c.inf, c.mode, c.temps, c.personne);
+    EXPECT_TRUE(r.Juste) << c.verbe << " " << c.inf << " " << c.personne << " : " << U(r.Message);
+    EXPECT_EQ(U(r.Explication), c.explication) << c.verbe << " " << c.inf;
+    EXPECT_EQ(r.Genre, TGenreErreur::Aucune);
+  }
+}
+
+TEST_F(IdentificationAutresReponses, CeQueDonneLaReponseFausse) {
+  Poser("finir", TpIndPre, pJe);
+  TCorrectionId r = Corriger("finir", "Indicatif", "Imparfait", "1° personne du singulier");
+  EXPECT_FALSE(r.Juste);
+  EXPECT_EQ(
+      U(r.Texte()),
+      "Ce n'est pas ce temps.\rÀ l'imparfait de l'indicatif, à la 1° personne du singulier, ce serait « je "
+      "finissais ».");
+  EXPECT_EQ(r.Genre, TGenreErreur::AutreCellule);
+  // Another verb: what it gives there.
+  r = Corriger("suivre", "Indicatif", "Présent", "1° personne du singulier");
+  EXPECT_EQ(
+      U(r.Texte()),
+      "Ce n'est pas cet infinitif.\rAu présent de l'indicatif, à la 1° personne du singulier, « suivre » "
+      "donne « je suis ».");
+  r = Corriger("finnir", "Indicatif", "Présent", "1° personne du singulier");
+  EXPECT_EQ(U(r.Explication), "« finnir » n'est pas un verbe de la liste.");
+  EXPECT_EQ(r.Genre, TGenreErreur::Autre);
+  // A label that is no pair (a tense of another mood) says nothing more.
+  r = Corriger("finir", "Indicatif", "Passé", "1° personne du singulier");
+  EXPECT_EQ(U(r.Explication), "");
+}
+
+TEST(LibelleOrdinal, LesOrdinauxDuFrancais) {
+  for (auto [ecrit, lu] : {std::pair{"1re personne du singulier", "1° personne du singulier"},
+                           {"1ère personne du pluriel", "1° personne du pluriel"},
+                           {"3E PERSONNE DU PLURIEL", "3° personne du pluriel"},
+                           {"seconde personne du singulier", "2° personne du singulier"},
+                           {"passé 2e forme", "Passé 2° forme"},
+                           // Not a label once read: unchanged.
+                           {"1re personne", "1re personne"},
+                           {"12e personne du pluriel", "12e personne du pluriel"},
+                           {"personne du singulier", "personne du singulier"}})
+    EXPECT_EQ(U(LibelleOrdinal(W(ecrit))), lu) << ecrit;
+}
+
 TEST(ListeTempsDuMode, SelonLeMode) {
   EXPECT_EQ(ListeTempsDuMode("Indicatif").size(), 8u);
   EXPECT_EQ(U(ListeTempsDuMode("subjonctif")[2]), "Passé");
@@ -443,6 +549,8 @@ TEST(CaractereSaisi, ParChamp) {
   } cas[] = {
       {"conjugaison_lettre", TChampSaisie::Conjugaison, "a", "a"},
       {"conjugaison_apostrophe", TChampSaisie::Conjugaison, "'", "'"},
+      {"conjugaison_apostrophe_typographique", TChampSaisie::Conjugaison, "’", "'"},
+      {"conjugaison_guillemet_simple", TChampSaisie::Conjugaison, "‘", "'"},
       {"conjugaison_trait", TChampSaisie::Conjugaison, "-", "-"},
       {"conjugaison_espace", TChampSaisie::Conjugaison, " ", " "},
       {"conjugaison_accent", TChampSaisie::Conjugaison, "ê", "ê"},
@@ -456,6 +564,7 @@ TEST(CaractereSaisi, ParChamp) {
       {"infinitif_majuscule_accent", TChampSaisie::Infinitif, "É", "é"},
       {"infinitif_oe_majuscule", TChampSaisie::Infinitif, "Œ", "œ"},
       {"infinitif_point", TChampSaisie::Infinitif, ".", ""},
+      {"infinitif_apostrophe_typographique", TChampSaisie::Infinitif, "’", "'"},
       {"mode_e_aigu", TChampSaisie::Mode, "é", "é"},
       {"mode_espace", TChampSaisie::Mode, " ", ""},
       {"mode_e_grave", TChampSaisie::Mode, "è", ""},
@@ -465,6 +574,7 @@ TEST(CaractereSaisi, ParChamp) {
       {"temps_apostrophe", TChampSaisie::Temps, "'", ""},
       {"personne_trois", TChampSaisie::Personne, "3", "3"},
       {"personne_apostrophe", TChampSaisie::Personne, "'", "'"},
+      {"personne_apostrophe_typographique", TChampSaisie::Personne, "’", "'"},
       {"personne_e_aigu", TChampSaisie::Personne, "é", ""},
   };
   for (const auto& c : cas) {

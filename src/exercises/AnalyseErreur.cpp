@@ -49,40 +49,6 @@ std::string_view DernierMot(std::string_view s) {
 
 constexpr std::array<std::string_view, NbPersonnes> kPronoms = {"je", "tu", "il", "nous", "vous", "ils"};
 
-std::string_view NomTemps(int t) {
-  static constexpr std::array<std::string_view, NbTemps> noms = {
-      "l'infinitif présent"_w,
-      "le participe présent"_w,
-      "l'impératif présent"_w,
-      "le présent de l'indicatif"_w,
-      "l'imparfait de l'indicatif",
-      "le passé simple"_w,
-      "le futur simple",
-      "le subjonctif présent"_w,
-      "le subjonctif imparfait",
-      "le conditionnel présent"_w,
-      "l'infinitif passé"_w,
-      "le participe passé"_w,
-      "l'impératif passé"_w,
-      "le passé composé"_w,
-      "le plus-que-parfait",
-      "le passé antérieur"_w,
-      "le futur antérieur"_w,
-      "le subjonctif passé"_w,
-      "le subjonctif plus-que-parfait",
-      "le conditionnel passé"_w,
-      "le conditionnel passé 2e forme"_w,
-  };
-  return noms[static_cast<std::size_t>(t)];
-}
-
-// "au futur simple", "à l'imparfait de l'indicatif".
-std::string AuTemps(int t) {
-  const std::string_view n = NomTemps(t);
-  if (n.starts_with("le ")) return "au " + std::string(n.substr(3));
-  return std::string("à "_w) + std::string(n);
-}
-
 bool EstQue(std::string_view m) { return m == "que" || m == "qu'"; }
 
 bool EstElidable(char c) { return EstVoyelle(c) || c == 'h'; }
@@ -837,6 +803,39 @@ TExplication TAnalyse::Expliquer() {
 }
 
 }  // namespace
+
+std::string_view NomTemps(int t) {
+  static constexpr std::array<std::string_view, NbTemps> noms = {
+      "l'infinitif présent"_w,
+      "le participe présent"_w,
+      "l'impératif présent"_w,
+      "le présent de l'indicatif"_w,
+      "l'imparfait de l'indicatif",
+      "le passé simple"_w,
+      "le futur simple",
+      "le subjonctif présent"_w,
+      "le subjonctif imparfait",
+      "le conditionnel présent"_w,
+      "l'infinitif passé"_w,
+      "le participe passé"_w,
+      "l'impératif passé"_w,
+      "le passé composé"_w,
+      "le plus-que-parfait",
+      "le passé antérieur"_w,
+      "le futur antérieur"_w,
+      "le subjonctif passé"_w,
+      "le subjonctif plus-que-parfait",
+      "le conditionnel passé"_w,
+      "le conditionnel passé 2e forme"_w,
+  };
+  return noms[static_cast<std::size_t>(t)];
+}
+
+std::string AuTemps(int t) {
+  const std::string_view n = NomTemps(t);
+  if (n.starts_with("le ")) return "au " + std::string(n.substr(3));
+  return std::string("à "_w) + std::string(n);
+}
 
 TExplication ExpliquerErreur(const TDonneesQuestion& d, const TValidReponse& verdict, TMoteurCnj& moteur) {
   if (verdict.NumMess == DiagJuste) return {};

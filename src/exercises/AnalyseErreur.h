@@ -19,6 +19,11 @@ struct TExplication {
   std::string Texte;  // one line, Windows-1252; may be empty when the kind alone is known
 };
 
+// A tense with its article, as a sentence names it ("le futur simple",
+// "l'imparfait de l'indicatif"), and after "à" ("au futur simple").
+std::string_view NomTemps(int t);
+std::string AuTemps(int t);
+
 // `verdict` is a copy of the question's validator that has just refused the
 // answer (its NumMess and the learner's words are set).  `moteur` conjugates
 // the regular verbs that the learner may have followed.

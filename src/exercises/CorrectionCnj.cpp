@@ -39,20 +39,6 @@ std::string_view DernierMot(std::string_view s) {
   return p == std::string_view::npos ? s : s.substr(p + 1);
 }
 
-// Whether an entry writes its infinitive in the spelling of 1990: the
-// variants of the lexicon differ from the traditional ones by a circumflex
-// on i or u, or by asseoir's e.
-bool Rectifiee(const TLexique& lexique, std::string_view infinitif) {
-  const int p = AutreOrthographe(lexique, infinitif);
-  if (p < 0) return false;
-  auto accents = [](std::string_view s) {
-    return std::count_if(s.begin(), s.end(),
-                         [](char c) { return c == Car1252<"î">() || c == Car1252<"û">(); });
-  };
-  const std::string_view autre = lexique.Infinitif(p);
-  return autre.size() > infinitif.size() || accents(autre) > accents(infinitif);
-}
-
 std::string NoteOrthographe(bool rectifiee) {
   return std::string(rectifiee ? "Vous avez écrit l'orthographe rectifiée de 1990 ; la question suit "
                                  "l'orthographe traditionnelle."_w
@@ -125,6 +111,19 @@ int AutreOrthographe(const TLexique& lexique, std::string_view infinitif) {
   return -1;
 }
 
+bool OrthographeRectifiee(const TLexique& lexique, std::string_view infinitif) {
+  // The variants of the lexicon differ from the traditional ones by a
+  // circumflex on i or u, or by asseoir's e.
+  const int p = AutreOrthographe(lexique, infinitif);
+  if (p < 0) return false;
+  auto accents = [](std::string_view s) {
+    return std::count_if(s.begin(), s.end(),
+                         [](char c) { return c == Car1252<"î">() || c == Car1252<"û">(); });
+  };
+  const std::string_view autre = lexique.Infinitif(p);
+  return autre.size() > infinitif.size() || accents(autre) > accents(infinitif);
+}
+
 TCorrecteurCnj::TCorrecteurCnj() : moteur_(std::make_unique<TMoteurCnj>()) {}
 TCorrecteurCnj::~TCorrecteurCnj() = default;
 
@@ -166,7 +165,7 @@ bool TCorrecteurCnj::Preparer(const TQuestionCnj& q, const TInfoVerbe& etre, con
     formes.emplace_back(second, std::move(note));
   }
   // The other spelling, of the same entry and of the entry that writes it.
-  const bool entreeRectifiee = lexique && Rectifiee(*lexique, base.VbNom.Vue());
+  const bool entreeRectifiee = lexique && OrthographeRectifiee(*lexique, base.VbNom.Vue());
   for (const auto& [verbe, note] : formes) {
     AjouterAutre(verbe, !q.NouvOrtho, note.empty() ? NoteOrthographe(!q.NouvOrtho || entreeRectifiee) : note);
     if (!lexique) continue;

@@ -60,6 +60,9 @@ TCorrection CorrigerReponse(TValidReponse& v, std::string_view tape);
 // The entry of the lexicon that writes the same verb in the other spelling
 // ("connaitre" for "connaître", "assoir" for "asseoir", and back), or -1.
 int AutreOrthographe(const TLexique& lexique, std::string_view infinitif);
+// The entry writes its infinitive in the spelling of 1990 ("connaitre",
+// "assoir"): it has a traditional counterpart.
+bool OrthographeRectifiee(const TLexique& lexique, std::string_view infinitif);
 
 class TCorrecteurCnj {
  public:

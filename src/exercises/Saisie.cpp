@@ -12,6 +12,11 @@ char CaractereSaisi(TChampSaisie champ, char c) {
   const bool minuscule = c >= 'a' && c <= 'z';
   const char degre = Car1252<"°">();
   const char eAigu = Car1252<"é">();
+  // The apostrophes of word processors and phones are apostrophes.
+  if ((champ == TChampSaisie::Conjugaison || champ == TChampSaisie::Infinitif ||
+       champ == TChampSaisie::Personne) &&
+      (c == Car1252<"’">() || c == Car1252<"‘">()))
+    c = '\'';
   switch (champ) {
     case TChampSaisie::Infinitif:
       c = static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(c)));
