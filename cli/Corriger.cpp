@@ -36,7 +36,13 @@ constexpr std::string_view kDetails = R"(Options de « corriger » :
   --lexique CHEMIN            lit un autre fichier de données
 TEMPS (0 à 20) et PERSONNE (colonne 0 à 5) se numérotent comme dans le format tsv de
 « conjuguer ». Le diagnostic s'écrit tel que l'exercice l'affiche (« Tout est juste. »,
-« Vous avez oublié d'élider le pronom. ») ; les majuscules de la réponse se lisent en minuscules.
+« Vous avez oublié d'élider le pronom. ») ; quand le programme reconnaît l'erreur, une ligne
+l'explique (« C'est le futur simple ; on demande le conditionnel présent. »). Toute réponse
+juste est acceptée : l'autre conjugaison d'un verbe qui en a deux (je paye, je paie), une
+variante (je puis), l'une ou l'autre orthographe (une ligne dit laquelle a été écrite),
+l'apostrophe typographique, un point final ; les majuscules se lisent en minuscules.
+En lot (« - »), chaque question donne une ligne : le diagnostic, puis, s'il y en a une,
+une tabulation et l'explication.
 Code de sortie 0 quand la réponse est acceptée, 1 sinon.
 )";
 
@@ -73,11 +79,7 @@ std::optional<int> Nombre(std::string_view s, int premier, int dernier) {
 class TCorrecteur {
  public:
   TCorrecteur(const TLexique& lexique, const TOptions& o, TSortie& sortie, std::ostream& erreurs)
-      : lexique_(lexique), o_(o), out_(sortie), err_(erreurs) {
-    moteur_.InfoEtre = lexique.InfoEtre();
-    moteur_.NouvOrtho = o.rectifications ? 1 : 0;
-    moteur_.GenrePronom = o.feminin ? 3 : 0;
-  }
+      : lexique_(lexique), o_(o), out_(sortie), err_(erreurs) {}
 
   bool Lot = false;  // questions read from the input, one per line
 
@@ -89,10 +91,12 @@ class TCorrecteur {
     const auto p = Nombre(personneTexte, 0, NbPersonnes - 1);
     if (!p) return Refus(verbeUtf8, "La personne est un nombre de 0 à 5"_w);
     if (!Preparer(verbeUtf8, static_cast<TTemps>(*t), static_cast<TPersonne>(*p))) return false;
-    // Capitals are read as small letters; a character that the program does
-    // not know stays a wrong character.
-    const TCorrection c = CorrigerReponse(valid_, MinusculesCp1252(DepuisUtf8Approche(reponseUtf8)));
-    out_.W(c.Message).Car('\n');
+    // A character that the program does not know stays a wrong character.
+    const TCorrection c = correcteur_.Corriger(DepuisUtf8Approche(reponseUtf8));
+    out_.W(c.Message);
+    // A batch keeps one line per question: the explanation after a tab.
+    if (!c.Explication.empty()) out_.Car(Lot ? '\t' : '\n').W(c.Explication);
+    out_.Car('\n');
     return c.Juste;
   }
 
@@ -105,7 +109,7 @@ class TCorrecteur {
     return false;
   }
 
-  // Conjugates the verb as asked and prepares the validator of the cell.
+  // Conjugates the verb as asked and prepares the correction of the cell.
   bool Preparer(std::string_view verbeUtf8, TTemps t, TPersonne p) {
     const auto tape = DepuisUtf8(verbeUtf8);
     if (!tape) return Refus(verbeUtf8, kMsgCaracteres);
@@ -142,10 +146,15 @@ class TCorrecteur {
         return Refus(verbeUtf8, e.VbAux == auxAvoir ? kMsgAuxAvoirSeul : kMsgAuxEtreSeul);
     }
 
-    const TParticipes participes = ConjuguerPourValider(moteur_, verbe, voix);
-    const TCellule& cellule = moteur_.GrilleCnj[t][p];
-    if (cellule.Vide()) return Refus(verbeUtf8, "Cette forme n'existe pas");
-    PreparerValidateur(valid_, verbe.VbEmploi, voix, t, p, cellule, participes);
+    TQuestionCnj q;
+    q.Verbe = verbe;
+    q.Voix = voix;
+    q.Temps = t;
+    q.Personne = p;
+    q.GenrePronom = o_.feminin ? 3 : 0;
+    q.NouvOrtho = o_.rectifications;
+    if (!correcteur_.Preparer(q, lexique_.InfoEtre(), &lexique_))
+      return Refus(verbeUtf8, "Cette forme n'existe pas");
     return true;
   }
 
@@ -153,8 +162,7 @@ class TCorrecteur {
   const TOptions& o_;
   TSortie& out_;
   std::ostream& err_;
-  TMoteurCnj moteur_;
-  TValidReponse valid_;
+  TCorrecteurCnj correcteur_;
 };
 
 // The four fields of a line "VERBE<TAB>TEMPS<TAB>PERSONNE<TAB>RÉPONSE".

@@ -119,8 +119,9 @@ class TSession {
           out_.Utf8("Solution : ").W(ex.Solution()).Car('\n');
           break;
         } else {
+          // The diagnosis, then the line that explains it.
           const TCorrection c = ex.Corriger(MinusculesCp1252(Saisie(ligne)));
-          Message(c.Message);
+          Message(c.Texte());
           if (c.Juste) break;
         }
       }
@@ -170,7 +171,7 @@ class TSession {
         }
         // The tense list follows the mood typed, as when the focus leaves it.
         const TCorrectionId c = ex.Corriger(eleve, ListeTempsDuMode(eleve.RepMode));
-        Message(c.Message);
+        Message(c.Texte());
         fini = c.Juste;
       }
       if (Encore(n + 1)) Compteurs(ex.Cadre);

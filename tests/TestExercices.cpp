@@ -115,6 +115,41 @@ TEST(ExerciceConjugaison, SolutionAvecLEspaceDeLaGrille) {
   EXPECT_EQ(ex.Corriger("j'aime").Message, "Tout est juste.");
 }
 
+// The exercise corrects with the explanation line and takes every right
+// answer, as the windows and rorur-cli show them.
+TEST(ExerciceConjugaison, ExpliqueEtAccepteLesAutresReponsesJustes) {
+  const TLexique l = LexiqueDe({"0020002être", "0250001aller", "2400001payer"});
+  TBanc b(l);
+  TExerciceConjugaison ex(b.tirage);
+  ex.Cadre.Ouvrir();
+  TParamTest p = ParamTestCnDefaut();
+  p.DefinirOctet(TParamTest::OfsPersonnes, 1u << pJe);
+  p.DefinirMot(TParamTest::OfsModes, 1u << ModeInd);
+  p.DefinirMot(TParamTest::OfsTpSimples, 1u << CtPresent);
+  p.DefinirMot(TParamTest::OfsTpComposes, 0);
+  p.ChoisirModele(3, 1, false);
+  p.ChoisirModele(3, 2, false);
+  for (int essai = 0; essai < 100 && U(b.moteur.VerbeCourant.VbNom.Vue()) != "aller"; ++essai)
+    ASSERT_EQ(ex.NouveauTest(p), TirageReussi);
+  ASSERT_EQ(ex.TexteAttendu(), "je vais");
+  const TCorrection c = ex.Corriger("je va");
+  EXPECT_FALSE(c.Juste);
+  EXPECT_EQ(c.Genre, TGenreErreur::TerminaisonPersonne);
+  EXPECT_EQ(
+      U(ex.MessageCorrection()),
+      "Le verbe n'est pas correctement écrit.\r« va » est la forme de « il » ; avec « je », le verbe se "
+      "termine ici par « -s ».");
+
+  for (int essai = 0; essai < 100 && U(b.moteur.VerbeCourant.VbNom.Vue()) != "payer"; ++essai)
+    ASSERT_EQ(ex.NouveauTest(p), TirageReussi);
+  ASSERT_EQ(ex.TexteAttendu(), "je paie");
+  const TCorrection juste = ex.Corriger(W("je paye"));
+  EXPECT_TRUE(juste.Juste);
+  EXPECT_EQ(U(juste.Texte()),
+            "Tout est juste.\r« payer » a deux conjugaisons ; vous avez écrit l'autre (forme en ..ay..).");
+  EXPECT_EQ(ex.Cadre.Compteur.CptPoint, 1);
+}
+
 TEST(ExerciceConjugaison, OptionsChangeesGardentLaQuestion) {
   TBanc b(Lexique());
   TExerciceConjugaison ex(b.tirage);

@@ -232,10 +232,12 @@ class TestExercicesFenetres : public QObject {
     QCOMPARE(f->LigneStatut->text(), QStringLiteral("Entrez la conjugaison demandée."));
     QCOMPARE(QApplication::focusWidget(), f->EdFlechir);
 
-    // Wrong: the first wrong word is named, the answer stays.
+    // Wrong: the first wrong word is named and the mistake explained, the answer stays.
     Taper(f->EdFlechir, QStringLiteral("je va"));
     f->btnCorrection->click();
-    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Le verbe n'est pas correctement écrit."));
+    QCOMPARE(b.reponses.Dernier(),
+             QStringLiteral("Le verbe n'est pas correctement écrit.\r« va » est la forme de « il » ; "
+                            "avec « je », le verbe se termine ici par « -s »."));
     QCOMPARE(f->EdFlechir->text(), QStringLiteral("je va"));
     QCOMPARE(QApplication::focusWidget(), f->EdFlechir);
     QCOMPARE(f->btnCorrection->text(), QStringLiteral("&Corriger"));
@@ -421,7 +423,11 @@ class TestExercicesFenetres : public QObject {
     f->cbTemps->setEditText(QStringLiteral("Présent"));
     f->cbPersonne->setEditText(personne);
     f->btnCorrection->click();
-    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce n'est pas ce mode."));
+    // The diagnosis, then what the learner's labels give.
+    QCOMPARE(b.reponses.Dernier().section(QLatin1Char('\r'), 0, 0), QStringLiteral("Ce n'est pas ce mode."));
+    QVERIFY(b.reponses.Dernier()
+                .section(QLatin1Char('\r'), 1)
+                .startsWith(QStringLiteral("Au subjonctif présent, ")));
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
              QStringLiteral("cbMode"));
 
@@ -516,16 +522,19 @@ class TestExercicesFenetres : public QObject {
                                                   << "aller" << juste;
     QTest::addRow("infinitif_trop_long")
         << "EdInfinitif"
-        << "tape" << QString(40, QLatin1Char('a')) << QString(25, QLatin1Char('a')) << autre;
+        << "tape" << QString(40, QLatin1Char('a')) << QString(25, QLatin1Char('a'))
+        << autre + QStringLiteral("\r« ") + QString(25, QLatin1Char('a')) +
+               QStringLiteral(" » n'est pas un verbe de la liste.");
     QTest::addRow("infinitif_blancs") << "EdInfinitif"
                                       << "tape"
                                       << "   "
                                       << "   "
                                       << "Vous devez écrire l'infinitif du verbe.";
-    QTest::addRow("infinitif_deux_lignes") << "EdInfinitif"
-                                           << "colle"
-                                           << "aller\r\nvenir"
-                                           << "aller  venir" << autre;
+    QTest::addRow("infinitif_deux_lignes")
+        << "EdInfinitif"
+        << "colle"
+        << "aller\r\nvenir"
+        << "aller  venir" << autre + QStringLiteral("\r« aller  venir » n'est pas un verbe de la liste.");
     QTest::addRow("infinitif_emoji_cjk") << "EdInfinitif"
                                          << "tape"
                                          << "al😀l漢er"
