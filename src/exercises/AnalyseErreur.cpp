@@ -747,9 +747,11 @@ TExplication TAnalyse::Accord() const {
 TExplication TAnalyse::Expliquer() {
   TExplication r;
   // A character that no French word holds: nothing to say of the word.
-  static const std::string lettres =
-      std::string("abcdefghijklmnopqrstuvwxyz' -"_w) + std::string("àâäçèéêëîïôöùûüÿœ"_w);
-  if (u_.find_first_not_of(lettres) != std::string::npos) return R(G::Autre);
+  constexpr std::string_view accentuees = "àâäçèéêëîïôöùûüÿœ"_w;
+  for (char c : u_)
+    if (!((c >= 'a' && c <= 'z') || c == '\'' || c == ' ' || c == '-' ||
+          accentuees.find(c) != std::string_view::npos))
+      return R(G::Autre);
   // Slips of form first: they hide what the words are.
   if (Apostrophe(r) || TraitUnion(r) || PlaceEn(r)) return r;
   switch (v_.NumMess) {

@@ -234,6 +234,10 @@ int TExerciceIdentification::NouveauTest(const TParamTest& options) {
   return r;
 }
 
+namespace {
+constexpr std::string_view kVerifiez = "Vérifiez"_w;
+}  // namespace
+
 TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
                                                 const std::vector<std::string_view>& listeTemps) {
   const TReponse eleve = Normaliser(saisie);
@@ -244,7 +248,7 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
     c.Champ = champ;
     c.Message = std::move(m) + '.';
     c.Genre =
-        c.Message.find("Vérifiez"_w) != std::string::npos ? TGenreErreur::Orthographe : TGenreErreur::Autre;
+        c.Message.find(kVerifiez) != std::string::npos ? TGenreErreur::Orthographe : TGenreErreur::Autre;
     return c;
   };
 
