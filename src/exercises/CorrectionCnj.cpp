@@ -82,46 +82,80 @@ TCorrection CorrigerReponse(TValidReponse& v, std::string_view tape) {
   return c;
 }
 
+namespace {
+
+// How far an infinitive follows the rectified spelling of 1990: no
+// circumflex on i or u, asseoir without its e, compounds welded
+// (entrouvrir, contremanifester), è before a mute syllable (crèneler,
+// règlementer), argüer.
+int ScoreRectifie(std::string_view s) {
+  int n = 0;
+  for (char c : s) {
+    if (c == Car1252<"î">() || c == Car1252<"û">() || c == '\'' || c == '-') --n;
+    if (c == Car1252<"è">() || c == Car1252<"ü">()) ++n;
+  }
+  if (s.find("eoir") != std::string_view::npos) n -= 2;
+  return n;
+}
+
+}  // namespace
+
 int AutreOrthographe(const TLexique& lexique, std::string_view infinitif) {
-  const char iCirc = Car1252<"î">(), uCirc = Car1252<"û">();
-  auto existe = [&](const std::string& s) {
-    if (s == infinitif) return -1;
-    const int p = lexique.Position(s);
-    return p >= 0 && lexique.Infinitif(p) == s ? p : -1;
+  // The reflexive mark of a pronominal entry stays as it is.
+  std::string_view marque;
+  for (std::string_view m : {" (se)", " (s')"})
+    if (infinitif.ends_with(m)) marque = m;
+  const std::string s(infinitif.substr(0, infinitif.size() - marque.size()));
+  auto existe = [&](const std::string& base) {
+    const std::string t = base + std::string(marque);
+    if (base == s) return -1;
+    const int p = lexique.Position(t);
+    return p >= 0 && lexique.Infinitif(p) == t ? p : -1;
   };
+  const char iCirc = Car1252<"î">(), uCirc = Car1252<"û">(), eGrave = Car1252<"è">(), eAigu = Car1252<"é">(),
+             uTrema = Car1252<"ü">();
   // Traditional to 1990: î and û lose their circumflex, "-eoir" its e.
-  std::string r(infinitif);
+  std::string r = s;
   std::replace(r.begin(), r.end(), iCirc, 'i');
   std::replace(r.begin(), r.end(), uCirc, 'u');
   if (r.size() > 4 && r.ends_with("eoir")) r.erase(r.size() - 4, 1);
   if (const int p = existe(r); p >= 0) return p;
-  // And back: one circumflex on an i or a u, or the e of "-eoir".
-  const std::string s(infinitif);
+  // Back, or one letter changed either way: a circumflex on i or u, the e of
+  // "-eoir", a compound welded or not, é or è, u or ü.
   if (s.size() > 4 && s.ends_with("soir")) {
     std::string t = s;
     t.insert(t.size() - 3, 1, 'e');
     if (const int p = existe(t); p >= 0) return p;
   }
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != 'i' && s[i] != 'u') continue;
+    const char c = s[i];
     std::string t = s;
-    t[i] = s[i] == 'i' ? iCirc : uCirc;
-    if (const int p = existe(t); p >= 0) return p;
+    if (c == 'i' || c == 'u' || c == eAigu || c == eGrave || c == uTrema) {
+      t[i] = c == 'i' ? iCirc : c == eAigu ? eGrave : c == eGrave ? eAigu : c == uTrema ? 'u' : uCirc;
+      if (const int p = existe(t); p >= 0) return p;
+      if (c == 'u') {
+        t[i] = uTrema;
+        if (const int p = existe(t); p >= 0) return p;
+      }
+    }
+    if (c == '\'' || c == '-') {
+      t = s;
+      t.erase(i, 1);
+      if (const int p = existe(t); p >= 0) return p;
+    } else if (i > 0) {
+      for (char trait : {'-', '\''}) {
+        t = s;
+        t.insert(i, 1, trait);
+        if (const int p = existe(t); p >= 0) return p;
+      }
+    }
   }
   return -1;
 }
 
 bool OrthographeRectifiee(const TLexique& lexique, std::string_view infinitif) {
-  // The variants of the lexicon differ from the traditional ones by a
-  // circumflex on i or u, or by asseoir's e.
   const int p = AutreOrthographe(lexique, infinitif);
-  if (p < 0) return false;
-  auto accents = [](std::string_view s) {
-    return std::count_if(s.begin(), s.end(),
-                         [](char c) { return c == Car1252<"î">() || c == Car1252<"û">(); });
-  };
-  const std::string_view autre = lexique.Infinitif(p);
-  return autre.size() > infinitif.size() || accents(autre) > accents(infinitif);
+  return p >= 0 && ScoreRectifie(infinitif) > ScoreRectifie(lexique.Infinitif(p));
 }
 
 TCorrecteurCnj::TCorrecteurCnj() : moteur_(std::make_unique<TMoteurCnj>()) {}
@@ -164,18 +198,27 @@ bool TCorrecteurCnj::Preparer(const TQuestionCnj& q, const TInfoVerbe& etre, con
     AjouterAutre(second, q.NouvOrtho, note);
     formes.emplace_back(second, std::move(note));
   }
-  // The other spelling, of the same entry and of the entry that writes it.
-  const bool entreeRectifiee = lexique && OrthographeRectifiee(*lexique, base.VbNom.Vue());
-  for (const auto& [verbe, note] : formes) {
+  // The other spelling, of the same entry and of the entry that writes it
+  // (a pronominal verb's entry carries its reflexive mark).
+  std::string nomEntree(base.VbNom.Vue());
+  int contrepartie = lexique ? AutreOrthographe(*lexique, nomEntree) : -1;
+  for (std::string_view marque : {" (se)", " (s')"}) {
+    if (contrepartie >= 0 || !lexique || q.Voix != vPronominale) break;
+    contrepartie = AutreOrthographe(*lexique, std::string(base.VbNom.Vue()) + std::string(marque));
+    if (contrepartie >= 0) nomEntree = std::string(base.VbNom.Vue()) + std::string(marque);
+  }
+  const bool entreeRectifiee = lexique && OrthographeRectifiee(*lexique, nomEntree);
+  for (std::size_t k = 0; k < formes.size(); ++k) {
+    const auto& [verbe, note] = formes[k];
     AjouterAutre(verbe, !q.NouvOrtho, note.empty() ? NoteOrthographe(!q.NouvOrtho || entreeRectifiee) : note);
-    if (!lexique) continue;
-    const int p = AutreOrthographe(*lexique, verbe.VbNom.Vue());
-    if (p < 0) continue;
-    TInfoVerbe autre = verbe;
-    autre.VbNom = lexique->Infinitif(p);
-    // Its own model: the 1990 entries of connaître's family have theirs.
-    if (const int modele = lexique->ParamVerbe(p).VbType; modele < 210)
-      autre.VbEmploi.VbType = static_cast<std::uint8_t>(modele);
+    if (contrepartie < 0) continue;
+    // The other entry with its own parameters (béqueter doubles its t where
+    // bèqueter does not), in the same conjugation and with the same auxiliary.
+    TInfoVerbe autre = lexique->InfoVerbeIndex(contrepartie);
+    if (q.Voix == vPronominale) autre.VbNom = SansMarquePronominale(autre.VbNom);
+    if (autre.VbEmploi.VbType >= 210) autre.VbEmploi.VbType = 7;
+    if (k == 1) AppliquerMorphologie(autre, 1);
+    autre.VbEmploi.VbAux = verbe.VbEmploi.VbAux;
     for (bool ortho : {q.NouvOrtho, !q.NouvOrtho})
       AjouterAutre(autre, ortho, note.empty() ? NoteOrthographe(!entreeRectifiee) : note);
   }
