@@ -587,6 +587,7 @@ TEST(CaractereSaisi, ParChamp) {
       {"conjugaison_apostrophe_typographique", TChampSaisie::Conjugaison, "’", "'"},
       {"conjugaison_guillemet_simple", TChampSaisie::Conjugaison, "‘", "'"},
       {"conjugaison_trait", TChampSaisie::Conjugaison, "-", "-"},
+      {"conjugaison_tiret_demi_cadratin", TChampSaisie::Conjugaison, "–", "-"},
       {"conjugaison_espace", TChampSaisie::Conjugaison, " ", " "},
       {"conjugaison_accent", TChampSaisie::Conjugaison, "ê", "ê"},
       {"conjugaison_oe", TChampSaisie::Conjugaison, "œ", "œ"},

@@ -60,10 +60,13 @@ std::string NormaliserReponse(std::string_view tape) {
     // ’ ‘ ` ´: the apostrophes of word processors and phones.
     if (c == 0x92 || c == 0x91 || c == '`' || c == 0xB4) c = '\'';
     if (c == 0xA0 || c == '\t') c = ' ';
+    // The dashes that word processors put for a hyphen ("lève–toi").
+    if (c == 0x96 || c == 0x97) c = '-';
     r.push_back(static_cast<char>(MinusculeCp1252(c)));
   }
-  // A sentence's full stop (or its ellipsis) after the form.
-  while (!r.empty() && (r.back() == ' ' || r.back() == '.' || r.back() == '\x85')) r.pop_back();
+  // A sentence's full stop, ellipsis or exclamation mark ("mange !") after the form.
+  while (!r.empty() && (r.back() == ' ' || r.back() == '.' || r.back() == '!' || r.back() == '\x85'))
+    r.pop_back();
   return r;
 }
 

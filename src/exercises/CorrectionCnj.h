@@ -50,7 +50,8 @@ struct TDonneesQuestion {
 };
 
 // The learner's text as the corrector reads it: small letters, typographic
-// apostrophes straight, non-breaking spaces plain, no final full stop.
+// apostrophes straight, dashes as hyphens, non-breaking spaces plain, no
+// final full stop or exclamation mark.
 std::string NormaliserReponse(std::string_view tape);
 
 // One correction of a typed answer by a prepared validator alone, as the

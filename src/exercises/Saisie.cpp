@@ -17,6 +17,8 @@ char CaractereSaisi(TChampSaisie champ, char c) {
        champ == TChampSaisie::Personne) &&
       (c == Car1252<"’">() || c == Car1252<"‘">()))
     c = '\'';
+  // And their dashes are hyphens.
+  if (champ == TChampSaisie::Conjugaison && (c == Car1252<"–">() || c == Car1252<"—">())) c = '-';
   switch (champ) {
     case TChampSaisie::Infinitif:
       c = static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(c)));
