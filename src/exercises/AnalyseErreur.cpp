@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <tuple>
 #include <vector>
 
 #include "core/Cp1252.h"
@@ -157,7 +159,8 @@ class TAnalyse {
   bool Compose() const { return !EstTempsSimple(q_.Temps); }
   std::string Infinitif() const { return std::string(q_.Verbe.VbNom.Vue()); }
 
-  // The learner's word that differs from the expected one, and it.
+  // The first word of the answer that differs from the expected one (verb,
+  // auxiliary, participle), with the expected word.
   bool MotFaux(std::string& ecrit, std::string& attendu) const;
 
   bool Apostrophe(TExplication& r) const;
