@@ -98,18 +98,25 @@ TEST(ExerciceConjugaison, UnPointUneSeuleFois) {
   EXPECT_EQ(ex.Cadre.Compteur.CptPoint, 0);
 }
 
-TEST(ExerciceConjugaison, SolutionAvecLEspaceDeLaGrille) {
-  const TLexique l = LexiqueDe({"0020002être", "2550001aimer"});
-  TBanc b(l);
-  TExerciceConjugaison ex(b.tirage);
-  ex.Cadre.Ouvrir();
+// Conjugation questions at the indicative present of je, on any verb but
+// avoir and être.
+TParamTest PresentDeJe() {
   TParamTest p = ParamTestCnDefaut();
   p.DefinirOctet(TParamTest::OfsPersonnes, 1u << pJe);
   p.DefinirMot(TParamTest::OfsModes, 1u << ModeInd);
   p.DefinirMot(TParamTest::OfsTpSimples, 1u << CtPresent);
   p.DefinirMot(TParamTest::OfsTpComposes, 0);
-  p.ChoisirModele(3, 1, false);  // neither avoir
-  p.ChoisirModele(3, 2, false);  // nor être
+  p.ChoisirModele(3, 1, false);
+  p.ChoisirModele(3, 2, false);
+  return p;
+}
+
+TEST(ExerciceConjugaison, SolutionAvecLEspaceDeLaGrille) {
+  const TLexique l = LexiqueDe({"0020002être", "2550001aimer"});
+  TBanc b(l);
+  TExerciceConjugaison ex(b.tirage);
+  ex.Cadre.Ouvrir();
+  const TParamTest p = PresentDeJe();
   ASSERT_EQ(ex.NouveauTest(p), TirageReussi);
   EXPECT_EQ(ex.TexteAttendu(), "j' aime");
   EXPECT_EQ(ex.Corriger("j'aime").Message, "Tout est juste.");
@@ -122,13 +129,7 @@ TEST(ExerciceConjugaison, ExpliqueEtAccepteLesAutresReponsesJustes) {
   TBanc b(l);
   TExerciceConjugaison ex(b.tirage);
   ex.Cadre.Ouvrir();
-  TParamTest p = ParamTestCnDefaut();
-  p.DefinirOctet(TParamTest::OfsPersonnes, 1u << pJe);
-  p.DefinirMot(TParamTest::OfsModes, 1u << ModeInd);
-  p.DefinirMot(TParamTest::OfsTpSimples, 1u << CtPresent);
-  p.DefinirMot(TParamTest::OfsTpComposes, 0);
-  p.ChoisirModele(3, 1, false);
-  p.ChoisirModele(3, 2, false);
+  const TParamTest p = PresentDeJe();
   for (int essai = 0; essai < 100 && U(b.moteur.VerbeCourant.VbNom.Vue()) != "aller"; ++essai)
     ASSERT_EQ(ex.NouveauTest(p), TirageReussi);
   ASSERT_EQ(ex.TexteAttendu(), "je vais");
