@@ -258,12 +258,6 @@ void TCorrecteurCnj::AjouterAutre(const TInfoVerbe& verbe, bool ortho, std::stri
   autres_.push_back(std::move(a));
 }
 
-std::vector<std::string> TCorrecteurCnj::AutresReponses() const {
-  std::vector<std::string> r;
-  for (const auto& a : autres_) r.push_back(a.Validateur.Rep_A);
-  return r;
-}
-
 TCorrection TCorrecteurCnj::Corriger(std::string_view tape) {
   TCorrection c;
   const std::string texte = NormaliserReponse(Rogner(tape));

@@ -85,8 +85,6 @@ class TCorrecteurCnj {
   const std::string& Attendu() const { return d_.Attendu; }
   const TValidReponse& Validateur() const { return d_.Validateur; }
   const TGrille& Grille() const { return d_.Grille; }
-  // The other right forms of the question, spaces compacted.
-  std::vector<std::string> AutresReponses() const;
 
  private:
   struct TAutre {
