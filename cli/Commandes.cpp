@@ -89,7 +89,8 @@ de « conjuguer ». Le diagnostic s'écrit tel que l'exercice l'affiche (« Tout
 Code de sortie 0 quand la réponse est acceptée, 1 sinon.
 
 Options de « exercice » :
-  --options CHEMIN            fichier d'options du programme (par défaut celui de rorur)
+  --options CHEMIN            fichier d'options du programme (par défaut celui de rorur) ; un
+                              fichier nommé qui manque ou n'en est pas un arrête la commande (code 2)
   --graine N                  tirages reproductibles
   --questions N               s'arrête après N questions (par défaut : fin de l'entrée, Ctrl+D)
   --lexique CHEMIN            lit un autre fichier de données
@@ -502,6 +503,19 @@ int Commande(const std::vector<std::string>& a, std::istream& entree, std::ostre
   return Conjuguer(o, entree, sortie, erreurs);
 }
 
+// The command line with its accents joined to their letters (« e » + U+0302
+// is « ê »), so that every word, option value and verb reads as typed on a
+// French keyboard.  A path is a name of the file system, taken byte for byte.
+std::vector<std::string> Composes(const std::vector<std::string>& a) {
+  std::vector<std::string> r;
+  r.reserve(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool chemin = i > 0 && (a[i - 1] == "--lexique" || a[i - 1] == "--options");
+    r.push_back(chemin ? a[i] : ComposerUtf8(a[i]));
+  }
+  return r;
+}
+
 }  // namespace
 
 int Executer(const std::vector<std::string>& arguments, std::istream& entree, std::ostream& sortie,
@@ -512,7 +526,7 @@ int Executer(const std::vector<std::string>& arguments, std::istream& entree, st
   std::ostream verifiee(&tampon);
   int code = 0;
   try {
-    code = Commande(arguments, entree, verifiee, erreurs);
+    code = Commande(Composes(arguments), entree, verifiee, erreurs);
     VerifierEcriture(verifiee);
   } catch (const ErreurEcriture& e) {
     sortie.setstate(std::ios::badbit);

@@ -466,22 +466,27 @@ bool TOptionsProgramme::MettreDeCote(TLectureOptions lecture, bool avantSauvegar
   return true;
 }
 
-std::string TexteLectureOptions(TLectureOptions lecture, const std::string& chemin) {
-  const std::string c = Affichable(chemin);
+TTexteLectureOptions TexteLectureOptionsAutour(TLectureOptions lecture) {
   switch (lecture) {
-    case TLectureOptions::Absente:
-      return std::string("Le fichier des options « "_w) + c + std::string(" » n'existe pas."_w);
+    case TLectureOptions::Absente: return {"Le fichier des options « "_w, " » n'existe pas."_w};
     case TLectureOptions::Valide: return {};
     case TLectureOptions::Abimee:
-      return std::string("Le fichier des options « "_w) + c +
-             std::string(" » est abîmé, ou ce n'est pas un fichier d'options de Rorur."_w);
-    case TLectureOptions::Illisible:
-      return std::string("Le fichier des options « "_w) + c + std::string(" » ne peut pas être lu."_w);
+      return {"Le fichier des options « "_w,
+              " » est abîmé, ou ce n'est pas un fichier d'options de Rorur."_w};
+    case TLectureOptions::Illisible: return {"Le fichier des options « "_w, " » ne peut pas être lu."_w};
     case TLectureOptions::Autre:
-      return std::string("À la place du fichier des options « "_w) + c +
-             std::string(" » se trouve autre chose qu'un fichier."_w);
+      return {"À la place du fichier des options « "_w, " » se trouve autre chose qu'un fichier."_w};
   }
   return {};
+}
+
+std::string TexteLectureOptions(TLectureOptions lecture, const std::string& chemin) {
+  const TTexteLectureOptions t = TexteLectureOptionsAutour(lecture);
+  if (t.Avant.empty()) return {};
+  std::string r(t.Avant);
+  r += Affichable(chemin);
+  r += t.Apres;
+  return r;
 }
 
 std::optional<TPosition> TOptionsProgramme::AppliquerOptions() {

@@ -165,6 +165,11 @@ class TOptionsProgramme {
 // What a read found, as the user is told (Windows-1252): "Le fichier des
 // options « … » est abîmé…"; "" for a valid file.
 std::string TexteLectureOptions(TLectureOptions lecture, const std::string& chemin);
+// The same text around the path, for a caller that shows the path its own way.
+struct TTexteLectureOptions {
+  std::string_view Avant, Apres;
+};
+TTexteLectureOptions TexteLectureOptionsAutour(TLectureOptions lecture);
 
 // The program's settings.
 TOptionsProgramme& OptionsProgramme();
