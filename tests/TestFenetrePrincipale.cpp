@@ -295,7 +295,7 @@ class TestFenetrePrincipale : public QObject {
     QCOMPARE(b.options.ParamTestId, ParamTestIdDefaut());
     QCOMPARE(b.boite.messages.size(), 1);
     QVERIFY(b.boite.messages[0].contains(
-        QStringLiteral("Il a été mis de côté sous le nom « rorur.svg.mis-de-cote-")));
+        QStringLiteral("Il a été mis de côté dans le même dossier, sous le nom\r« rorur.svg.mis-de-cote-")));
     const QString misDeCote = QString::fromStdString(b.options.FichierMisDeCote);
     QVERIFY(QFileInfo(misDeCote).dir() == QFileInfo(b.FichierOptions()).dir());
     b.Montrer();
@@ -515,6 +515,29 @@ class TestFenetrePrincipale : public QObject {
     QRect a = fenetre.frameGeometry();
     QCOMPARE(boite.left(), a.left() + a.width() / 2 - boite.width() / 2);
     QCOMPARE(boite.top(), a.top() + a.height() / 2 - boite.height() / 2);
+  }
+
+  // A message while the program starts (a settings file set aside): the
+  // main window exists but is not shown yet, so the box is centred on the
+  // screen, whole, rather than around the hidden window's corner.
+  void messageAvantLaFenetrePrincipale() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    QVERIFY(!b.frm->isVisible());
+    QRect boite;
+    QTimer::singleShot(0, [&] {
+      auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!m) return;
+      boite = m->frameGeometry();
+      m->accept();
+    });
+    MessageCentre(
+        QStringLiteral("Le fichier des options est abîmé.\nIl a été mis de côté.\nLes options par "
+                       "défaut sont utilisées."));
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(boite.isValid());
+    QVERIFY2(ecran.contains(boite), qPrintable(QStringLiteral("%1,%2").arg(boite.left()).arg(boite.top())));
+    QCOMPARE(boite.top(), ecran.top() + ecran.height() / 2 - boite.height() / 2);
   }
 
   // Qt's own texts (a text box's context menu, a dialog's buttons) in French.

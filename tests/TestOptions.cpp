@@ -374,8 +374,9 @@ class FichierRefuse : public ::testing::TestWithParam<TCasRefuse> {
     EXPECT_TRUE(std::regex_match(misDeCote, std::regex(kMotifMisDeCote))) << misDeCote;
     EXPECT_EQ(Decrire(b.dossier + misDeCote), avant);
     EXPECT_EQ(b.boite.textes,
-              std::vector<std::string>{PremiereLigne(c.lecture, f) + "\rIl a été mis de côté sous le nom « " +
-                                       misDeCote + " », dans le même dossier.\r" + suite});
+              std::vector<std::string>{PremiereLigne(c.lecture, f) +
+                                       "\rIl a été mis de côté dans le même dossier, sous le nom\r« " +
+                                       misDeCote + " ».\r" + suite});
     if (*c.temoin) {
       EXPECT_EQ(Decrire(b.dossier + c.temoin), temoinAvant);
     }
@@ -432,8 +433,9 @@ TEST_P(FichierRefuse, MisDeCoteALaFermeture) {
   for (const auto& n : FichiersDe(b.dossier))
     if (n.find(".mis-de-cote-") != std::string::npos) misDeCote = n;
   EXPECT_EQ(textes, std::vector<std::string>{PremiereLigne(c.lecture, b.options.FichierOptions) +
-                                             "\rIl a été mis de côté sous le nom « " + misDeCote +
-                                             " », dans le même dossier.\rLes options sont enregistrées "
+                                             "\rIl a été mis de côté dans le même dossier, sous le nom\r« " +
+                                             misDeCote +
+                                             " ».\rLes options sont enregistrées "
                                              "dans un nouveau fichier."});
   EXPECT_EQ(Decrire(b.dossier + misDeCote), avant);
   if (*c.temoin) {
@@ -809,10 +811,10 @@ TEST(ChargerOptions, FichierIllisibleMisDeCote) {
     if (b.options.ChargerOptions() || b.options.Lecture != TLectureOptions::Illisible) return 1;
     const std::string nom = NomDe(b.options.FichierMisDeCote);
     if (b.boite.textes != std::vector<std::string>{"Le fichier des options « " + f +
-                                                   " » ne peut pas être lu.\rIl a été mis de côté sous le "
-                                                   "nom « " +
+                                                   " » ne peut pas être lu.\rIl a été mis de côté dans le "
+                                                   "même dossier, sous le nom\r« " +
                                                    nom +
-                                                   " », dans le même dossier.\rLes options "
+                                                   " ».\rLes options "
                                                    "par défaut sont utilisées."})
       return 2;
     b.options.OptionsParDefaut();

@@ -332,8 +332,9 @@ std::string Affichable(const std::string& chemin) {
   return r;
 }
 
-constexpr std::string_view MsgMisDeCote = "\rIl a été mis de côté sous le nom « "_w;
-constexpr std::string_view MsgMemeDossier = " », dans le même dossier."_w;
+// The name on a line of its own: a box would break it at a hyphen.
+constexpr std::string_view MsgMisDeCote = "\rIl a été mis de côté dans le même dossier, sous le nom\r« "_w;
+constexpr std::string_view MsgMemeDossier = " »."_w;
 constexpr std::string_view MsgParDefaut = "\rLes options par défaut sont utilisées."_w;
 constexpr std::string_view MsgNouveauFichier = "\rLes options sont enregistrées dans un nouveau fichier."_w;
 constexpr std::string_view MsgResteTelQuel =
