@@ -130,38 +130,30 @@ void EcrireUtf8(std::string& r, char32_t u) {
 // sequence, or a character that the code page lacks, becomes `remplacant`;
 // with '\0' the whole text fails instead.
 std::optional<std::string> VersCp1252(std::string_view utf8, char remplacant) {
-  std::string r;
-  r.reserve(utf8.size());
-  // Only a byte from 0xCC on starts a character that may compose.
-  const bool aComposer =
-      std::any_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xCC; });
-  if (!aComposer) {
-    // The common case, without a copy of the code points.
-    for (char32_t u : Decoder(utf8)) {
-      const auto b = u == kInvalide ? std::nullopt : UnicodeVersCp1252(u);
-      if (!b && remplacant == '\0') return std::nullopt;
-      r.push_back(b ? static_cast<char>(*b) : remplacant);
-    }
-    return r;
-  }
   std::vector<char32_t> points = Decoder(utf8);
-  // Composed piece by piece between invalid bytes, which stay where they are.
-  std::vector<char32_t> tout, morceau;
-  auto verser = [&] {
-    Composer(morceau);
-    tout.insert(tout.end(), morceau.begin(), morceau.end());
-    morceau.clear();
-  };
-  for (char32_t u : points) {
-    if (u == kInvalide) {
-      verser();
-      tout.push_back(u);
-    } else {
-      morceau.push_back(u);
+  // Only a byte from 0xCC on starts a character that may compose.  Pieces
+  // between invalid bytes are composed apart: those bytes stay where they are.
+  if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xCC; })) {
+    std::vector<char32_t> tout, morceau;
+    auto verser = [&] {
+      Composer(morceau);
+      tout.insert(tout.end(), morceau.begin(), morceau.end());
+      morceau.clear();
+    };
+    for (char32_t u : points) {
+      if (u == kInvalide) {
+        verser();
+        tout.push_back(u);
+      } else {
+        morceau.push_back(u);
+      }
     }
+    verser();
+    points.swap(tout);
   }
-  verser();
-  for (char32_t u : tout) {
+  std::string r;
+  r.reserve(points.size());
+  for (char32_t u : points) {
     const auto b = u == kInvalide ? std::nullopt : UnicodeVersCp1252(u);
     if (!b && remplacant == '\0') return std::nullopt;
     r.push_back(b ? static_cast<char>(*b) : remplacant);
