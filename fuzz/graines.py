@@ -5,7 +5,9 @@
                    pronoun, single blanks), behind the byte of the spelling;
   verbe-tape/      infinitives of the lexicon as typed in the selection
                    window ("se méfier"), behind a byte of settings;
-  lexique/         small plain lexicons cut from data/lexique.tsv.
+  lexique/         small plain lexicons cut from data/lexique.tsv;
+  options/         settings files of zeros behind each steering byte (the
+                   target makes their CRC and exercise kinds right).
 
     fuzz/graines.py RORUR_CLI DOSSIER [--lexique CHEMIN] [--verbes N]
 
@@ -107,6 +109,10 @@ def main():
         lexiques.append(b"\x01" + b"\n".join(lot) + b"\n")
         lexiques.append(b"\x00" + b"\n".join(lot[:3]) + b"\n")
     ecrire(sortie / "lexique", lexiques)
+
+    # The steering byte of fuzz-options: language, CRC and kinds kept as
+    # they are, the settings used on the lexicon.
+    ecrire(sortie / "options", [bytes([p]) + bytes(697) for p in (0x00, 0x01, 0x02, 0x04, 0x08, 0x09)])
 
 
 if __name__ == "__main__":

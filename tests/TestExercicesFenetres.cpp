@@ -310,6 +310,12 @@ class TestExercicesFenetres : public QObject {
     // A pasted accent written as a separate mark is joined to its letter.
     QTest::addRow("accent_decompose") << "je ve\u0301s" << true << "je vés"
                                       << "Le verbe n'est pas correctement écrit.";
+    // Typed as a mark after its letter (some input methods send it so).
+    QTest::addRow("accent_decompose_tape") << "je ve\u0301s" << false << "je vés"
+                                           << "Le verbe n'est pas correctement écrit.";
+    // A mark that makes no letter of French with the one before is dropped.
+    QTest::addRow("accent_sans_lettre_francaise") << "je vais\u0301" << false << "je vais"
+                                                  << "Tout est juste.";
   }
   void reponseDeConjugaison() {
     QFETCH(QString, tape);
@@ -564,6 +570,21 @@ class TestExercicesFenetres : public QObject {
                                             << "colle"
                                             << "pre\u0301sent"
                                             << "présent" << juste;
+    QTest::addRow("temps_accent_decompose_tape") << "cbTemps"
+                                                 << "tape"
+                                                 << "pre\u0301sent"
+                                                 << "présent" << juste;
+    QTest::addRow("temps_accent_decompose_methode") << "cbTemps"
+                                                    << "methode"
+                                                    << "pre\u0301sent"
+                                                    << "présent" << juste;
+    QTest::addRow("infinitif_accent_decompose_tape")
+        << "EdInfinitif"
+        << "tape"
+        << "alle\u0300r"
+        << "allèr"
+        << "Ce n'est pas cet infinitif\r\rVérifiez les accents, les "
+           "trémas ou les cédilles.";
     QTest::addRow("temps_tres_long") << "cbTemps"
                                      << "colle" << QStringLiteral("présent ").repeated(200)
                                      << QStringLiteral("présent ").repeated(200)

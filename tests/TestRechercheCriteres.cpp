@@ -245,6 +245,11 @@ class TestRechercheCriteres : public QObject {
                                   << ""
                                   << ""
                                   << "*cer";
+    // An accent pasted as a mark after its letter is the accented letter.
+    QTest::newRow("accent_decompose") << rien << "" << false << "*e\u0301der"
+                                      << ""
+                                      << ""
+                                      << "*éder";
     QTest::newRow("trente_cinq_operateurs") << rien << "" << false << "*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*"
                                             << ""
                                             << ""
@@ -313,6 +318,13 @@ class TestRechercheCriteres : public QObject {
     TDialogue t;
     QTest::keyClicks(t.d->edPatternGrep, QStringLiteral("*CER"));
     QCOMPARE(t.d->edPatternGrep->text(), QStringLiteral("*cer"));
+    // An accent typed as a mark after its letter joins it, capital or not.
+    t.d->edPatternGrep->clear();
+    QTest::keyClicks(t.d->edPatternGrep, QStringLiteral("*E"));
+    QTest::sendKeyEvent(QTest::Click, t.d->edPatternGrep, Qt::Key_unknown, QStringLiteral("\u0301"),
+                        Qt::NoModifier);
+    QTest::keyClicks(t.d->edPatternGrep, QStringLiteral("DER"));
+    QCOMPARE(t.d->edPatternGrep->text(), QStringLiteral("*éder"));
     t.d->edPatternGrep->clear();
     QTest::keyClicks(t.d->edPatternGrep, QString(40, QLatin1Char('?')));
     QCOMPARE(t.d->edPatternGrep->text().size(), 35);

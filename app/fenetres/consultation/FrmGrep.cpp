@@ -78,7 +78,7 @@ TEtatCase EtatCase(const QCheckBox* c) {
 std::string ModeleDeLaZone(const QString& texte) {
   std::string r;
   r.reserve(static_cast<std::size_t>(texte.size()));
-  for (QChar c : texte) {
+  for (QChar c : Compose(texte)) {
     const auto b = UnicodeVersCp1252(c.unicode());
     r.push_back(b ? static_cast<char>(*b) : '\x7F');
   }
@@ -231,9 +231,10 @@ void TFrmGrep::FrmActivate(bool effacer) {
 }
 
 void TFrmGrep::MettreEnMinuscules(const QString& texte) {
-  const QString minuscules = texte.toLower();
+  // Accents typed or pasted as marks after their letter are joined to it.
+  const QString minuscules = Compose(texte.toLower());
   if (minuscules == texte) return;
-  const int caret = edPatternGrep->cursorPosition();
+  const int caret = static_cast<int>(Compose(texte.left(edPatternGrep->cursorPosition()).toLower()).size());
   edPatternGrep->setText(minuscules);
   edPatternGrep->setCursorPosition(caret);
 }
@@ -242,7 +243,7 @@ void TFrmGrep::btnValidateClick() {
   const TControleCriteres r = ControlerChoix(Choix());
   if (r.Champ == TChampCritere::Forme || r.Ok) {
     // The pattern trimmed of its blanks, as it was checked.
-    QString t = edPatternGrep->text();
+    QString t = Compose(edPatternGrep->text());
     while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
     while (t.endsWith(QLatin1Char(' '))) t.chop(1);
     edPatternGrep->setText(t);
