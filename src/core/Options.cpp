@@ -443,7 +443,10 @@ bool TOptionsProgramme::MettreDeCote(TLectureOptions lecture, bool avantSauvegar
   std::string misDeCote;
   for (int n = 1; n < 100 && misDeCote.empty(); ++n) {
     std::string essai = Dans(DossierOuCourant(FichierOptions), nom + ".mis-de-cote-" + date);
-    if (n > 1) essai += "-" + std::to_string(n);
+    if (n > 1) {
+      essai += '-';
+      essai += std::to_string(n);
+    }
     const int r = RenommerSansRemplacer(FichierOptions, essai);
     if (r == 0) misDeCote = essai;
     if (r != EEXIST) break;
