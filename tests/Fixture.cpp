@@ -53,6 +53,16 @@ void EcrireDonnees(const std::string& chemin, const std::vector<std::string>& li
   out << *octets;
 }
 
+TLexique LexiqueEcrit(const std::vector<std::string>& lignes, int version) {
+  const std::string d = DossierTemporaire();
+  EcrireDonnees(d + "vorav00.dat", lignes, version);
+  TLexique l;
+  TGenerateur g(GraineChiffre);
+  l.ChargerLexique(d, g);
+  l.Trier();
+  return l;
+}
+
 std::string DossierTemporaire() {
   std::string modele = ::testing::TempDir();
   if (modele.empty() || modele.back() != '/') modele += '/';

@@ -338,7 +338,8 @@ TEST(Cli, Lister) {
   auto r = Lancer({"lister"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(Lignes(r.sortie), Lexique().Nombre() + 1);
-  EXPECT_NE(r.sortie.find("\naimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("\naimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\t16\ttrès courant\t0\n"),
+            std::string::npos);
 }
 
 TEST(Cli, ErreursDUtilisation) {

@@ -119,12 +119,13 @@ TEST(EnregistrementsParDefaut, CritereOctetParOctet) {
 }
 
 TEST(EnregistrementsParDefaut, ExercicesOctetParOctet) {
-  // Kind, groups, moods, tenses, persons, list to build, then the model sets:
+  // Kind, groups, moods, tenses, persons, list to build, the model sets, then the lists:
   // group 1 = 210, 220, 224-255; group 2 = 22-24; group 3 = 1, 2, 25-85, 87, 90-98.
   std::map<std::size_t, std::uint8_t> commun = {
-      {1, 0x07},  {5, 0x0F},  {7, 0x7F},  {12, 0x01}, {39, 0x04}, {40, 0x10}, {41, 0xFF}, {42, 0xFF},
-      {43, 0xFF}, {44, 0xFF}, {47, 0xC0}, {48, 0x01}, {77, 0x06}, {80, 0xFE}, {81, 0xFF}, {82, 0xFF},
-      {83, 0xFF}, {84, 0xFF}, {85, 0xFF}, {86, 0xFF}, {87, 0xBF}, {88, 0xFC}, {89, 0x07}};
+      {1, 0x07},  {5, 0x0F},  {7, 0x7F},        {12, 0x01},       {39, 0x04}, {40, 0x10}, {41, 0xFF},
+      {42, 0xFF}, {43, 0xFF}, {44, 0xFF},       {47, 0xC0},       {48, 0x01}, {77, 0x06}, {80, 0xFE},
+      {81, 0xFF}, {82, 0xFF}, {83, 0xFF},       {84, 0xFF},       {85, 0xFF}, {86, 0xFF}, {87, 0xBF},
+      {88, 0xFC}, {89, 0x07}, {109, FqCourant}, {110, FqGrossier}};  // the common verbs only, no crude verb
   auto id = commun, cn = commun, cl = commun;
   id[3] = 0x3F;
   cn[0] = 0x01, cn[3] = 0x0F, cn[11] = 0x3F;
@@ -1002,7 +1003,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"exige_et_exclu", [](TCritereRecherche& c) { c.DefinirStatutExclu(StTransitifDirect | StDefectif); },
          [](TCritereRecherche& c) { c.DefinirStatutExclu(StDefectif); }},
         {"frequences_inconnues", [](TCritereRecherche& c) { c.Octets[298] = 0xFC, c.Octets[299] = 0x0C; },
-         [](TCritereRecherche& c) { c.Octets[298] = 4; }},
+         [](TCritereRecherche& c) { c.Octets[298] = FqDuboisBuyse | FqCourant; }},
         {"modele_trop_long", [](TCritereRecherche& c) { c.DefinirForme(std::string(36, 'a')); },
          [](TCritereRecherche& c) { c.DefinirForme(""); }},
         {"modele_de_255_octets", [](TCritereRecherche& c) { c.Octets[0] = 255; },

@@ -177,6 +177,8 @@ class TestRechercheCriteres : public QObject {
     QTest::newRow("dictionnaire_fondamental_exclu") << "chkFreqDFG" << 2 << 0 << 0x01;
     QTest::newRow("education_nationale_exige") << "chkFreqENF" << 1 << 0x02 << 0;
     QTest::newRow("dubois_buyse_exige") << "chkFreqEDB" << 1 << 0x04 << 0;
+    QTest::newRow("verbes_courants_exige") << "chkFreqCourant" << 1 << 0x08 << 0;
+    QTest::newRow("verbes_courants_exclu") << "chkFreqCourant" << 2 << 0 << 0x08;
   }
   void troisEtats() {
     QFETCH(QString, boite);
@@ -355,8 +357,14 @@ class TestRechercheCriteres : public QObject {
     const int tout = p.frm->ListeVerbes().Nombre();
     QVERIFY(s->ToolBtSelection->isEnabled() && s->ToolBtListe->isEnabled());
     QString statutPendant;
+    QStringList estompees;
     auto choisir = [&](TFrmGrep* g) {
       statutPendant = s->LigneStatut->text();
+      // The test lexicon carries the common verbs only: the other lists are
+      // disabled, with the hint.
+      for (QCheckBox* c : {g->chkFreqDFG, g->chkFreqENF, g->chkFreqEDB, g->chkFreqCourant})
+        if (!c->isEnabled() && c->toolTip().contains(QStringLiteral("n'est pas disponible")))
+          estompees << c->objectName();
       g->ChkGrp1->setChecked(false);
       g->ChkGrp2->setChecked(false);
       g->edPatternGrep->setText(QStringLiteral("*ir"));
@@ -365,6 +373,7 @@ class TestRechercheCriteres : public QObject {
     QuandModale<TFrmGrep>(choisir);
     QTest::keyClick(s->EdSelVerb, Qt::Key_R, Qt::AltModifier);
     QCOMPARE(statutPendant, QString());
+    QCOMPARE(estompees, (QStringList{"chkFreqDFG", "chkFreqENF", "chkFreqEDB"}));
     QCOMPARE(s->LigneStatut->text(), QStringLiteral("Sélectionnez un verbe."));
     // Third-group verbs in -ir of the test lexicon, counted on their own.
     QStringList attendues;

@@ -113,6 +113,12 @@ struct TParamVerbe {
 struct TInfoVerbe {
   TChaine25 VbNom;
   TParamVerbe VbEmploi;
+  // How common the verb is, as its lexicon entry says (TObjVerbe, and
+  // lexicon/Usage.h); no rank, rare and not crude for a verb absent from the
+  // lexicon.
+  std::uint16_t VbRangUsage = 0;
+  std::uint8_t VbClasseUsage = 0;
+  bool VbGrossier = false;
 };
 
 struct TObjVerbe {

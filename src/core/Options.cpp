@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/Cp1252.h"
@@ -423,6 +424,19 @@ bool TOptionsProgramme::ChargerOptions() {
       std::copy_n(b.begin() + OfsTestCl, TParamTest::Taille, ParamTestCl.Octets.begin());
       std::copy_n(b.begin() + OfsTestId, TParamTest::Taille, ParamTestId.Octets.begin());
       std::copy_n(b.begin() + OfsTestCn, TParamTest::Taille, ParamTestCn.Octets.begin());
+      if (Lire32(b, OfsEtiquette) != EtiquetteFormat) {
+        // Before "ROR2" the exercises had neither the common verbs nor the
+        // crude ones among their lists: those bits take the defaults.
+        const std::pair<TParamTest*, TParamTest> records[] = {{&ParamTestCl, ParamTestClDefaut()},
+                                                              {&ParamTestId, ParamTestIdDefaut()},
+                                                              {&ParamTestCn, ParamTestCnDefaut()}};
+        for (const auto& [record, defaut] : records)
+          for (std::size_t ofs : {TParamTest::OfsFreqExigees, TParamTest::OfsFreqExclues}) {
+            constexpr std::uint8_t nouveaux = FqCourant | FqGrossier;
+            record->DefinirOctet(ofs, static_cast<std::uint8_t>((record->Octet(ofs) & ~nouveaux) |
+                                                                (defaut.Octet(ofs) & nouveaux)));
+          }
+      }
       auto champsPl = Champs(PlacementFenetre);
       for (std::size_t i = 0; i < champsPl.size(); ++i)
         *champsPl[i] = static_cast<std::int32_t>(Lire32(b, OfsPlacement + 4 * i));

@@ -52,8 +52,10 @@ struct TPlacementFenetre {
 static_assert(sizeof(TPlacementFenetre) == 44);
 
 constexpr std::size_t TailleFichierOptions = 697;
-// Written at every save, not checked when reading.
-constexpr std::uint32_t EtiquetteFormat = 0x31524F52;  // "ROR1"
+// Written at every save.  A file of an earlier format ("ROR1", or none) is
+// read as it stands, then brought forward field by field: what it could not
+// hold takes the default (the exercises' "Verbes courants" and crude boxes).
+constexpr std::uint32_t EtiquetteFormat = 0x32524F52;  // "ROR2"
 
 // The CRC of the options file: the standard CRC-32 table and register start,
 // without the final inversion ("abc" gives 0xCADBBE3D).

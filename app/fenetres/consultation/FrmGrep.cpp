@@ -19,6 +19,7 @@
 #include "commun/Texte.h"
 #include "core/Cp1252.h"
 #include "core/Messages.h"
+#include "lexicon/Usage.h"
 
 namespace rorur {
 
@@ -85,7 +86,8 @@ std::string ModeleDeLaZone(const QString& texte) {
   return r;
 }
 
-TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* parent)
+TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* parent,
+                   std::uint8_t listesDisponibles)
     : QDialog(parent), options_(options) {
   setObjectName(QStringLiteral("FrmGrep"));
   setWindowTitle(Titre);
@@ -113,6 +115,16 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   chkFreqDFG = Case(QStringLiteral("Dictionnaire fondamental de la langue française"), "chkFreqDFG", this);
   chkFreqENF = Case(QStringLiteral("Liste Education nationale française"), "chkFreqENF", this);
   chkFreqEDB = Case(QStringLiteral("Echelle orthographique Dubois-Buyse"), "chkFreqEDB", this);
+  chkFreqCourant = Case(Q(LibVerbesCourants), "chkFreqCourant", this);
+  {
+    const std::array<QCheckBox*, 4> listes = {chkFreqDFG, chkFreqENF, chkFreqEDB, chkFreqCourant};
+    for (std::size_t k = 0; k < listes.size(); ++k) {
+      // A list no verb carries would empty the list of verbs.
+      const bool disponible = (listesDisponibles >> k) & 1u;
+      listes[k]->setEnabled(disponible);
+      if (!disponible) listes[k]->setToolTip(Q(MsgListeIndisponible));
+    }
+  }
 
   edPatternGrep = new QLineEdit(this);
   edPatternGrep->setObjectName(QStringLiteral("edPatternGrep"));
@@ -133,7 +145,8 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   auto* gbParticularites =
       Cadre(QStringLiteral("Particularités"), this, {ChkPPInv, ChkImpersonnel, ChkDefectif, ChkReciproque});
   ChkReciproque->hide();
-  auto* gbFrequence = Cadre(QStringLiteral("Fréquence"), this, {chkFreqDFG, chkFreqENF, chkFreqEDB});
+  auto* gbFrequence =
+      Cadre(QStringLiteral("Fréquence"), this, {chkFreqDFG, chkFreqENF, chkFreqEDB, chkFreqCourant});
   // The pattern box, its button and the bar on one line.
   auto* gbForme = new QGroupBox(QStringLiteral("Forme du verbe recherché"), this);
   TAide::DefinirContexte(gbForme, AideModele);
@@ -202,7 +215,7 @@ TChoixCriteres TFrmGrep::Choix() const {
   for (std::size_t k = 0; k < emplois.size(); ++k) c.Emplois[k] = EtatCase(emplois[k]);
   c.PpInvariable = EtatCase(ChkPPInv);
   c.Reciproque = EtatCase(ChkReciproque);
-  const std::array<const QCheckBox*, 3> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB};
+  const std::array<const QCheckBox*, 4> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB, chkFreqCourant};
   for (std::size_t k = 0; k < frequences.size(); ++k) c.Frequences[k] = EtatCase(frequences[k]);
   c.Forme = ModeleDeLaZone(edPatternGrep->text());
   return c;
@@ -219,8 +232,9 @@ void TFrmGrep::AfficherChoix(const TChoixCriteres& c) {
   for (std::size_t k = 0; k < emplois.size(); ++k) emplois[k]->setCheckState(EtatQt(c.Emplois[k]));
   ChkPPInv->setCheckState(EtatQt(c.PpInvariable));
   ChkReciproque->setCheckState(Qt::PartiallyChecked);
-  const std::array<QCheckBox*, 3> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB};
-  for (std::size_t k = 0; k < frequences.size(); ++k) frequences[k]->setCheckState(EtatQt(c.Frequences[k]));
+  const std::array<QCheckBox*, 4> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB, chkFreqCourant};
+  for (std::size_t k = 0; k < frequences.size(); ++k)
+    frequences[k]->setCheckState(frequences[k]->isEnabled() ? EtatQt(c.Frequences[k]) : Qt::PartiallyChecked);
   edPatternGrep->setText(Q(c.Forme));
 }
 
