@@ -9,6 +9,7 @@
 #include "engine/DataCnj.h"
 #include "identification/LibellesRecherche.h"
 #include "identification/Pronoms.h"
+#include "identification/Suggestions.h"
 
 namespace rorur::ident {
 
@@ -234,7 +235,10 @@ const std::vector<TVariante>& Variantes() {
 }
 
 TIdentifieur::TIdentifieur(const TLexique& lexique, bool nouvOrtho)
-    : lexique_(lexique), moteur_(std::make_unique<TMoteurCnj>()), nouvOrtho_(nouvOrtho) {
+    : lexique_(lexique),
+      suggesteur_(std::make_unique<TSuggesteur>(lexique)),
+      moteur_(std::make_unique<TMoteurCnj>()),
+      nouvOrtho_(nouvOrtho) {
   moteur_->InfoEtre = lexique.InfoEtre();
   generateur_.InfoEtre = lexique.InfoEtre();
   recherche_ = std::make_unique<TRechercheInfinitif>(lexique, *moteur_);
@@ -301,8 +305,6 @@ const std::vector<int>& TIdentifieur::CandidatsMot(const std::string& mot, bool 
   }
   return memo.emplace(mot, std::move(positions)).first->second;
 }
-
-bool TIdentifieur::MotConnu(const std::string& mot, bool ortho) { return !CandidatsMot(mot, ortho).empty(); }
 
 std::vector<int> TIdentifieur::Candidats(const std::string& texte, bool ortho) {
   const std::vector<std::string> mots = MotsVerbaux(texte);
@@ -577,139 +579,10 @@ std::vector<TLecture> TIdentifieur::Lire(std::string_view texte) {
   return LireNormalise(NormaliserTexte(texte), true);
 }
 
-namespace {
-
-// The letters a word may be changed into: the small letters of French.
-const std::string& Lettres() {
-  static const std::string l = DepuisUtf8Approche("abcdefghijklmnopqrstuvwxyzàâäçèéêëîïôöùûüÿœ");
-  return l;
-}
-
-// The letter without its accent.
-char Base(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0xE0:
-    case 0xE2:
-    case 0xE4: return 'a';
-    case 0xE7: return 'c';
-    case 0xE8:
-    case 0xE9:
-    case 0xEA:
-    case 0xEB: return 'e';
-    case 0xEE:
-    case 0xEF: return 'i';
-    case 0xF4:
-    case 0xF6: return 'o';
-    case 0xF9:
-    case 0xFB:
-    case 0xFC: return 'u';
-    case 0xFF: return 'y';
-    default: return c;
-  }
-}
-
-// Final letters that are not heard: "il a prit", "je finit", "il a finit".
-bool Muette(char c) { return c == 's' || c == 't' || c == 'x' || c == 'd' || c == 'z' || c == 'e'; }
-
-struct TChangement {
-  std::string mot;
-  double cout;
-};
-
-// Every word one change away, with its cost; cheap changes (an accent, a
-// doubled letter, a silent final letter) cost half.
-void Changements(const std::string& mot, double base, std::vector<TChangement>& out) {
-  const std::string& lettres = Lettres();
-  const std::size_t n = mot.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    // Deletion.
-    const bool double_ = (i > 0 && mot[i - 1] == mot[i]) || (i + 1 < n && mot[i + 1] == mot[i]);
-    const bool finale = i + 1 == n && Muette(mot[i]);
-    out.push_back({mot.substr(0, i) + mot.substr(i + 1), base + (double_ || finale ? 0.5 : 1.0)});
-    // Substitution.
-    for (char c : lettres) {
-      if (c == mot[i]) continue;
-      const bool accent = Base(c) == Base(mot[i]);
-      const bool muette = i + 1 == n && Muette(c) && Muette(mot[i]);
-      std::string s = mot;
-      s[i] = c;
-      out.push_back({std::move(s), base + (accent || muette ? 0.5 : 1.0)});
-    }
-    // Transposition.
-    if (i + 1 < n && mot[i] != mot[i + 1]) {
-      std::string s = mot;
-      std::swap(s[i], s[i + 1]);
-      out.push_back({std::move(s), base + 1.0});
-    }
-  }
-  // Insertion.
-  for (std::size_t i = 0; i <= n; ++i)
-    for (char c : lettres) {
-      const bool double_ = (i > 0 && mot[i - 1] == c) || (i < n && mot[i] == c);
-      const bool finale = i == n && Muette(c);
-      out.push_back({mot.substr(0, i) + c + mot.substr(i), base + (double_ || finale ? 0.5 : 1.0)});
-    }
-}
-
-}  // namespace
+const TIndexFormes& TIdentifieur::Index() { return suggesteur_->Index(); }
 
 std::vector<TSuggestion> TIdentifieur::Suggerer(std::string_view brut, int max) {
-  std::vector<TSuggestion> r;
-  const std::string texte = NormaliserTexte(brut);
-  if (max <= 0 || texte.empty() || texte.size() > MaxTexte) return r;
-  // The verb word: the last word that is not a pronoun or a word of the
-  // sentence forms; it is changed where it stands in the text.
-  const std::vector<std::string> mots = MotsVerbaux(texte);
-  if (mots.empty()) return r;
-  const std::string& cle = mots.back();
-  if (cle.size() > MaxMot || cle.size() < 2) return r;
-  std::size_t debut = std::string::npos;
-  for (std::size_t p = texte.rfind(cle); p != std::string::npos;
-       p = p ? texte.rfind(cle, p - 1) : std::string::npos) {
-    const bool avant = p == 0 || texte[p - 1] == ' ' || texte[p - 1] == '\'' || texte[p - 1] == '-';
-    const std::size_t f = p + cle.size();
-    const bool apres = f == texte.size() || texte[f] == ' ' || texte[f] == '\'' || texte[f] == '-';
-    if (avant && apres) {
-      debut = p;
-      break;
-    }
-    if (p == 0) break;
-  }
-  if (debut == std::string::npos) return r;
-
-  std::vector<TChangement> changements;
-  changements.reserve(4096);
-  Changements(cle, 0, changements);
-  // A second cheap change after a cheap one ("apelons" -> "appelons" is one;
-  // "apellons" -> "appelons" is two).
-  const std::size_t premiers = changements.size();
-  for (std::size_t i = 0; i < premiers; ++i) {
-    if (changements[i].cout > 0.5) continue;
-    std::vector<TChangement> seconds;
-    Changements(changements[i].mot, changements[i].cout, seconds);
-    for (auto& s : seconds)
-      if (s.cout <= 1.0) changements.push_back(std::move(s));
-  }
-  std::stable_sort(changements.begin(), changements.end(),
-                   [](const TChangement& a, const TChangement& b) { return a.cout < b.cout; });
-  std::unordered_set<std::string> vus{cle};
-  const bool phrase = EstPhrase(texte);
-  for (const auto& c : changements) {
-    if (static_cast<int>(r.size()) >= max && c.cout > r.back().Distance) break;
-    if (c.mot.empty() || !vus.insert(c.mot).second) continue;
-    // The word alone must be a form of some verb, in either spelling.
-    if (!MotConnu(c.mot, nouvOrtho_) && !MotConnu(c.mot, !nouvOrtho_)) continue;
-    std::string essai = texte.substr(0, debut) + c.mot + texte.substr(debut + cle.size());
-    std::vector<TLecture> lectures;
-    if (phrase)
-      LirePhrase(essai, lectures);
-    else
-      LireForme(essai, nouvOrtho_, false, lectures);
-    if (lectures.empty()) continue;
-    r.push_back({std::move(essai), c.cout, std::move(lectures)});
-  }
-  if (static_cast<int>(r.size()) > max) r.resize(static_cast<std::size_t>(max));
-  return r;
+  return suggesteur_->Suggerer(NormaliserTexte(brut), nouvOrtho_, max);
 }
 
 TIdentification TIdentifieur::Identifier(std::string_view brut, int maxSuggestions) {

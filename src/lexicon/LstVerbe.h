@@ -120,6 +120,11 @@ class TLexique {
   const TObjVerbe& Objet(int position) const { return entrees_[Idx(position)].Objet; }
   // The format version of the file read (1 carries no usage rank).
   int Version() const { return version_; }
+  // Sets a verb's usage rank and crude mark, for tests of what they decide.
+  void DefinirUsage(int position, std::uint16_t rang, bool grossier) {
+    entrees_[Idx(position)].Objet.O_RangUsage = rang;
+    entrees_[Idx(position)].Objet.O_Grossier = grossier;
+  }
   TInfoVerbe InfoVerbeIndex(int position) const;
   // The entry found for an infinitive, or the defaults of a verb absent from
   // the lexicon (generic first-group model 7, avoir, all persons and tenses).
