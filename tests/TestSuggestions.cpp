@@ -25,9 +25,9 @@ struct TErreur {
   std::vector<std::string> attendus;
 };
 
-std::vector<TErreur> Erreurs() {
+std::vector<TErreur> Erreurs(const std::string& fichier) {
   std::vector<TErreur> r;
-  std::ifstream f(RORUR_ERREURS_APPRENANTS);
+  std::ifstream f(fichier);
   std::string ligne;
   while (std::getline(f, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
@@ -56,8 +56,9 @@ int Rang(const TErreur& e, const ident::TIdentification& r) {
   return 0;
 }
 
-TEST(Suggestions, TableDesApprenants) {
-  const auto erreurs = Erreurs();
+// The rates of one table, by kind; the misses are printed.
+void Mesurer(const std::string& fichier) {
+  const auto erreurs = Erreurs(fichier);
   ASSERT_GE(erreurs.size(), 150u);
   struct TTaux {
     int n = 0, premier = 0, cinq = 0;
@@ -91,6 +92,10 @@ TEST(Suggestions, TableDesApprenants) {
   std::printf("%s", rapport.c_str());
   std::printf("Attendu absent ou pas en premier :\n%s", manques.c_str());
 }
+
+TEST(Suggestions, TableDesApprenants) { Mesurer(RORUR_FIXTURES "/fautes-suggestions.tsv"); }
+// Written after the suggestions were tuned on the first table.
+TEST(Suggestions, TableTemoin) { Mesurer(RORUR_FIXTURES "/fautes-suggestions-temoin.tsv"); }
 
 }  // namespace
 }  // namespace rorur::test

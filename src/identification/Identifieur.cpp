@@ -1,6 +1,7 @@
 #include "identification/Identifieur.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "consultation/Validation.h"
@@ -524,6 +525,53 @@ void TIdentifieur::AjouterVariantes(const std::string& texte, std::vector<TLectu
   }
 }
 
+namespace {
+
+// A text with the pronoun y, as the tables write it without y; `apres`
+// when y was tied after the verb.
+std::optional<std::string> SansY(const std::string& t, bool& apres) {
+  apres = false;
+  if (t.size() > 2 && t.ends_with("-y")) {
+    // "vas-y", "allons-y": an imperative, whose second person takes an s
+    // before y ("va-y" is no text of the language).
+    std::string r = t.substr(0, t.size() - 2);
+    const std::size_t debut = r.find_last_of(" '") == std::string::npos ? 0 : r.find_last_of(" '") + 1;
+    const std::string_view mot = std::string_view(r).substr(debut);
+    if (mot.size() > 2 && mot.back() == 's' && (mot[mot.size() - 2] == 'e' || mot == "vas"))
+      r.pop_back();
+    else if (mot.empty() || mot.back() == 'e' || mot == "va" || mot.find('-') != std::string_view::npos)
+      return std::nullopt;
+    apres = true;
+    return r;
+  }
+  // "j'y vais", "n'y va pas", "il y va": y before the verb.
+  for (std::size_t p = 0; p + 2 < t.size(); ++p) {
+    if (t[p] != 'y' || t[p + 1] != ' ' || !(p == 0 || t[p - 1] == ' ' || t[p - 1] == '\'')) continue;
+    std::string avant = t.substr(0, p);
+    const std::string apresY = t.substr(p + 2);
+    // "je y vais": y elides what comes before it.
+    static constexpr std::string_view pleins[] = {"je ", "ne ", "me ", "te ", "se ", "que "};
+    for (auto x : pleins)
+      if (avant.ends_with(x) && (avant.size() == x.size() || avant[avant.size() - x.size() - 1] == ' '))
+        return std::nullopt;
+    static constexpr std::string_view elides[] = {"j'", "n'", "m'", "t'", "s'", "qu'"};
+    for (auto e : elides)
+      if (avant.ends_with(e) && (avant.size() == e.size() || avant[avant.size() - e.size() - 1] == ' ')) {
+        avant.pop_back();
+        // "j'" is "je" again, and elides before a vowel of the verb.
+        if (!apresY.empty() && EstVoyelle(apresY[0]))
+          avant += '\'';
+        else
+          avant += (e == "qu'" ? "e " : "e ");
+        break;
+      }
+    return avant + apresY;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool avecVariantes) {
   std::vector<TLecture> out;
   dernierCode_ = RechRienTape;
@@ -571,6 +619,16 @@ std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool
   if (avecVariantes) {
     AjouterVariantes(texte, out);
     if (!out.empty()) dernierCode_ = RechTrouve;
+  }
+  if (out.empty()) {
+    bool apres = false;
+    if (const auto sans = SansY(texte, apres)) {
+      const int code = dernierCode_;
+      for (const auto& l : LireNormalise(*sans, avecVariantes))
+        // Tied after the verb, y follows an affirmative imperative; before it, anything else.
+        if (apres == (l.Tmp == TpImpPre && l.Forme == 0)) out.push_back(l);
+      dernierCode_ = out.empty() ? code : RechTrouve;
+    }
   }
   return out;
 }

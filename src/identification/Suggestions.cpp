@@ -30,8 +30,9 @@ constexpr double CoutElision = 0.2;
 constexpr double CoutPlaceEn = 0.3;
 constexpr double CoutReflechi = 0.4;
 constexpr double CoutPronomSujet = 0.8;  // the subject pronoun of another person: "je mangent"
-constexpr double CoutMaxMot = 1.5;       // no dearer reading of the verb word is tried
-constexpr double CoutGrossier = 3.0;     // more than any mistake
+constexpr double CoutSubjonctifSansQue = 0.2;
+constexpr double CoutMaxMot = 1.5;    // no dearer reading of the verb word is tried
+constexpr double CoutGrossier = 3.0;  // more than any mistake
 
 // What a change of the verb word mends, for the explanation.
 enum TDetail : std::uint8_t {
@@ -268,6 +269,7 @@ const std::vector<TTerminaison>& Terminaisons() {
         {"ds", TpIndPre, B(pJe) | B(pTu)},
         {"ons", TpIndPre, B(pNous)},
         {"ez", TpIndPre, B(pVous)},
+        {"tes", TpIndPre, B(pVous)},  // dites, faites, êtes
         {"ent", TpIndPre, B(pIls)},
         {"ont", TpIndPre, B(pIls)},
         {"ais", TpIndImp, B(pJe) | B(pTu)},
@@ -363,7 +365,7 @@ constexpr TSonde kSondes[] = {
     {"oir", T(TpInfPre)},
     {"s", T(TpIndPre) | T(TpImpPre)},
     {"t", T(TpIndPre)},
-    {"e", T(TpIndPre) | T(TpSubPre)},
+    {"e", T(TpIndPre) | T(TpSubPre) | T(TpInfPre)},
     {"i", T(TpParPas)},
     {"u", T(TpParPas)},
     {"rai", T(TpIndFsi)},
@@ -548,6 +550,18 @@ TCadre Analyser(const std::string& texte) {
 }
 
 bool EstPersonnel(int t) { return EstModePersonnel(t) && ModeDuTemps(t) != ModeImp; }
+
+// How much less often a learner means a tense than the present: the passé
+// simple and the imperfect subjunctive belong to written narrative.
+double CoutTemps(int t) {
+  const int simple = t >= 10 && t != TpParPas ? t - 10 : t;
+  switch (simple) {
+    case TpIndPre: return 0;
+    case TpIndPsi: return 0.15;
+    case TpSubImp: return 0.25;
+    default: return t == TpCndPf2 ? 0.25 : 0.05;
+  }
+}
 
 // The compound tense of an auxiliary's simple tense.
 int Compose(int t) { return t + 10; }
@@ -1055,7 +1069,7 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
         if (cadre.yApres && p == pTu && (mot.back() == 'e' || mot == "va"))
           in.Ajouter({TGenreErreur::PlaceEn, CoutPlaceEn, DetY});
         // "lève-tu": the subject pronoun for the reflexive one.
-        if (cadre.inverse && cadre.sujet == pTu) in.Ajouter({TGenreErreur::PronomReflechi, 0.25, DetNeant});
+        if (cadre.inverse && cadre.sujet == pTu) in.Ajouter({TGenreErreur::PronomReflechi, 0.2, DetNeant});
         in.Aux = v.VbEmploi.VbAux;
         const bool pron =
             cadre.imperatif >= 0 || cadre.reflechi >= 0 || cadre.sujet >= 0 || cadre.en || essPronominal(v);
@@ -1173,13 +1187,18 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
       if (typeAux == 0) {
         TIntention x = in;
         x.Aux = auxAvoir;
-        x.Genre = 0;
+        x.Genre = cadre.feminin ? 3 : 0;
         x.Ajouter({TGenreErreur::Auxiliaire, CoutAuxiliaire, DetNeant});
         if (que(x, compose)) intentions.push_back(x);
       }
     }
   }
-  for (auto& in : intentions) in.Cout += CoutUsage(in.Position);
+  for (auto& in : intentions) {
+    in.Cout += CoutUsage(in.Position) + CoutTemps(in.Tmp);
+    // The views write the subjunctive after "que": without it, the learner
+    // more likely meant the indicative.
+    if (!cadre.que && ModeDuTemps(in.Tmp) == ModeSub && in.Sujet) in.Cout += CoutSubjonctifSansQue;
+  }
   std::stable_sort(intentions.begin(), intentions.end(),
                    [](const TIntention& a, const TIntention& b) { return a.Cout < b.Cout; });
 
