@@ -81,6 +81,7 @@ struct TIntention {
   TTemps Tmp = TpInfPre;
   std::uint8_t Prs = 0;
   std::uint8_t Forme = 0;
+  bool MotModifie = false;  // the verb word was mended (a slip, a stem)
   bool Que = false;         // the line keeps its "que"
   bool Sujet = true;        // the line keeps its subject pronoun
   TTemps TmpLu = TpInfPre;  // the cell that the typed word is
@@ -156,20 +157,18 @@ std::string Son(std::string_view m) {
   return s;
 }
 
-struct TChangement {
-  std::string mot;
-  double cout;
-  TGenreErreur genre;
-  TDetail detail;
-};
-
-// Every word one change away, with its cost.  The first letter stays, but
-// for its accent and a leading h: learners rarely miss the first letter.
-void Changements(const std::string& mot, std::vector<TChangement>& out) {
+// Every word one change away, given to `f(mot, cout, genre, detail)` in a
+// buffer of its own; with `legers`, only the cheap changes.  The first
+// letter stays, but for its accent and a leading h: learners rarely miss
+// the first letter.
+template <class F>
+void Changements(std::string_view mot, bool legers, F&& f) {
   const std::string& lettres = Lettres();
   const std::size_t n = mot.size();
-  const auto ajouter = [&](std::string s, double cout, TGenreErreur g, TDetail d) {
-    out.push_back({std::move(s), cout, g, d});
+  char b[64];
+  if (n + 2 > sizeof b) return;
+  const auto donner = [&](std::size_t lg, double cout, TGenreErreur g, TDetail d) {
+    if (!legers || cout <= CoutLegere) f(std::string_view(b, lg), cout, g, d);
   };
   for (std::size_t i = 0; i < n; ++i) {
     const char c = mot[i];
@@ -177,67 +176,76 @@ void Changements(const std::string& mot, std::vector<TChangement>& out) {
     // Deletion.
     if (i > 0 || c == 'h') {
       const bool double_ = (i > 0 && mot[i - 1] == c) || (i + 1 < n && mot[i + 1] == c);
-      std::string s = mot.substr(0, i) + mot.substr(i + 1);
+      mot.copy(b, i);
+      mot.substr(i + 1).copy(b + i, n - i - 1);
       if (double_)
-        ajouter(std::move(s), CoutLegere,
-                (c == 'l' || c == 't') ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe,
-                DetDouble);
+        donner(n - 1, CoutLegere,
+               (c == 'l' || c == 't') ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe,
+               DetDouble);
       else if (c == 'e' && i > 0 && mot[i - 1] == 'g' && i + 1 < n)
-        ajouter(std::move(s), CoutLegere, TGenreErreur::AlternanceRadical, DetGe);
+        donner(n - 1, CoutLegere, TGenreErreur::AlternanceRadical, DetGe);
       else if (finale && Muette(c))
-        ajouter(std::move(s), CoutLegere, TGenreErreur::Orthographe, DetFinale);
+        donner(n - 1, CoutLegere, TGenreErreur::Orthographe, DetFinale);
       else
-        ajouter(std::move(s), CoutLettre, TGenreErreur::Orthographe, DetLettre);
+        donner(n - 1, CoutLettre, TGenreErreur::Orthographe, DetLettre);
     }
     // Substitution.
+    mot.copy(b, n);
     for (char x : lettres) {
       if (x == c) continue;
       const bool accent = Base(x) == Base(c);
-      if (i == 0 && !accent) continue;
-      std::string s = mot;
-      s[i] = x;
+      const bool muette = finale && Muette(x) && Muette(c);
+      if (!accent && (i == 0 || (legers && !muette))) continue;
+      b[i] = x;
       if (accent) {
         const bool cedille =
             static_cast<unsigned char>(x) == C_CEDILLE || static_cast<unsigned char>(c) == C_CEDILLE;
         const bool grave =
             static_cast<unsigned char>(x) == E_GRAVE || static_cast<unsigned char>(c) == E_GRAVE;
         if (cedille)
-          ajouter(std::move(s), CoutLegere, TGenreErreur::AlternanceRadical, DetCedille);
+          donner(n, CoutLegere, TGenreErreur::AlternanceRadical, DetCedille);
         else
-          ajouter(std::move(s), CoutLegere,
-                  grave && !finale && i > 0 ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe,
-                  DetAccent);
-      } else if (finale && Muette(x) && Muette(c)) {
-        ajouter(std::move(s), CoutLegere, TGenreErreur::Orthographe, DetFinale);
+          donner(n, CoutLegere,
+                 grave && !finale && i > 0 ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe,
+                 DetAccent);
+      } else if (muette) {
+        donner(n, CoutLegere, TGenreErreur::Orthographe, DetFinale);
       } else {
-        ajouter(std::move(s), CoutLettre, TGenreErreur::Orthographe, DetLettre);
+        donner(n, CoutLettre, TGenreErreur::Orthographe, DetLettre);
       }
     }
+    b[i] = c;
     // Transposition.
-    if (i > 0 && i + 1 < n && c != mot[i + 1]) {
-      std::string s = mot;
-      std::swap(s[i], s[i + 1]);
-      ajouter(std::move(s), CoutLettre, TGenreErreur::Orthographe, DetLettre);
+    if (!legers && i > 0 && i + 1 < n && c != mot[i + 1]) {
+      std::swap(b[i], b[i + 1]);
+      donner(n, CoutLettre, TGenreErreur::Orthographe, DetLettre);
+      std::swap(b[i], b[i + 1]);
     }
   }
   // Insertion.
-  for (std::size_t i = 0; i <= n; ++i)
+  for (std::size_t i = 0; i <= n; ++i) {
+    mot.copy(b, i);
+    mot.substr(i).copy(b + i + 1, n - i);
     for (char x : lettres) {
       if (i == 0 && x != 'h') continue;
-      std::string s = mot.substr(0, i) + x + mot.substr(i);
       const bool double_ = (i > 0 && mot[i - 1] == x) || (i < n && mot[i] == x);
+      const bool ge = x == 'e' && i > 0 && mot[i - 1] == 'g' && i < n &&
+                      (mot[i] == 'a' || mot[i] == 'o' || mot[i] == 'u');
+      const bool muette = i == n && Muette(x);
+      if (legers && !double_ && !ge && !muette) continue;
+      b[i] = x;
       if (double_)
-        ajouter(std::move(s), CoutLegere,
-                (x == 'l' || x == 't') ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe,
-                DetDouble);
-      else if (x == 'e' && i > 0 && mot[i - 1] == 'g' && i < n &&
-               (mot[i] == 'a' || mot[i] == 'o' || mot[i] == 'u'))
-        ajouter(std::move(s), CoutLegere, TGenreErreur::AlternanceRadical, DetGe);
-      else if (i == n && Muette(x))
-        ajouter(std::move(s), CoutLegere, TGenreErreur::Orthographe, DetFinale);
+        donner(n + 1, CoutLegere,
+               (x == 'l' || x == 't') ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe,
+               DetDouble);
+      else if (ge)
+        donner(n + 1, CoutLegere, TGenreErreur::AlternanceRadical, DetGe);
+      else if (muette)
+        donner(n + 1, CoutLegere, TGenreErreur::Orthographe, DetFinale);
       else
-        ajouter(std::move(s), CoutLettre, TGenreErreur::Orthographe, DetLettre);
+        donner(n + 1, CoutLettre, TGenreErreur::Orthographe, DetLettre);
     }
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -725,6 +733,8 @@ std::string Phrase(const TReparation& r, const TIntention& in, const TCadre& cad
         default: return "orthographe";
       }
     case TGenreErreur::AutreCellule:
+      // The cell of a word that the learner did not write says nothing.
+      if (in.MotModifie && r.Detail != DetNeant) return {};
       switch (r.Detail) {
         case DetPersonne:
           if (EstPersonnel(in.TmpLu))
@@ -853,39 +863,25 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
 
   // --- Readings of the verb word.
   std::vector<TLectureMot> lectures;
-  const auto lire = [&](const std::string& m, const TReparation& r, std::vector<TLectureMot>& out) {
+  const auto lire = [&](std::string_view m, const TReparation& r, std::vector<TLectureMot>& out) {
     e.tampon.clear();
     index.Chercher(m, e.tampon);
     for (const auto& f : e.tampon)
       out.push_back({f.Position, f.Morphologie, f.Tmp, f.Prs, f.Orthographes, r});
   };
   lire(mot, {}, lectures);
-  {
-    std::vector<TChangement> changements;
-    changements.reserve(2048);
-    Changements(mot, changements);
-    const std::size_t premiers = changements.size();
-    for (std::size_t k = 0; k < premiers; ++k) {
-      if (changements[k].cout > CoutLegere) continue;
-      std::vector<TChangement> seconds;
-      Changements(changements[k].mot, seconds);
-      for (auto& s : seconds)
-        if (s.cout <= CoutLegere) {
-          const bool radical = s.genre == TGenreErreur::AlternanceRadical ||
-                               changements[k].genre == TGenreErreur::AlternanceRadical;
-          changements.push_back({std::move(s.mot), changements[k].cout + s.cout,
-                                 radical ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe,
-                                 changements[k].detail});
-        }
-    }
-    std::stable_sort(changements.begin(), changements.end(),
-                     [](const TChangement& a, const TChangement& b) { return a.cout < b.cout; });
-    std::unordered_set<std::string> vus{mot};
-    for (const auto& c : changements) {
-      if (c.mot.empty() || !vus.insert(c.mot).second) continue;
-      lire(c.mot, {c.genre, c.cout, c.detail}, lectures);
-    }
-  }
+  // One change, or two cheap ones ("apellons" -> "appelons").
+  Changements(mot, false, [&](std::string_view m, double cout, TGenreErreur g, TDetail d) {
+    lire(m, {g, cout, d}, lectures);
+    if (cout > CoutLegere) return;
+    const std::string premier(m);
+    Changements(premier, true, [&](std::string_view m2, double cout2, TGenreErreur g2, TDetail) {
+      if (m2 == mot) return;
+      const bool radical = g == TGenreErreur::AlternanceRadical || g2 == TGenreErreur::AlternanceRadical;
+      lire(m2, {radical ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe, cout + cout2, d},
+           lectures);
+    });
+  });
   // A stem that a verb shows, with a learner's ending: the verb's own form there.
   for (const auto& t : Terminaisons()) {
     if (mot.size() < t.fin.size() + 2 || !std::string_view(mot).ends_with(t.fin)) continue;
@@ -937,10 +933,9 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
     const std::string& a = cadre.verbes[0];
     std::vector<TLectureMot> tous;
     lire(a, {}, tous);
-    std::vector<TChangement> changements;
-    Changements(a, changements);
-    for (const auto& c : changements)
-      if (c.cout <= CoutLettre) lire(c.mot, {c.genre, c.cout, c.detail}, tous);
+    Changements(a, false, [&](std::string_view m, double cout, TGenreErreur g, TDetail d) {
+      lire(m, {g, cout, d}, tous);
+    });
     for (const auto& x : tous)
       if ((x.Position == e.avoir || x.Position == e.etre) && x.Tmp <= TpCndPre) auxiliaires.push_back(x);
   }
@@ -999,6 +994,7 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
     in.PrsLu = r.Prs;
     in.Genre = cadre.feminin ? 3 : 0;
     in.Que = cadre.que;
+    in.MotModifie = r.Rep.Genre != TGenreErreur::Aucune;
     in.Ajouter(r.Rep);
     if (cadre.elisionManquee) in.Ajouter({TGenreErreur::Apostrophe, CoutElision, DetNeant});
     return in;
