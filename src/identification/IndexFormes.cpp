@@ -78,8 +78,13 @@ TIndexFormes::TIndexFormes(const TLexique& lexique, bool toutConjuguer) {
   // insertion into a large table costs more than the conjugations.
   std::vector<std::pair<std::uint64_t, std::uint32_t>> paires;
   paires.reserve(60 * static_cast<std::size_t>(lexique.Nombre()));
+  presents_.assign(masqueBits_ + 1, 0);
+  squelettes_.assign(masqueBits_ + 1, 0);
   const auto ajouter = [&](std::string_view mot, const TFormeIndexee& f) {
-    paires.emplace_back(Hacher(mot), Coder(f));
+    const std::uint64_t h = Hacher(mot);
+    paires.emplace_back(h, Coder(f));
+    Marquer(presents_, h);
+    Marquer(squelettes_, Squelette(mot));
   };
 
   TMoteurCnj m;
@@ -160,9 +165,58 @@ TIndexFormes::TIndexFormes(const TLexique& lexique, bool toutConjuguer) {
   for (const auto& [h, x] : paires) entrees_[suivant[h >> decalage_]++] = ((h & 0xFFFFFFFFull) << 32) | x;
 }
 
+std::uint64_t TIndexFormes::Squelette(std::string_view mot) {
+  std::size_t n = mot.size();
+  const auto muette = [](char c) {
+    return c == 's' || c == 't' || c == 'x' || c == 'd' || c == 'z' || c == 'e';
+  };
+  const auto base = [](char c) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0xE0:
+      case 0xE2:
+      case 0xE4: return 'a';
+      case 0xE7: return 'c';
+      case 0xE8:
+      case 0xE9:
+      case 0xEA:
+      case 0xEB: return 'e';
+      case 0xEE:
+      case 0xEF: return 'i';
+      case 0xF4:
+      case 0xF6: return 'o';
+      case 0xF9:
+      case 0xFB:
+      case 0xFC: return 'u';
+      case 0xFF: return 'y';
+      default: return c;
+    }
+  };
+  while (n > 1 && muette(base(mot[n - 1]))) --n;
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  char avant = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = base(mot[i]);
+    if (c == avant) continue;
+    if (c == 'e' && avant == 'g' && i + 1 < n) {
+      const char d = base(mot[i + 1]);
+      if (d == 'a' || d == 'o' || d == 'u') continue;
+    }
+    avant = c;
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001B3ull;
+  }
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 29;
+  return h;
+}
+
+bool TIndexFormes::SqueletteConnu(std::string_view mot) const { return Marque(squelettes_, Squelette(mot)); }
+
 void TIndexFormes::Chercher(std::string_view mot, std::vector<TFormeIndexee>& out) const {
   if (debuts_.empty()) return;
   const std::uint64_t h = Hacher(mot);
+  if (!Marque(presents_, h)) return;
   const std::size_t b = h >> decalage_;
   const std::uint64_t bas = (h & 0xFFFFFFFFull) << 32;
   for (std::uint32_t k = debuts_[b]; k < debuts_[b + 1]; ++k)
@@ -173,6 +227,7 @@ void TIndexFormes::Chercher(std::string_view mot, std::vector<TFormeIndexee>& ou
 bool TIndexFormes::Contient(std::string_view mot) const {
   if (debuts_.empty()) return false;
   const std::uint64_t h = Hacher(mot);
+  if (!Marque(presents_, h)) return false;
   const std::size_t b = h >> decalage_;
   const std::uint64_t bas = (h & 0xFFFFFFFFull) << 32;
   for (std::uint32_t k = debuts_[b]; k < debuts_[b + 1]; ++k)

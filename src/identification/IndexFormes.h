@@ -38,13 +38,33 @@ class TIndexFormes {
   void Chercher(std::string_view mot, std::vector<TFormeIndexee>& out) const;
   bool Contient(std::string_view mot) const;
 
+  // Whether some form has the word's skeleton: its letters without accents,
+  // a doubled letter once, no e between g and a, o or u, no silent final
+  // letters.  The cheap slips (an accent, a doubled letter, c/ç, g/ge, a
+  // silent final letter) keep the skeleton: when no form has it, no form is
+  // cheap slips away (a few words answer yes in vain).
+  bool SqueletteConnu(std::string_view mot) const;
+  static std::uint64_t Squelette(std::string_view mot);
+
   std::size_t Nombre() const { return entrees_.size(); }
   std::size_t Octets() const {
-    return entrees_.capacity() * sizeof(std::uint64_t) + debuts_.capacity() * sizeof(std::uint32_t);
+    return entrees_.capacity() * sizeof(std::uint64_t) + debuts_.capacity() * sizeof(std::uint32_t) +
+           (presents_.capacity() + squelettes_.capacity()) * sizeof(std::uint64_t);
   }
 
  private:
   static std::uint64_t Hacher(std::string_view mot);
+  static void Marquer(std::vector<std::uint64_t>& bits, std::uint64_t h) {
+    bits[(h >> 6) & masqueBits_] |= 1ull << (h & 63);
+  }
+  static bool Marque(const std::vector<std::uint64_t>& bits, std::uint64_t h) {
+    return !bits.empty() && (bits[(h >> 6) & masqueBits_] >> (h & 63)) & 1u;
+  }
+  static constexpr std::uint64_t masqueBits_ = (1u << 17) - 1;  // 2^23 bits
+
+  // One bit a word's hash, then one a skeleton's: most words looked up are
+  // no form, and a bit answers them without the table.
+  std::vector<std::uint64_t> presents_, squelettes_;
 
   // The entries sorted by bucket (the high bits of the word's hash): each
   // holds the low half of the hash and the cell.  Bucket b is

@@ -162,13 +162,14 @@ std::string Son(std::string_view m) {
 // letter stays, but for its accent and a leading h: learners rarely miss
 // the first letter.
 template <class F>
-void Changements(std::string_view mot, bool legers, F&& f) {
+void Changements(std::string_view mot, bool legers, bool sansLegers, F&& f) {
   const std::string& lettres = Lettres();
   const std::size_t n = mot.size();
   char b[64];
   if (n + 2 > sizeof b) return;
   const auto donner = [&](std::size_t lg, double cout, TGenreErreur g, TDetail d) {
-    if (!legers || cout <= CoutLegere) f(std::string_view(b, lg), cout, g, d);
+    if (legers ? cout <= CoutLegere : !(sansLegers && cout <= CoutLegere))
+      f(std::string_view(b, lg), cout, g, d);
   };
   for (std::size_t i = 0; i < n; ++i) {
     const char c = mot[i];
@@ -182,7 +183,8 @@ void Changements(std::string_view mot, bool legers, F&& f) {
         donner(n - 1, CoutLegere,
                (c == 'l' || c == 't') ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe,
                DetDouble);
-      else if (c == 'e' && i > 0 && mot[i - 1] == 'g' && i + 1 < n)
+      else if (c == 'e' && i > 0 && mot[i - 1] == 'g' && i + 1 < n &&
+               (mot[i + 1] == 'a' || mot[i + 1] == 'o' || mot[i + 1] == 'u'))
         donner(n - 1, CoutLegere, TGenreErreur::AlternanceRadical, DetGe);
       else if (finale && Muette(c))
         donner(n - 1, CoutLegere, TGenreErreur::Orthographe, DetFinale);
@@ -870,12 +872,14 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
       out.push_back({f.Position, f.Morphologie, f.Tmp, f.Prs, f.Orthographes, r});
   };
   lire(mot, {}, lectures);
-  // One change, or two cheap ones ("apellons" -> "appelons").
-  Changements(mot, false, [&](std::string_view m, double cout, TGenreErreur g, TDetail d) {
+  // One change, or two cheap ones ("apellons" -> "appelons"); cheap ones
+  // only when some form has the word's skeleton.
+  const bool legers = index.SqueletteConnu(mot);
+  Changements(mot, false, !legers, [&](std::string_view m, double cout, TGenreErreur g, TDetail d) {
     lire(m, {g, cout, d}, lectures);
     if (cout > CoutLegere) return;
     const std::string premier(m);
-    Changements(premier, true, [&](std::string_view m2, double cout2, TGenreErreur g2, TDetail) {
+    Changements(premier, true, false, [&](std::string_view m2, double cout2, TGenreErreur g2, TDetail) {
       if (m2 == mot) return;
       const bool radical = g == TGenreErreur::AlternanceRadical || g2 == TGenreErreur::AlternanceRadical;
       lire(m2, {radical ? TGenreErreur::AlternanceRadical : TGenreErreur::Orthographe, cout + cout2, d},
@@ -933,7 +937,7 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
     const std::string& a = cadre.verbes[0];
     std::vector<TLectureMot> tous;
     lire(a, {}, tous);
-    Changements(a, false, [&](std::string_view m, double cout, TGenreErreur g, TDetail d) {
+    Changements(a, false, false, [&](std::string_view m, double cout, TGenreErreur g, TDetail d) {
       lire(m, {g, cout, d}, tous);
     });
     for (const auto& x : tous)
