@@ -8,10 +8,13 @@ namespace rorur::ident {
 
 namespace {
 
-constexpr std::uint32_t Occupe = 1u << 31;
+// An entry: the high 38 bits of the word's hash, then the cell on 26 bits.
+constexpr int BitsCellule = 26;
+constexpr std::uint64_t MasqueCellule = (1ull << BitsCellule) - 1;
+constexpr int BitsSeaux = 16;  // about eight entries a bucket: one line of the cache
 
 std::uint32_t Coder(const TFormeIndexee& f) {
-  return Occupe | static_cast<std::uint32_t>(f.Position) | (static_cast<std::uint32_t>(f.Tmp) << 16) |
+  return static_cast<std::uint32_t>(f.Position) | (static_cast<std::uint32_t>(f.Tmp) << 16) |
          (static_cast<std::uint32_t>(f.Prs) << 20) | (static_cast<std::uint32_t>(f.Orthographes) << 23) |
          (static_cast<std::uint32_t>(f.Morphologie) << 25);
 }
@@ -74,15 +77,14 @@ std::uint64_t TIndexFormes::Hacher(std::string_view mot) {
 
 TIndexFormes::TIndexFormes(const TLexique& lexique, bool toutConjuguer) {
   if (lexique.Nombre() > 0xFFFF) return;  // positions are kept on 16 bits
-  // (hash, cell) pairs first, then one counting sort by bucket: a scattered
-  // insertion into a large table costs more than the conjugations.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> paires;
-  paires.reserve(60 * static_cast<std::size_t>(lexique.Nombre()));
+  // The entries in the order found, then placed by bucket.
+  std::vector<std::uint64_t> brutes;
+  brutes.reserve(55 * static_cast<std::size_t>(lexique.Nombre()));
   presents_.assign(masqueBits_ + 1, 0);
   squelettes_.assign(masqueBits_ + 1, 0);
   const auto ajouter = [&](std::string_view mot, const TFormeIndexee& f) {
     const std::uint64_t h = Hacher(mot);
-    paires.emplace_back(h, Coder(f));
+    brutes.push_back((h & ~MasqueCellule) | Coder(f));
     Marquer(presents_, h);
     Marquer(squelettes_, Squelette(mot));
   };
@@ -153,16 +155,14 @@ TIndexFormes::TIndexFormes(const TLexique& lexique, bool toutConjuguer) {
     }
   }
 
-  // About two entries a bucket.
-  int bits = 4;
-  while ((std::size_t{1} << bits) < paires.size() / 2) ++bits;
-  decalage_ = 64 - bits;
-  debuts_.assign((std::size_t{1} << bits) + 1, 0);
-  for (const auto& [h, x] : paires) ++debuts_[(h >> decalage_) + 1];
+  const int decalage = 64 - BitsSeaux;
+  const auto seau = [&](std::uint64_t x) { return static_cast<std::size_t>(x >> decalage); };
+  debuts_.assign((std::size_t{1} << BitsSeaux) + 1, 0);
+  for (std::uint64_t x : brutes) ++debuts_[seau(x) + 1];
   for (std::size_t b = 1; b < debuts_.size(); ++b) debuts_[b] += debuts_[b - 1];
-  entrees_.resize(paires.size());
+  entrees_.resize(brutes.size());
   std::vector<std::uint32_t> suivant(debuts_.begin(), debuts_.end() - 1);
-  for (const auto& [h, x] : paires) entrees_[suivant[h >> decalage_]++] = ((h & 0xFFFFFFFFull) << 32) | x;
+  for (std::uint64_t x : brutes) entrees_[suivant[seau(x)]++] = x;
 }
 
 std::uint64_t TIndexFormes::Squelette(std::string_view mot) {
@@ -217,21 +217,19 @@ void TIndexFormes::Chercher(std::string_view mot, std::vector<TFormeIndexee>& ou
   if (debuts_.empty()) return;
   const std::uint64_t h = Hacher(mot);
   if (!Marque(presents_, h)) return;
-  const std::size_t b = h >> decalage_;
-  const std::uint64_t bas = (h & 0xFFFFFFFFull) << 32;
+  const std::size_t b = h >> (64 - BitsSeaux);
   for (std::uint32_t k = debuts_[b]; k < debuts_[b + 1]; ++k)
-    if ((entrees_[k] & 0xFFFFFFFF00000000ull) == bas)
-      out.push_back(Decoder(static_cast<std::uint32_t>(entrees_[k])));
+    if (((entrees_[k] ^ h) & ~MasqueCellule) == 0)
+      out.push_back(Decoder(static_cast<std::uint32_t>(entrees_[k] & MasqueCellule)));
 }
 
 bool TIndexFormes::Contient(std::string_view mot) const {
   if (debuts_.empty()) return false;
   const std::uint64_t h = Hacher(mot);
   if (!Marque(presents_, h)) return false;
-  const std::size_t b = h >> decalage_;
-  const std::uint64_t bas = (h & 0xFFFFFFFFull) << 32;
+  const std::size_t b = h >> (64 - BitsSeaux);
   for (std::uint32_t k = debuts_[b]; k < debuts_[b + 1]; ++k)
-    if ((entrees_[k] & 0xFFFFFFFF00000000ull) == bas) return true;
+    if (((entrees_[k] ^ h) & ~MasqueCellule) == 0) return true;
   return false;
 }
 

@@ -60,18 +60,17 @@ class TIndexFormes {
   static bool Marque(const std::vector<std::uint64_t>& bits, std::uint64_t h) {
     return !bits.empty() && (bits[(h >> 6) & masqueBits_] >> (h & 63)) & 1u;
   }
-  static constexpr std::uint64_t masqueBits_ = (1u << 17) - 1;  // 2^23 bits
+  static constexpr std::uint64_t masqueBits_ = (1u << 16) - 1;  // 2^22 bits
 
   // One bit a word's hash, then one a skeleton's: most words looked up are
   // no form, and a bit answers them without the table.
   std::vector<std::uint64_t> presents_, squelettes_;
 
   // The entries sorted by bucket (the high bits of the word's hash): each
-  // holds the low half of the hash and the cell.  Bucket b is
+  // holds the high bits of the hash and the cell.  Bucket b is
   // entrees_[debuts_[b], debuts_[b + 1]).
   std::vector<std::uint64_t> entrees_;
   std::vector<std::uint32_t> debuts_;
-  int decalage_ = 64;
 };
 
 }  // namespace rorur::ident
