@@ -90,9 +90,10 @@ TEST(CliIdentifier, PhrasesEtSuggestions) {
   EXPECT_NE(r.sortie.find("veuillez\tvouloir\tactive\t2\t4\taffirmative\tvariante\tveuillez\t\t\n"),
             std::string::npos);
   // A suggestion says what it mends: the kind of mistake, then in words.
-  EXPECT_NE(r.sortie.find("il a prit\tprendre\tactive\t13\t2\taffirmative\tsuggestion\til a pris\tautre-cellule\t"
-                          "« prit » : passé simple ; après l'auxiliaire, le participe passé\n"),
-            std::string::npos);
+  EXPECT_NE(
+      r.sortie.find("il a prit\tprendre\tactive\t13\t2\taffirmative\tsuggestion\til a pris\tautre-cellule\t"
+                    "« prit » : passé simple ; après l'auxiliaire, le participe passé\n"),
+      std::string::npos);
   EXPECT_NE(r.erreurs.find("il a prit : Recherche infructueuse."), std::string::npos);
 
   r = Identifier({"il a prit"});
@@ -110,13 +111,16 @@ TEST(CliIdentifier, PhrasesEtSuggestions) {
 TEST(CliIdentifier, Json) {
   auto r = Identifier({"--format", "json", "aimons", "il a prit"});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.sortie.find("[\n{\"forme\": \"aimons\", \"trouvee\": true, \"lectures\": [{\"infinitif\": \"aimer\""), 0u);
+  EXPECT_EQ(
+      r.sortie.find("[\n{\"forme\": \"aimons\", \"trouvee\": true, \"lectures\": [{\"infinitif\": \"aimer\""),
+      0u);
   EXPECT_NE(r.sortie.find("{\"forme\": \"il a prit\", \"trouvee\": false, \"lectures\": [], \"message\": "
                           "\"Recherche infructueuse. Vérifiez ces points:"),
             std::string::npos);
-  EXPECT_NE(r.sortie.find("{\"texte\": \"il a pris\", \"genre\": \"autre-cellule\", \"libelle_genre\": \"autre temps "
-                          "ou personne du verbe\", \"explication\": \"« prit » : passé simple ; après l'auxiliaire, le "
-                          "participe passé\", \"cout\": "),
+  EXPECT_NE(r.sortie.find(
+                "{\"texte\": \"il a pris\", \"genre\": \"autre-cellule\", \"libelle_genre\": \"autre temps "
+                "ou personne du verbe\", \"explication\": \"« prit » : passé simple ; après l'auxiliaire, le "
+                "participe passé\", \"cout\": "),
             std::string::npos);
   EXPECT_EQ(r.sortie.substr(r.sortie.size() - 3), "\n]\n");
   // Nothing given: an empty array.

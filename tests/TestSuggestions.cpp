@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "Fixture.h"
+#include "consultation/VueTemps.h"
 #include "identification/Identifieur.h"
+#include "identification/SearchVbInf.h"
 
 namespace rorur::test {
 namespace {
@@ -96,6 +98,245 @@ void Mesurer(const std::string& fichier) {
 TEST(Suggestions, TableDesApprenants) { Mesurer(RORUR_FIXTURES "/fautes-suggestions.tsv"); }
 // Written after the suggestions were tuned on the first table.
 TEST(Suggestions, TableTemoin) { Mesurer(RORUR_FIXTURES "/fautes-suggestions-temoin.tsv"); }
+
+}  // namespace
+}  // namespace rorur::test
+
+namespace rorur::test {
+namespace {
+
+// The words of a verb's cells and the lines of its views.
+struct TVerbeConjugue {
+  TInfoVerbe v;
+  TMoteurCnj m;
+  TGrille mots;  // normalised: the verb's words only
+  std::string Mot(int t, int p) const {
+    return std::string(Rogner(mots[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue()));
+  }
+  std::string Ligne(int t, int p) const {
+    return ident::NormaliserTexte(PhraseLisible(LignesTemps(m, t)[static_cast<std::size_t>(p)]));
+  }
+};
+
+// A verb conjugated in the active voice; false for an essentially pronominal
+// or impersonal verb.
+bool Conjuguer(int position, TVerbeConjugue& c) {
+  c.v = LexiqueComplet().InfoVerbeIndex(position);
+  if (c.v.VbEmploi.VbType >= 210) c.v.VbEmploi.VbType = 7;
+  if ((c.v.VbEmploi.VbStatut & (StEssPronominal | StImpersonnel)) || c.v.VbNom.Contient(" (")) return false;
+  c.m.InfoEtre = LexiqueComplet().InfoEtre();
+  c.m.VerbeCourant = c.v;
+  c.m.Voix = vActive;
+  c.m.OrdrePronom = 1;
+  Reconjuguer(c.m);
+  c.mots = c.m.GrilleCnj;
+  ident::TRechercheInfinitif::NormaliserGrille(c.mots, false);
+  return true;
+}
+
+struct TTaux {
+  int n = 0, premier = 0, cinq = 0;
+  std::string exemples;  // the first misses
+  void Compter(const std::string& tape, const std::string& attendu) {
+    const auto r = Id().Identifier(tape);
+    ASSERT_TRUE(r.Lectures.empty()) << U(tape);
+    // The lexicon holds some 1990 spellings as verbs of their own (connaitre):
+    // either spelling of the circumflex answers.
+    const auto sansCirconflexe = [](std::string s) {
+      for (char& x : s)
+        if (static_cast<unsigned char>(x) == 0xEE || static_cast<unsigned char>(x) == 0xFB)
+          x = static_cast<unsigned char>(x) == 0xEE ? 'i' : 'u';
+      return s;
+    };
+    int rang = 0;
+    for (std::size_t i = 0; i < r.Suggestions.size() && !rang; ++i)
+      if (sansCirconflexe(r.Suggestions[i].Texte) == sansCirconflexe(attendu)) rang = static_cast<int>(i) + 1;
+    ++n;
+    premier += rang == 1;
+    cinq += rang >= 1;
+    if (rang != 1 && exemples.size() < 600)
+      exemples += "  " + U(tape) + " -> " + (r.Suggestions.empty() ? "rien" : U(r.Suggestions[0].Texte)) +
+                  " (" + U(attendu) + " rang " + std::to_string(rang) + ")\n";
+  }
+  double Premier() const { return n ? 100.0 * premier / n : 0; }
+  double Cinq() const { return n ? 100.0 * cinq / n : 0; }
+};
+
+// Every irregular verb conjugated like a regular one, from the stem its
+// "nous" form shows: the present ("vous faisez"), the past participle ("il a
+// prené"), the future ("je buverai").  One verb in three, under the time the
+// tests allow.
+TEST(Suggestions, SurregularisationSurLeLexique) {
+  TTaux present, presentIls, participe, futur;
+  const TLexique& lex = LexiqueComplet();
+  for (int i = 0; i < lex.Nombre(); i += 3) {
+    const TInfoVerbe v = lex.InfoVerbeIndex(i);
+    if (GroupeModele(v.VbEmploi.VbType >= 210 ? 7 : v.VbEmploi.VbType) != 3 && v.VbNom != "aller") continue;
+    TVerbeConjugue c;
+    if (!Conjuguer(i, c)) continue;
+    const std::string nous = c.Mot(TpIndPre, pNous);
+    if (nous.size() < 5 || !nous.ends_with("ons")) continue;
+    const std::string radical = nous.substr(0, nous.size() - 3);
+    const auto essayer = [&](TTaux& taux, const std::string& tape, const std::string& reel, int t, int p) {
+      if (reel.empty() || Id().Identifier(tape).Code == ident::RechTrouve) return;
+      taux.Compter(tape, c.Ligne(t, p));
+    };
+    if (radical + "ez" != c.Mot(TpIndPre, pVous))
+      essayer(present, "vous " + radical + "ez", c.Mot(TpIndPre, pVous), TpIndPre, pVous);
+    if (radical + "ent" != c.Mot(TpIndPre, pIls))
+      essayer(presentIls, "ils " + radical + "ent", c.Mot(TpIndPre, pIls), TpIndPre, pIls);
+    const std::string pp = c.Mot(TpParPas, 0);
+    if (!pp.empty() && static_cast<unsigned char>(pp.back()) != 0xE9)
+      essayer(participe, "il a " + radical + W("é"), pp, TpIndPco, pIl);
+    if (radical + "erai" != c.Mot(TpIndFsi, pJe) && !EstVoyelle(radical[0]))
+      essayer(futur, "je " + radical + "erai", c.Mot(TpIndFsi, pJe), TpIndFsi, pJe);
+  }
+  for (const auto& [nom, t] :
+       {std::pair{"vous", &present}, {"ils", &presentIls}, {"participe", &participe}, {"futur", &futur}}) {
+    std::printf("  %-10s %4d  premier %5.1f %%  cinq premiers %5.1f %%\n", nom, t->n, t->Premier(),
+                t->Cinq());
+    EXPECT_GE(t->n, t == &present ? 4 : 20) << nom;
+    EXPECT_GE(t->Premier(), 90.0) << nom << "\n" << t->exemples;
+    EXPECT_GE(t->Cinq(), 95.0) << nom << "\n" << t->exemples;
+  }
+}
+
+// The verb word of a line replaced by another word: "tu aimes" -> "tu aime".
+std::string Remplacer(const std::string& ligne, const std::string& mot, const std::string& nouveau) {
+  const auto p = ligne.rfind(mot);
+  if (p == std::string::npos || mot.empty()) return {};
+  return ligne.substr(0, p) + nouveau + ligne.substr(p + mot.size());
+}
+
+void Rapport(const char* nom, const TTaux& t, double premier, double cinq, int n = 20) {
+  std::printf("  %-12s %4d  premier %5.1f %%  cinq premiers %5.1f %%\n", nom, t.n, t.Premier(), t.Cinq());
+  EXPECT_GE(t.n, n) << nom;
+  EXPECT_GE(t.Premier(), premier) << nom << "\n" << t.exemples;
+  EXPECT_GE(t.Cinq(), cinq) << nom << "\n" << t.exemples;
+}
+
+// A form of the verb for another person than the pronoun's ("tu aime",
+// "nous finissez"), an indicative after "que", a passé simple or an
+// infinitive after the auxiliary ("il a prit", "il a manger").
+TEST(Suggestions, AutreCelluleSurLeLexique) {
+  TTaux personne, que, participe;
+  const TLexique& lex = LexiqueComplet();
+  for (int i = 0; i < lex.Nombre(); i += 31) {
+    TVerbeConjugue c;
+    if (!Conjuguer(i, c)) continue;
+    for (int t : {TpIndPre, TpIndImp, TpIndFsi}) {
+      const int p = i % 6, q = (i / 6 + 1 + p) % 6;
+      const std::string ligne = c.Ligne(t, q), lu = c.Mot(t, p), meme = c.Mot(t, q);
+      if (ligne.empty() || lu.empty() || lu == meme) continue;
+      const std::string tape = Remplacer(ligne, meme, lu);
+      if (!tape.empty() && Id().Lire(tape).empty()) personne.Compter(tape, ligne);
+    }
+    {
+      const int p = i % 6;
+      const std::string sub = c.Ligne(TpSubPre, p), ind = c.Mot(TpIndPre, p), s = c.Mot(TpSubPre, p);
+      const std::string tape = Remplacer(sub, s, ind);
+      if (!sub.empty() && ind != s && !tape.empty() && Id().Lire(tape).empty()) que.Compter(tape, sub);
+    }
+    if (c.v.VbEmploi.VbTypeAux == 0) {
+      const std::string pco = c.Ligne(TpIndPco, pIl), pp = c.Mot(TpParPas, 0);
+      for (const std::string& autre : {c.Mot(TpIndPsi, pIl), c.Mot(TpInfPre, 0)}) {
+        const std::string tape = Remplacer(pco, pp, autre);
+        if (!autre.empty() && autre != pp && !tape.empty() && Id().Lire(tape).empty())
+          participe.Compter(tape, pco);
+      }
+    }
+  }
+  Rapport("personne", personne, 85, 95);
+  Rapport("que", que, 85, 95);
+  Rapport("participe", participe, 85, 95);
+}
+
+// avoir for être ("il a arrivé"), and the agreement with être ("elle est
+// arrivé"), on every verb conjugated with être.
+TEST(Suggestions, AuxiliaireEtAccordSurLeLexique) {
+  TTaux auxiliaire, accord;
+  const TLexique& lex = LexiqueComplet();
+  for (int i = 0; i < lex.Nombre(); ++i) {
+    if (lex.ParamVerbe(i).VbTypeAux != 2) continue;
+    TVerbeConjugue c;
+    if (!Conjuguer(i, c)) continue;
+    const std::string pco = c.Ligne(TpIndPco, pIl), pp = c.Mot(TpParPas, 0);
+    if (pco.empty() || pp.empty()) continue;
+    const std::string tape = "il a " + pp;
+    if (Id().Lire(tape).empty()) auxiliaire.Compter(tape, pco);
+    TVerbeConjugue f = c;
+    f.m.GenrePronom = 3;
+    Reconjuguer(f.m);
+    const std::string feminin = f.Ligne(TpIndPco, pIl);
+    const std::string tapeF = "elle est " + pp;
+    if (feminin != tapeF && Id().Lire(tapeF).empty()) accord.Compter(tapeF, feminin);
+  }
+  Rapport("auxiliaire", auxiliaire, 90, 98);
+  Rapport("accord", accord, 90, 98);
+}
+
+// Accents lost and letters doubled or undoubled in the verb word.
+TEST(Suggestions, OrthographeSurLeLexique) {
+  TTaux accents, doubles;
+  const TLexique& lex = LexiqueComplet();
+  for (int i = 0; i < lex.Nombre(); i += 11) {
+    TVerbeConjugue c;
+    if (!Conjuguer(i, c)) continue;
+    const int t = i % 2 ? TpIndPre : TpIndImp, p = i % 6;
+    const std::string ligne = c.Ligne(t, p), mot = c.Mot(t, p);
+    if (ligne.empty() || mot.size() < 4) continue;
+    std::string sans = mot;
+    for (char& x : sans)
+      if (static_cast<unsigned char>(x) >= 0xE8 && static_cast<unsigned char>(x) <= 0xEB) x = 'e';
+    if (sans != mot) {
+      const std::string tape = Remplacer(ligne, mot, sans);
+      if (Id().Lire(tape).empty()) accents.Compter(tape, ligne);
+    }
+    std::string autre = mot;
+    const std::size_t k = 2 + static_cast<std::size_t>(i) % (mot.size() - 3);
+    if (autre[k] == autre[k - 1])
+      autre.erase(k, 1);
+    else if (!EstVoyelle(autre[k]))
+      autre.insert(k, 1, autre[k]);
+    if (autre != mot) {
+      const std::string tape = Remplacer(ligne, mot, autre);
+      if (Id().Lire(tape).empty()) doubles.Compter(tape, ligne);
+    }
+  }
+  Rapport("accents", accents, 85, 97);
+  Rapport("doubles", doubles, 80, 95);
+}
+
+// What the program writes is never corrected: these read as they are.
+TEST(Suggestions, FormesReellesIntactes) {
+  const char* cas[] = {"vous contredisez",  "vous dites",  "il a sorti",   "je prendrai",  "vas-y",
+                       "j'y vais",          "vous faites", "il est sorti", "ils font",     "je suis",
+                       "que je sois",       "il a été",    "il s'est tu",  "je m'en vais", "elle est allée",
+                       "ils se sont parlé", "tu peux",     "je puis",      "va-t'en",      "payé",
+                       "nous payons",       "je paie",     "je paye"};
+  for (const char* c : cas) {
+    const auto r = Id().Identifier(W(c));
+    EXPECT_FALSE(r.Lectures.empty()) << c;
+    EXPECT_TRUE(r.Suggestions.empty()) << c;
+  }
+}
+
+// Every suggestion of the tables is a text that the program reads, with the
+// reading given.
+TEST(Suggestions, SuggestionsRelues) {
+  for (const char* nom : {"/fautes-suggestions.tsv", "/fautes-suggestions-temoin.tsv"})
+    for (const auto& e : Erreurs(std::string(RORUR_FIXTURES) + nom))
+      for (const auto& s : Id().Identifier(W(e.saisie)).Suggestions) {
+        ASSERT_EQ(s.Lectures.size(), 1u);
+        const auto lues = Id().Lire(s.Texte);
+        bool trouve = false;
+        for (const auto& l : lues)
+          trouve = trouve || (l.Infinitif == s.Lectures[0].Infinitif && l.Tmp == s.Lectures[0].Tmp &&
+                              l.Prs == s.Lectures[0].Prs && l.Vox == s.Lectures[0].Vox);
+        EXPECT_TRUE(trouve) << e.saisie << " -> " << U(s.Texte) << " ("
+                            << U(ident::LibelleCourt(s.Lectures[0])) << ")";
+      }
+}
 
 }  // namespace
 }  // namespace rorur::test
