@@ -10,6 +10,7 @@
 #include "Fixture.h"
 #include "consultation/VueTemps.h"
 #include "identification/Identifieur.h"
+#include "identification/IndexFormes.h"
 #include "identification/SearchVbInf.h"
 
 namespace rorur::test {
@@ -336,6 +337,126 @@ TEST(Suggestions, SuggestionsRelues) {
         EXPECT_TRUE(trouve) << e.saisie << " -> " << U(s.Texte) << " ("
                             << U(ident::LibelleCourt(s.Lectures[0])) << ")";
       }
+}
+
+// The index holds every one-word form of every verb: the 1990 spelling of the
+// verbs that the index does not conjugate twice writes nothing new.
+TEST(IndexFormes, CompletSurLeLexique) {
+  const ident::TIndexFormes index(LexiqueComplet()), tout(LexiqueComplet(), true);
+  EXPECT_EQ(index.Nombre(), tout.Nombre());
+  EXPECT_EQ(index.Empreinte(), tout.Empreinte());
+  std::vector<ident::TFormeIndexee> lues;
+  for (int i = 0; i < LexiqueComplet().Nombre(); i += 17) {
+    TVerbeConjugue c;
+    if (!Conjuguer(i, c)) continue;
+    for (int t : {TpInfPre, TpIndPre, TpIndPsi, TpSubImp, TpParPas})
+      for (int p = 0; p < (t == TpParPas ? 4 : 6); ++p) {
+        const std::string m = c.Mot(t, p);
+        if (m.empty() || m.find(' ') != std::string::npos) continue;
+        lues.clear();
+        index.Chercher(m, lues);
+        EXPECT_TRUE(std::any_of(lues.begin(), lues.end(), [&](const auto& f) {
+          return f.Position == i && f.Tmp == t && f.Prs == p;
+        })) << U(m);
+      }
+  }
+  EXPECT_FALSE(index.Contient("zapouillons"));
+  EXPECT_TRUE(index.SqueletteConnu(W("apellons")));  // appelons
+  EXPECT_FALSE(index.SqueletteConnu("zapouillons"));
+}
+
+// How common a verb is decides between mistakes of equal cost, and a crude
+// verb never comes before a neutral one.
+TEST(Suggestions, UsageDecide) {
+  TLexique lex;
+  lex.Charger(RORUR_LEXIQUE_DAT);
+  const auto rang = [&](const char* inf, std::uint16_t r, bool grossier = false) {
+    const int p = lex.Position(W(inf));
+    ASSERT_GE(p, 0) << inf;
+    lex.DefinirUsage(p, r, grossier);
+  };
+  const auto premiere = [&](TIdentifieur& id, const char* texte) {
+    const auto s = id.Suggerer(W(texte));
+    return s.empty() ? std::string() : U(s[0].Texte);
+  };
+  // venir common, vener rare: the learner's likely intention before an accent slip.
+  rang("venir", 30);
+  rang("vener", 9000);
+  rang("baiser", 1500, true);
+  rang("faire", 5);
+  rang("vouloir", 12);
+  {
+    TIdentifieur id(lex);
+    EXPECT_EQ(premiere(id, "ils venent"), "ils viennent");
+    EXPECT_EQ(premiere(id, "vous faisez"), "vous faites");
+    const auto s = id.Suggerer(W("vous biasez"));
+    bool grossierVu = false;
+    for (const auto& x : s) {
+      const bool grossier = x.Lectures[0].Infinitif == "baiser";
+      EXPECT_FALSE(grossierVu && !grossier) << U(x.Texte) << " after a crude verb";
+      grossierVu = grossierVu || grossier;
+    }
+    ASSERT_FALSE(s.empty());
+    EXPECT_NE(s[0].Lectures[0].Infinitif, "baiser");
+  }
+  // The other way round, the rare verb's accent slip comes first; a verb no
+  // longer marked crude is as near as its letters make it.
+  rang("venir", 9000);
+  rang("vener", 30);
+  rang("baiser", 1);
+  {
+    TIdentifieur id(lex);
+    EXPECT_EQ(premiere(id, "ils venent"), "ils vènent");
+    EXPECT_EQ(premiere(id, "vous biasez"), "vous baisez");
+  }
+}
+
+// Each suggestion says what it mends: its kind and a few words.
+TEST(Suggestions, GenresEtExplications) {
+  struct {
+    const char* tape;
+    const char* texte;
+    TGenreErreur genre;
+    const char* explication;
+  } cas[] = {
+      {"vous faisez", "vous faites", TGenreErreur::Surregularisation, "faire est irrégulier"},
+      {"il a mouru", "il est mort", TGenreErreur::Surregularisation,
+       "mourir est irrégulier ; mourir se conjugue avec être"},
+      {"il a arrivé", "il est arrivé", TGenreErreur::Auxiliaire, "arriver se conjugue avec être"},
+      {"il est dormi", "il a dormi", TGenreErreur::Auxiliaire, "dormir se conjugue avec avoir"},
+      {"je m'ai levé", "je me suis levé", TGenreErreur::Auxiliaire,
+       "à la voix pronominale, l'auxiliaire est être"},
+      {"tu veut", "tu veux", TGenreErreur::AutreCellule, "« veut » est la forme de « il »"},
+      {"il a prit", "il a pris", TGenreErreur::AutreCellule,
+       "« prit » : passé simple ; après l'auxiliaire, le participe passé"},
+      {"lèves-toi", "lève-toi", TGenreErreur::AutreCellule, "à l'impératif, pas de « s »"},
+      {"que je fais", "que je fasse", TGenreErreur::Que, "après « que », le subjonctif"},
+      {"elle est allé", "elle est allée", TGenreErreur::Accord, "le participe s'accorde avec le sujet"},
+      {"elles se sont parlées", "elles se sont parlé", TGenreErreur::Accord,
+       "le participe ne s'accorde pas ici"},
+      {"je ai", "j'ai", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"je me suis en allé", "je m'en suis allé", TGenreErreur::PlaceEn, "place de « en »"},
+      {"va-y", "vas-y", TGenreErreur::PlaceEn, "devant « y », l'impératif prend un « s »"},
+      {"il se souvient", "", TGenreErreur::Aucune, ""},  // read as it is
+      {"nous mangons", "nous mangeons", TGenreErreur::AlternanceRadical, "g devient ge devant a et o"},
+      {"nous commencons", "nous commençons", TGenreErreur::AlternanceRadical, "c devient ç devant a et o"},
+      {"ils chantont", "ils chantent", TGenreErreur::TerminaisonPersonne, "terminaison de chanter"},
+      {"il a etudié", "il a étudié", TGenreErreur::Orthographe, "accent"},
+      {"je finit", "je finis", TGenreErreur::AutreCellule, "« finit » est la forme de « il »"},
+      {"finnir", "finir", TGenreErreur::Orthographe, "lettre double"},
+  };
+  for (const auto& c : cas) {
+    const auto r = Id().Identifier(W(c.tape));
+    if (!*c.texte) {
+      EXPECT_TRUE(r.Suggestions.empty() || !r.Lectures.empty()) << c.tape;
+      continue;
+    }
+    ASSERT_FALSE(r.Suggestions.empty()) << c.tape;
+    const auto& s = r.Suggestions[0];
+    EXPECT_EQ(U(s.Texte), c.texte) << c.tape;
+    EXPECT_EQ(s.Genre, c.genre) << c.tape << " : " << U(s.Explication);
+    EXPECT_EQ(U(s.Explication), c.explication) << c.tape;
+  }
 }
 
 }  // namespace

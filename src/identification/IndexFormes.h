@@ -47,6 +47,12 @@ class TIndexFormes {
   static std::uint64_t Squelette(std::string_view mot);
 
   std::size_t Nombre() const { return entrees_.size(); }
+  // A sum of every entry, to compare two indexes.
+  std::uint64_t Empreinte() const {
+    std::uint64_t h = 0;
+    for (std::uint64_t x : entrees_) h = h * 0x100000001B3ull + x;
+    return h;
+  }
   std::size_t Octets() const {
     return entrees_.capacity() * sizeof(std::uint64_t) + debuts_.capacity() * sizeof(std::uint32_t) +
            (presents_.capacity() + squelettes_.capacity()) * sizeof(std::uint64_t);

@@ -719,6 +719,7 @@ std::string Phrase(const TReparation& r, const TIntention& in, const TCadre& cad
                    const std::string& infinitif) {
   switch (r.Genre) {
     case TGenreErreur::Surregularisation: return infinitif + std::string(" est irrégulier"_w);
+    case TGenreErreur::TerminaisonPersonne: return "terminaison de " + infinitif;
     case TGenreErreur::AlternanceRadical:
       switch (r.Detail) {
         case DetCedille: return std::string("c devient ç devant a et o"_w);
@@ -899,17 +900,24 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
           verbes.push_back(f.Position);
     }
     for (int v : verbes) {
-      // A regular verb's stem: the learner missed its alternation (ç, ge, è, a doubled consonant).
+      // A regular verb: the learner missed its alternation (ç, ge, è, a
+      // doubled consonant), or put another ending on its stem.
       const TInfoVerbe x = lexique_.InfoVerbeIndex(v);
-      const bool regulier = x.VbNom != "aller" &&
-                            GroupeModele(x.VbEmploi.VbType >= 210 ? 7 : x.VbEmploi.VbType) <= 2 &&
-                            x.VbEmploi.VbType > 2;
-      const TReparation rep =
-          regulier ? TReparation{TGenreErreur::AlternanceRadical, CoutSurregularisation,
-                                 mot.find('c') != std::string::npos   ? DetCedille
-                                 : mot.find('g') != std::string::npos ? DetGe
-                                                                      : DetNeant}
-                   : TReparation{TGenreErreur::Surregularisation, CoutSurregularisation, DetNeant};
+      const bool regulier = x.VbNom != "aller" && x.VbEmploi.VbType > 2 &&
+                            GroupeModele(x.VbEmploi.VbType >= 210 ? 7 : x.VbEmploi.VbType) <= 2;
+      TReparation rep{TGenreErreur::Surregularisation, CoutSurregularisation, DetNeant};
+      if (regulier) {
+        e.tampon.clear();
+        index.Chercher(radical + "ons", e.tampon);
+        const bool memeRadical = std::any_of(e.tampon.begin(), e.tampon.end(), [&](const TFormeIndexee& f) {
+          return f.Position == v && f.Tmp == TpIndPre && f.Prs == pNous;
+        });
+        rep = memeRadical ? TReparation{TGenreErreur::TerminaisonPersonne, CoutSurregularisation, DetNeant}
+                          : TReparation{TGenreErreur::AlternanceRadical, CoutSurregularisation,
+                                        radical.back() == 'c'   ? DetCedille
+                                        : radical.back() == 'g' ? DetGe
+                                                                : DetNeant};
+      }
       for (int p = 0; p < 6; ++p)
         if (t.personnes & B(p))
           lectures.push_back(
