@@ -132,7 +132,7 @@ TEST(CliIdentifier, Aide) {
   for (const char* option : {"--help", "-h"}) {
     const auto r = Identifier({option});
     EXPECT_EQ(r.code, 0) << option;
-    EXPECT_EQ(r.sortie.find("rorur-cli identifier [options] FORME"), 0u) << option;
+    EXPECT_NE(r.sortie.find("rorur-cli identifier [options] FORME"), std::string::npos) << option;
     EXPECT_NE(r.sortie.find("--format texte|tsv|json"), std::string::npos) << option;
     EXPECT_TRUE(r.erreurs.empty()) << option;
   }

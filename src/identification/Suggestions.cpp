@@ -9,6 +9,7 @@
 #include "consultation/VueTemps.h"
 #include "core/Cp1252.h"
 #include "engine/DataCnj.h"
+#include "exercises/CorrectionCnj.h"
 #include "identification/Identifieur.h"
 #include "lexicon/Usage.h"
 
@@ -31,8 +32,9 @@ constexpr double CoutPlaceEn = 0.3;
 constexpr double CoutReflechi = 0.4;
 constexpr double CoutPronomSujet = 0.8;  // the subject pronoun of another person: "je mangent"
 constexpr double CoutSubjonctifSansQue = 0.2;
-constexpr double CoutMaxMot = 1.5;    // no dearer reading of the verb word is tried
-constexpr double CoutGrossier = 3.0;  // more than any mistake
+constexpr double CoutAutreOrthographe = 0.1;  // the entry of the spelling not chosen
+constexpr double CoutMaxMot = 1.5;            // no dearer reading of the verb word is tried
+constexpr double CoutGrossier = 3.0;          // more than any mistake
 
 // What a change of the verb word mends, for the explanation.
 enum TDetail : std::uint8_t {
@@ -592,6 +594,9 @@ struct TEtatSuggestions {
   std::array<TConj, 6> conj;
   std::size_t prochain = 0;
   std::vector<TFormeIndexee> tampon;
+  // Per entry: 1 written in the 1990 spelling beside a traditional entry,
+  // 0 the traditional one beside a 1990 entry, 2 alone, -1 not known yet.
+  std::vector<std::int8_t> rectifiees;
 };
 
 TSuggesteur::TSuggesteur(const TLexique& lexique)
@@ -607,6 +612,19 @@ TSuggesteur::~TSuggesteur() = default;
 const TIndexFormes& TSuggesteur::Index() {
   if (!index_) index_ = std::make_unique<TIndexFormes>(lexique_);
   return *index_;
+}
+
+double TSuggesteur::CoutOrthographe(int position, bool nouvOrtho) {
+  // The lexicon writes some verbs twice, "connaître" and "connaitre": the
+  // learner's spelling first.
+  auto& x = etat_->rectifiees;
+  if (x.empty()) x.assign(static_cast<std::size_t>(lexique_.Nombre()), -1);
+  auto& r = x[static_cast<std::size_t>(position)];
+  if (r < 0) {
+    const std::string_view inf = lexique_.Infinitif(position);
+    r = OrthographeRectifiee(lexique_, inf) ? 1 : AutreOrthographe(lexique_, inf) >= 0 ? 0 : 2;
+  }
+  return (r == 1 && !nouvOrtho) || (r == 0 && nouvOrtho) ? CoutAutreOrthographe : 0;
 }
 
 double TSuggesteur::CoutUsage(int position) const {
@@ -1202,7 +1220,7 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
     }
   }
   for (auto& in : intentions) {
-    in.Cout += CoutUsage(in.Position) + CoutTemps(in.Tmp);
+    in.Cout += CoutUsage(in.Position) + CoutTemps(in.Tmp) + CoutOrthographe(in.Position, nouvOrtho);
     // The views write the subjunctive after "que": without it, the learner
     // more likely meant the indicative.
     if (!cadre.que && ModeDuTemps(in.Tmp) == ModeSub && in.Sujet) in.Cout += CoutSubjonctifSansQue;

@@ -49,6 +49,9 @@ class TSuggesteur {
   // The cost a verb's usage adds to a suggestion: 0 for the commonest verb,
   // more for a rarer one, more than any mistake for a crude verb.
   double CoutUsage(int position) const;
+  // What the entry of the spelling not chosen adds ("connaitre" in the
+  // traditional spelling).
+  double CoutOrthographe(int position, bool nouvOrtho);
 
  private:
   const TLexique& lexique_;
