@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Alea.h"
@@ -65,6 +66,13 @@ class TTirage {
   // whose infinitive has at most 18 letters, in draw order; fewer when the
   // list does not hold ten such verbs.
   std::vector<TVerbeClasse> TirerVerbesClasser(std::uint16_t ptGroupes);
+  // Asks a given question again (the review of mistakes): the lexicon's verb
+  // of that spelling, conjugated as TirerQuestion does, at that tense and
+  // person (-1: the whole tense).  False when the lexicon has no such verb,
+  // or its grid no such form; the options are not asked.
+  bool PoserQuestion(std::string_view infinitif, int temps, int personne, TVoix voix = vActive);
+  // The lexicon index of an infinitive spelled exactly so, or -1.
+  int PositionExacte(std::string_view infinitif) const;
   // Rebuilds TexteIndice for the current question; only the identification
   // names the person.
   void IndiceQuestion(bool identification);
