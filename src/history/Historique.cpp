@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -131,7 +132,7 @@ constexpr std::string_view kMsgSansDossier =
     "Vos réponses ne peuvent pas être enregistrées : aucun dossier de données n'est connu "
     "(la variable HOME n'est pas définie). L'exercice continue sans historique."_w;
 constexpr std::string_view kMsgLectureSeule =
-    "Vos réponses ne peuvent pas être enregistrées : le dossier « %s » n'est pas accessible en écriture. "
+    "Vos réponses ne peuvent pas être enregistrées : « %s » n'est pas accessible en écriture. "
     "L'exercice continue sans historique."_w;
 constexpr std::string_view kMsgPlein =
     "Vos réponses ne peuvent plus être enregistrées : le disque est plein. "
@@ -152,8 +153,9 @@ std::string CheminHistorique(const TLireEnvironnement& env) {
   };
   std::string base = lire("XDG_DATA_HOME");
   if (base.empty() || base.front() != '/') {
-    const std::string home = lire("HOME");
+    std::string home = lire("HOME");
     if (home.empty() || home.front() != '/') return "";
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
     base = home + "/.local/share";
   }
   while (base.size() > 1 && base.back() == '/') base.pop_back();
@@ -217,11 +219,32 @@ sqlite3_stmt* THistorique::Requete(const char* sql) {
   return s;
 }
 
-bool THistorique::OuvrirFichier(bool lectureSeule) {
+bool THistorique::OuvrirFichier(TAcces acces) {
   FermerConnexion();
   int drapeaux = SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
-  drapeaux |= lectureSeule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  if (sqlite3_open_v2(chemin_.c_str(), &db_, drapeaux, nullptr) != SQLITE_OK) {
+  std::string nom = chemin_;
+  if (acces == TAcces::Ecriture) {
+    drapeaux |= SQLITE_OPEN_READWRITE;
+  } else {
+    drapeaux |= SQLITE_OPEN_READONLY;
+    if (acces == TAcces::Immuable) {
+      // A folder closed to writing: SQLite cannot make the files it reads
+      // through, and nobody can write the history meanwhile.
+      drapeaux |= SQLITE_OPEN_URI;
+      nom = "file:";
+      for (unsigned char c : chemin_) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+          nom += static_cast<char>(c);
+        } else {
+          char b[4];
+          std::snprintf(b, sizeof b, "%%%02X", c);
+          nom += b;
+        }
+      }
+      nom += "?immutable=1";
+    }
+  }
+  if (sqlite3_open_v2(nom.c_str(), &db_, drapeaux, nullptr) != SQLITE_OK) {
     FermerConnexion();
     return false;
   }
@@ -229,18 +252,26 @@ bool THistorique::OuvrirFichier(bool lectureSeule) {
   return true;
 }
 
-int THistorique::Preparer() {
-  // Is it a database, and a history of this program?
+int THistorique::Preparer(bool ecriture) {
+  // Is it a database, and a history of this program?  One statement, one
+  // view of the file: another program may be creating it meanwhile.
   std::int64_t id = 0, version = 0, objets = 0;
-  for (auto [sql, valeur] :
-       {std::pair{"PRAGMA application_id", &id}, std::pair{"PRAGMA user_version", &version},
-        std::pair{"SELECT count(*) FROM sqlite_master", &objets}}) {
+  {
     sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
+    int rc = sqlite3_prepare_v2(db_,
+                                "SELECT (SELECT application_id FROM pragma_application_id),"
+                                " (SELECT user_version FROM pragma_user_version),"
+                                " (SELECT count(*) FROM sqlite_master)",
+                                -1, &s, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) *valeur = sqlite3_column_int64(s, 0);
+    if (rc == SQLITE_ROW) {
+      id = sqlite3_column_int64(s, 0);
+      version = sqlite3_column_int64(s, 1);
+      objets = sqlite3_column_int64(s, 2);
+    }
     sqlite3_finalize(s);
-    if (rc != SQLITE_ROW) return rc;
+    if (rc != SQLITE_ROW)
+      return rc == SQLITE_OK || rc == SQLITE_DONE ? SQLITE_ERROR : sqlite3_extended_errcode(db_);
   }
   const bool vierge = id == 0 && version == 0 && objets == 0;
   if (!vierge && id != IdentifiantHistorique) return kEtranger;
@@ -257,6 +288,7 @@ int THistorique::Preparer() {
     if (!sain) return SQLITE_CORRUPT;
   }
   if (version > static_cast<std::int64_t>(reglages_.Migrations->size())) return kPlusRecent;
+  if (!ecriture) return SQLITE_OK;
 
   std::string pragmas = reglages_.Wal ? "PRAGMA journal_mode=WAL;" : "PRAGMA journal_mode=DELETE;";
   pragmas += "PRAGMA synchronous=" + std::to_string(std::clamp(reglages_.Synchrone, 0, 3)) + ";";
@@ -303,7 +335,7 @@ TEtatHistorique THistorique::Ouvrir() {
     return etat_;
   }
   const std::string dossier = DossierOuCourant(chemin_);
-  auto lectureSeule = [&] { Signaler(Remplacer(kMsgLectureSeule, DepuisUtf8Approche(dossier))); };
+  auto lectureSeule = [&] { Signaler(Remplacer(kMsgLectureSeule, DepuisUtf8Approche(chemin_))); };
   if (!CreerDossierPrive(dossier)) {
     lectureSeule();
     return etat_;
@@ -315,33 +347,50 @@ TEtatHistorique THistorique::Ouvrir() {
     if (fd >= 0) close(fd);
   }
   for (int essai = 0; essai < 2; ++essai) {
-    if (!OuvrirFichier(false)) {
+    if (!OuvrirFichier(TAcces::Ecriture)) {
       lectureSeule();
       return etat_;
     }
-    const int rc = Preparer();
-    if (rc == SQLITE_OK) return etat_ = TEtatHistorique::Ouvert;
+    // SQLite opens for reading alone a file the user may not write.
+    const bool ecriture = sqlite3_db_readonly(db_, "main") == 0;
+    const int rc = Preparer(ecriture);
+    if (rc == SQLITE_OK) {
+      if (ecriture) return etat_ = TEtatHistorique::Ouvert;
+      lectureSeule();
+      return etat_ = TEtatHistorique::LectureSeule;
+    }
     if (rc == kPlusRecent) {
-      OuvrirFichier(true);
       Signaler(std::string(kMsgPlusRecent));
-      return etat_ = db_ ? TEtatHistorique::LectureSeule : TEtatHistorique::Indisponible;
+      return etat_ = OuvrirEnLecture() ? TEtatHistorique::LectureSeule : TEtatHistorique::Indisponible;
     }
     if (Abime(rc) && essai == 0) {
       // Once: a new file that is found damaged at once is not set aside again.
       if (!MettreDeCote()) return etat_;
       continue;
     }
-    FermerConnexion();
     Echec(rc);
     // A file that can be read but not written still gives its summary.
     const int c = rc & 0xFF;
-    if ((c == SQLITE_READONLY || c == SQLITE_CANTOPEN || c == SQLITE_PERM) && OuvrirFichier(true))
-      etat_ = TEtatHistorique::LectureSeule;
-    else
-      etat_ = TEtatHistorique::Indisponible;
-    return etat_;
+    const bool lisible =
+        (c == SQLITE_READONLY || c == SQLITE_CANTOPEN || c == SQLITE_PERM) && OuvrirEnLecture();
+    if (!lisible) FermerConnexion();
+    return etat_ = lisible ? TEtatHistorique::LectureSeule : TEtatHistorique::Indisponible;
   }
   return etat_;
+}
+
+bool THistorique::OuvrirEnLecture() {
+  for (TAcces acces : {TAcces::Lecture, TAcces::Immuable}) {
+    if (!OuvrirFichier(acces)) continue;
+    sqlite3_stmt* s = nullptr;
+    const bool lu =
+        sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW;
+    sqlite3_finalize(s);
+    if (lu) return true;
+  }
+  FermerConnexion();
+  return false;
 }
 
 bool THistorique::MettreDeCote() {
@@ -377,12 +426,11 @@ bool THistorique::MettreDeCote() {
 void THistorique::Echec(int code) {
   const int c = code & 0xFF;
   const int err = db_ ? sqlite3_system_errno(db_) : 0;
-  const std::string dossier = DepuisUtf8Approche(DossierOuCourant(chemin_));
-  if (c == SQLITE_FULL || err == ENOSPC || err == EDQUOT) {
+  if (c == SQLITE_FULL || err == ENOSPC || err == EDQUOT || err == EFBIG) {
     Signaler(std::string(kMsgPlein));
   } else if (c == SQLITE_READONLY || c == SQLITE_CANTOPEN || c == SQLITE_PERM || c == SQLITE_AUTH ||
              err == EROFS || err == EACCES || err == EPERM) {
-    Signaler(Remplacer(kMsgLectureSeule, dossier));
+    Signaler(Remplacer(kMsgLectureSeule, DepuisUtf8Approche(chemin_)));
   } else if (c == SQLITE_BUSY || c == SQLITE_LOCKED) {
     Signaler(std::string(kMsgOccupe));
   } else {
@@ -391,7 +439,7 @@ void THistorique::Echec(int code) {
 }
 
 bool THistorique::Enregistre() const {
-  return actif_ && (etat_ == TEtatHistorique::Ferme || etat_ == TEtatHistorique::Ouvert);
+  return actif_ && !ecritureEnEchec_ && (etat_ == TEtatHistorique::Ferme || etat_ == TEtatHistorique::Ouvert);
 }
 
 std::int64_t THistorique::IdReglage(const std::vector<std::uint8_t>& octets) {
@@ -501,6 +549,7 @@ int THistorique::NoterTransaction(const TReponseNotee& n) {
 void THistorique::Noter(const TReponseNotee& n) {
   if (!actif_ || Ouvrir() != TEtatHistorique::Ouvert) return;
   int rc = NoterTransaction(n);
+  ecritureEnEchec_ = rc != SQLITE_OK;
   if (rc == SQLITE_OK) return;
   if (Abime(rc)) {
     // Set aside, then the answer goes into the new file.
@@ -508,6 +557,7 @@ void THistorique::Noter(const TReponseNotee& n) {
     etat_ = TEtatHistorique::Ferme;
     if (Ouvrir() != TEtatHistorique::Ouvert) return;
     rc = NoterTransaction(n);
+    ecritureEnEchec_ = rc != SQLITE_OK;
     if (rc == SQLITE_OK) return;
   }
   Echec(rc);

@@ -113,11 +113,13 @@ class THistorique final : public TJournalExercices {
   std::int64_t NombreReponses();
 
  private:
-  class TRequete;
-  bool OuvrirFichier(bool lectureSeule);
-  // Reads the file's header and brings its schema up to date; an error code
-  // of SQLite, or one of the codes below.
-  int Preparer();
+  enum class TAcces { Ecriture, Lecture, Immuable };
+  bool OuvrirFichier(TAcces acces);
+  // Opens for reading a file that cannot be written; false when it cannot be read either.
+  bool OuvrirEnLecture();
+  // Reads the file's header and, when it may be written, brings its schema
+  // up to date; an error code of SQLite, or one of Historique.cpp's own.
+  int Preparer(bool ecriture);
   int Migrer();
   // Sets the file aside under a dated name, with its message, and leaves a
   // new empty file in its place; false (with its message) when it cannot be moved.
@@ -140,7 +142,8 @@ class THistorique final : public TJournalExercices {
   sqlite3* db_ = nullptr;
   TEtatHistorique etat_ = TEtatHistorique::Ferme;
   bool actif_ = true;
-  bool signale_ = false;  // the one message of the run was shown
+  bool signale_ = false;          // the one message of the run was shown
+  bool ecritureEnEchec_ = false;  // the last answer could not be written
   std::string misDeCote_;
   std::map<std::string, sqlite3_stmt*> requetes_;
   std::map<std::vector<std::uint8_t>, std::int64_t> reglagesConnus_;
