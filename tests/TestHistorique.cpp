@@ -94,6 +94,23 @@ TReponseNotee Note(std::string_view verbeUtf8, int temps, int personne, TVerdict
   return n;
 }
 
+// The counts of the summary recomputed from the answers themselves: empty
+// when they agree row for row.
+std::string EcartsDesComptes(const std::string& chemin) {
+  const std::string recalcul =
+      "SELECT j - ((j + 3) % 7), exercice, coalesce(temps, -1), groupe, coalesce(forme, -1), count(*),"
+      " total(verdict = 1) FROM (SELECT *, (instant + decalage * 60000) / 86400000 AS j FROM reponse)"
+      " GROUP BY 1, 2, 3, 4, 5";
+  const std::string recalculVerbe =
+      "SELECT verbe, CASE verdict WHEN 1 THEN 0 ELSE genre END,"
+      " CASE WHEN verdict != 1 AND exercice = 1 AND diagnostic > 0 THEN diagnostic ELSE -1 END,"
+      " count(*), total(verdict != 1) FROM reponse GROUP BY 1, 2, 3";
+  const std::string comptes = "SELECT semaine, exercice, temps, groupe, forme, reponses, justes FROM compte";
+  const std::string comptesVerbe = "SELECT verbe, genre, diagnostic, reponses, erreurs FROM compte_verbe";
+  return Sql(chemin, recalcul + " EXCEPT " + comptes) + Sql(chemin, comptes + " EXCEPT " + recalcul) +
+         Sql(chemin, recalculVerbe + " EXCEPT " + comptesVerbe) + Sql(chemin, comptesVerbe + " EXCEPT " + recalculVerbe);
+}
+
 // Every test of this file reads days in UTC.
 class Historique : public ::testing::Test {
  protected:
@@ -344,6 +361,29 @@ TEST_F(Historique, ResumeDUnJeuConnu) {
   EXPECT_EQ(r.Dus, 1);  // aller, wrong the week before
   EXPECT_EQ(h.Contenu().Reponses, 10);
   EXPECT_EQ(h.Contenu().ElementsRevision, 3);
+}
+
+TEST_F(Historique, ComptesAuPasDesReponses) {
+  // Answers of every kind over twenty weeks, in a time zone with summer
+  // time: the counts kept for the summary are those the answers give.
+  setenv("TZ", "Europe/Paris", 1);
+  tzset();
+  THistorique h(chemin, &boite);
+  std::mt19937 g(3);
+  for (int i = 0; i < 3000; ++i) {
+    const auto ex = static_cast<TOptionTest>(g() % 3);
+    TReponseNotee n = Note(std::string("v") + static_cast<char>('a' + g() % 26), static_cast<int>(g() % NbTemps),
+                           static_cast<int>(g() % 6), static_cast<TVerdict>(g() % 3),
+                           kLundi + static_cast<std::int64_t>(g() % (140 * kJour)), ex);
+    n.Groupe = 1 + static_cast<int>(g() % 3);
+    n.Genre = static_cast<TGenreErreur>(g() % NbGenresErreur);
+    n.Diagnostic = static_cast<int>(g() % 28) - 1;
+    h.Noter(n);
+  }
+  h.Fermer();
+  EXPECT_EQ(EcartsDesComptes(chemin), "");
+  EXPECT_EQ(Nombre(chemin, "SELECT sum(reponses) FROM compte"), 3000);
+  EXPECT_TRUE(boite.textes.empty());
 }
 
 TEST_F(Historique, VingtVerbesAuPlus) {
@@ -771,6 +811,7 @@ TEST_F(Historique, ProgrammeTueEnPleineEcriture) {
   }
   EXPECT_GT(vues, 21);
   EXPECT_EQ(Sql(chemin, "PRAGMA quick_check"), "ok");
+  EXPECT_EQ(EcartsDesComptes(chemin), "");
   THistorique h(chemin, &boite, horloge);
   EXPECT_EQ(h.Contenu().Reponses, vues);
   EXPECT_TRUE(boite.textes.empty());
@@ -819,6 +860,7 @@ TEST_P(DeuxEcrivains, RienNeSePerd) {
   EXPECT_EQ(Nombre(chemin, "SELECT count(*) FROM revision"), 2 * kParEcrivain);
   EXPECT_EQ(Nombre(chemin, "SELECT count(*) FROM reglage"), 1);
   EXPECT_EQ(Sql(chemin, "PRAGMA quick_check"), "ok");
+  EXPECT_EQ(EcartsDesComptes(chemin), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DeuxEcrivains,

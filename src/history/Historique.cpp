@@ -15,7 +15,6 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
-#include <unordered_map>
 
 #include "core/Cp1252.h"
 #include "exercises/ValidCnj.h"
@@ -25,7 +24,11 @@ namespace rorur {
 
 namespace {
 
-// Set in the file's header by the first migration.
+// reponse: every answer.  revision: the Leitner box of each mistake.
+// compte and compte_verbe: the answers counted by week, exercise, tense,
+// group and sentence form, and by verb and kind of mistake, kept in step
+// with reponse in the same transaction, so that the summary reads a few
+// thousand rows however many answers there are (-1 stands for "none").
 constexpr std::string_view kSchema1 = R"(
 CREATE TABLE reglage (
   id INTEGER PRIMARY KEY,
@@ -61,6 +64,24 @@ CREATE TABLE revision (
   PRIMARY KEY (exercice, verbe, temps, personne, voix)
 ) WITHOUT ROWID;
 CREATE INDEX revision_dus ON revision (exercice, boite, echeance);
+CREATE TABLE compte (
+  semaine INTEGER NOT NULL,
+  exercice INTEGER NOT NULL,
+  temps INTEGER NOT NULL,
+  groupe INTEGER NOT NULL,
+  forme INTEGER NOT NULL,
+  reponses INTEGER NOT NULL,
+  justes INTEGER NOT NULL,
+  PRIMARY KEY (semaine, exercice, temps, groupe, forme)
+) WITHOUT ROWID;
+CREATE TABLE compte_verbe (
+  verbe TEXT NOT NULL,
+  genre INTEGER NOT NULL,
+  diagnostic INTEGER NOT NULL,
+  reponses INTEGER NOT NULL,
+  erreurs INTEGER NOT NULL,
+  PRIMARY KEY (verbe, genre, diagnostic)
+) WITHOUT ROWID;
 )";
 
 // Codes of Preparer besides SQLite's own.
@@ -541,6 +562,36 @@ int THistorique::NoterTransaction(const TReponseNotee& n) {
     sqlite3_bind_int64(s, 7, apres->Echeance);
     if (sqlite3_step(s) != SQLITE_DONE) return erreur();
   }
+  // The counts of the summary.
+  const bool juste = n.Verdict == TVerdict::Juste;
+  {
+    sqlite3_stmt* s = Requete(
+        "INSERT INTO compte(semaine, exercice, temps, groupe, forme, reponses, justes)"
+        " VALUES(?1, ?2, ?3, ?4, ?5, 1, ?6)"
+        " ON CONFLICT(semaine, exercice, temps, groupe, forme)"
+        " DO UPDATE SET reponses = reponses + 1, justes = justes + ?6");
+    if (!s) return erreur();
+    TRemise r{s};
+    sqlite3_bind_int64(s, 1, LundiDe(JourLocal(n.Instant, decalage)));
+    sqlite3_bind_int(s, 2, static_cast<int>(n.Exercice));
+    sqlite3_bind_int(s, 3, classement || n.Temps < 0 || n.Temps >= NbTemps ? -1 : n.Temps);
+    sqlite3_bind_int(s, 4, n.Groupe);
+    sqlite3_bind_int(s, 5, classement || n.Forme < 0 ? -1 : n.Forme);
+    sqlite3_bind_int(s, 6, juste ? 1 : 0);
+    if (sqlite3_step(s) != SQLITE_DONE) return erreur();
+  }
+  {
+    sqlite3_stmt* s = Requete(
+        "INSERT INTO compte_verbe(verbe, genre, diagnostic, reponses, erreurs) VALUES(?1, ?2, ?3, 1, ?4)"
+        " ON CONFLICT(verbe, genre, diagnostic) DO UPDATE SET reponses = reponses + 1, erreurs = erreurs + ?4");
+    if (!s) return erreur();
+    TRemise r{s};
+    LierTexte(s, 1, verbe);
+    sqlite3_bind_int(s, 2, juste ? 0 : static_cast<int>(n.Genre));
+    sqlite3_bind_int(s, 3, !juste && n.Exercice == otCn && n.Diagnostic > 0 ? n.Diagnostic : -1);
+    sqlite3_bind_int(s, 4, juste ? 0 : 1);
+    if (sqlite3_step(s) != SQLITE_DONE) return erreur();
+  }
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return erreur();
   if (reglage >= 0) reglagesConnus_.emplace(n.Options, reglage);
   return SQLITE_OK;
@@ -617,16 +668,19 @@ TContenuHistorique THistorique::Contenu() {
   TContenuHistorique c;
   const TEtatHistorique e = Ouvrir();
   if (e != TEtatHistorique::Ouvert && e != TEtatHistorique::LectureSeule) return c;
-  if (sqlite3_stmt* s = Requete("SELECT count(*), min((instant + decalage * 60000) / 86400000), max((instant "
-                                "+ decalage * 60000) / 86400000)"
-                                " FROM reponse")) {
+  if (sqlite3_stmt* s = Requete("SELECT total(reponses) FROM compte")) {
     TRemise r{s};
-    if (sqlite3_step(s) == SQLITE_ROW) {
-      c.Reponses = Colonne64(s, 0);
-      c.PremierJour = Colonne64(s, 1);
-      c.DernierJour = Colonne64(s, 2);
-    }
+    if (sqlite3_step(s) == SQLITE_ROW) c.Reponses = Colonne64(s, 0);
   }
+  // The first and the last answers recorded (not a scan of every answer).
+  const std::pair<const char*, std::int64_t*> bornes[] = {
+      {"SELECT instant, decalage FROM reponse ORDER BY id LIMIT 1", &c.PremierJour},
+      {"SELECT instant, decalage FROM reponse ORDER BY id DESC LIMIT 1", &c.DernierJour}};
+  for (const auto& [sql, jour] : bornes)
+    if (sqlite3_stmt* s = Requete(sql)) {
+      TRemise r{s};
+      if (sqlite3_step(s) == SQLITE_ROW) *jour = JourLocal(Colonne64(s, 0), sqlite3_column_int(s, 1));
+    }
   if (sqlite3_stmt* s = Requete("SELECT count(*) FROM revision WHERE boite BETWEEN 1 AND ?1")) {
     TRemise r{s};
     sqlite3_bind_int(s, 1, NbBoitesLeitner);
@@ -639,88 +693,105 @@ TResumeProgres THistorique::Resume(std::int64_t instant) {
   TResumeProgres r;
   const TEtatHistorique e = Ouvrir();
   if (e != TEtatHistorique::Ouvert && e != TEtatHistorique::LectureSeule) return r;
+  // One read transaction: the counts agree with each other while another
+  // program writes.
+  Executer("BEGIN");
+  struct TFin {
+    THistorique* h;
+    ~TFin() { h->Executer("COMMIT"); }
+  } fin{this};
 
-  // One pass over the answers; the counting is done here rather than in
-  // several grouped queries, each of which would read the whole table again.
-  struct TVerbe {
-    std::int64_t Erreurs = 0, Reponses = 0;
-    std::array<std::int32_t, NbGenresErreur> Genres{};
-    std::vector<std::int32_t> Diagnostics;
-  };
-  std::unordered_map<std::string, TVerbe> verbes;
   std::map<std::int64_t, TTaux> semaines;
-  sqlite3_stmt* s = Requete(
-      "SELECT exercice, temps, groupe, forme, verdict, genre, diagnostic, instant, decalage, verbe FROM "
-      "reponse");
+  sqlite3_stmt* s = Requete("SELECT semaine, exercice, temps, groupe, forme, reponses, justes FROM compte");
   if (!s) return r;
-  TRemise remise{s};
-  bool premier = true;
   int rc;
-  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-    const int exercice = sqlite3_column_int(s, 0);
-    const int temps = ColonneInt(s, 1);
-    const int groupe = sqlite3_column_int(s, 2);
-    const int forme = ColonneInt(s, 3);
-    const int verdict = sqlite3_column_int(s, 4);
-    const int genre = sqlite3_column_int(s, 5);
-    const int diagnostic = ColonneInt(s, 6);
-    const std::int64_t jour = JourLocal(sqlite3_column_int64(s, 7), sqlite3_column_int(s, 8));
-    const bool juste = verdict == static_cast<int>(TVerdict::Juste);
-
-    r.Total.Ajouter(juste);
-    if (exercice >= 0 && exercice < 3) r.ParExercice[static_cast<std::size_t>(exercice)].Ajouter(juste);
-    if (temps >= 0 && temps < NbTemps) {
-      r.ParTemps[static_cast<std::size_t>(temps)].Ajouter(juste);
-      r.ParMode[ModeDuTemps(temps)].Ajouter(juste);
-    }
-    if (groupe >= 1 && groupe <= 3) r.ParGroupe[static_cast<std::size_t>(groupe - 1)].Ajouter(juste);
-    if (forme >= 0 && forme < 4) r.ParForme[static_cast<std::size_t>(forme)].Ajouter(juste);
-    semaines[LundiDe(jour)].Ajouter(juste);
-    if (premier || jour < r.PremierJour) r.PremierJour = jour;
-    if (premier || jour > r.DernierJour) r.DernierJour = jour;
-    premier = false;
-
-    const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(s, 9));
-    TVerbe& v = verbes[texte ? std::string(texte, static_cast<std::size_t>(sqlite3_column_bytes(s, 9))) : ""];
-    ++v.Reponses;
-    if (!juste) {
-      ++v.Erreurs;
-      if (genre >= 0 && genre < NbGenresErreur) ++v.Genres[static_cast<std::size_t>(genre)];
-      if (exercice == otCn && diagnostic > 0 && diagnostic < 1000) {
-        if (v.Diagnostics.size() <= static_cast<std::size_t>(diagnostic))
-          v.Diagnostics.resize(static_cast<std::size_t>(diagnostic) + 1);
-        ++v.Diagnostics[static_cast<std::size_t>(diagnostic)];
+  {
+    TRemise remise{s};
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      const std::int64_t semaine = sqlite3_column_int64(s, 0);
+      const int exercice = sqlite3_column_int(s, 1);
+      const int temps = sqlite3_column_int(s, 2);
+      const int groupe = sqlite3_column_int(s, 3);
+      const int forme = sqlite3_column_int(s, 4);
+      const TTaux t{sqlite3_column_int64(s, 5), sqlite3_column_int64(s, 6)};
+      auto ajouter = [&](TTaux& x) {
+        x.Reponses += t.Reponses;
+        x.Justes += t.Justes;
+      };
+      ajouter(r.Total);
+      ajouter(semaines[semaine]);
+      if (exercice >= 0 && exercice < 3) ajouter(r.ParExercice[static_cast<std::size_t>(exercice)]);
+      if (temps >= 0 && temps < NbTemps) {
+        ajouter(r.ParTemps[static_cast<std::size_t>(temps)]);
+        ajouter(r.ParMode[ModeDuTemps(temps)]);
       }
+      if (groupe >= 1 && groupe <= 3) ajouter(r.ParGroupe[static_cast<std::size_t>(groupe - 1)]);
+      if (forme >= 0 && forme < 4) ajouter(r.ParForme[static_cast<std::size_t>(forme)]);
     }
   }
   if (rc != SQLITE_DONE) {
     Echec(sqlite3_extended_errcode(db_));
     return TResumeProgres{};
   }
-
   for (const auto& [lundi, taux] : semaines) r.Semaines.push_back({lundi, taux});
+  const TContenuHistorique contenu = Contenu();
+  r.PremierJour = contenu.PremierJour;
+  r.DernierJour = contenu.DernierJour;
+
+  // The verbs, in the order of their spelling: each one's rows follow each other.
   std::vector<TVerbeManque> manques;
-  for (const auto& [verbe, v] : verbes) {
-    if (v.Erreurs == 0) continue;
-    TVerbeManque m;
-    m.Verbe = DepuisUtf8Approche(verbe);
-    m.Erreurs = v.Erreurs;
-    m.Reponses = v.Reponses;
-    // The kind found most often; Autre (a kind unknown) counts only when
-    // nothing finer was found.
-    int meilleur = -1;
-    for (int g = 1; g < NbGenresErreur; ++g) {
-      if (g == static_cast<int>(TGenreErreur::Autre) || v.Genres[static_cast<std::size_t>(g)] == 0) continue;
-      if (meilleur < 0 ||
-          v.Genres[static_cast<std::size_t>(g)] > v.Genres[static_cast<std::size_t>(meilleur)])
-        meilleur = g;
+  s = Requete("SELECT verbe, genre, diagnostic, reponses, erreurs FROM compte_verbe ORDER BY verbe");
+  if (!s) return r;
+  {
+    TRemise remise{s};
+    std::string courant;
+    TVerbeManque v;
+    std::array<std::int64_t, NbGenresErreur> genres{};
+    std::map<int, std::int64_t> diagnostics;
+    auto clore = [&] {
+      if (v.Erreurs > 0) {
+        // The kind found most often; Autre (a kind unknown) counts only
+        // when nothing finer was found.
+        int meilleur = -1;
+        for (int g = 1; g < NbGenresErreur; ++g) {
+          if (g == static_cast<int>(TGenreErreur::Autre) || genres[static_cast<std::size_t>(g)] == 0) continue;
+          if (meilleur < 0 || genres[static_cast<std::size_t>(g)] > genres[static_cast<std::size_t>(meilleur)])
+            meilleur = g;
+        }
+        v.Genre = meilleur < 0 ? TGenreErreur::Autre : static_cast<TGenreErreur>(meilleur);
+        std::int64_t plus = 0;
+        for (const auto& [d, nb] : diagnostics)
+          if (nb > plus) {
+            plus = nb;
+            v.Diagnostic = d;
+          }
+        v.Verbe = DepuisUtf8Approche(courant);
+        manques.push_back(std::move(v));
+      }
+      v = TVerbeManque{};
+      genres = {};
+      diagnostics.clear();
+    };
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      const std::string_view verbe(texte ? texte : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+      if (verbe != courant) {
+        clore();
+        courant = verbe;
+      }
+      const int genre = sqlite3_column_int(s, 1);
+      const int diagnostic = sqlite3_column_int(s, 2);
+      const std::int64_t erreurs = sqlite3_column_int64(s, 4);
+      v.Reponses += sqlite3_column_int64(s, 3);
+      v.Erreurs += erreurs;
+      if (genre >= 0 && genre < NbGenresErreur) genres[static_cast<std::size_t>(genre)] += erreurs;
+      if (diagnostic > 0 && erreurs > 0) diagnostics[diagnostic] += erreurs;
     }
-    m.Genre = meilleur < 0 ? TGenreErreur::Autre : static_cast<TGenreErreur>(meilleur);
-    for (std::size_t d = 1; d < v.Diagnostics.size(); ++d)
-      if (v.Diagnostics[d] > 0 &&
-          (m.Diagnostic < 0 || v.Diagnostics[d] > v.Diagnostics[static_cast<std::size_t>(m.Diagnostic)]))
-        m.Diagnostic = static_cast<int>(d);
-    manques.push_back(std::move(m));
+    clore();
+  }
+  if (rc != SQLITE_DONE) {
+    Echec(sqlite3_extended_errcode(db_));
+    return TResumeProgres{};
   }
   const auto ordre = [](const TVerbeManque& a, const TVerbeManque& b) {
     if (a.Erreurs != b.Erreurs) return a.Erreurs > b.Erreurs;
@@ -729,8 +800,7 @@ TResumeProgres THistorique::Resume(std::int64_t instant) {
     return a.Verbe < b.Verbe;
   };
   const std::size_t garde = std::min<std::size_t>(manques.size(), NbVerbesManques);
-  std::partial_sort(manques.begin(), manques.begin() + static_cast<std::ptrdiff_t>(garde), manques.end(),
-                    ordre);
+  std::partial_sort(manques.begin(), manques.begin() + static_cast<std::ptrdiff_t>(garde), manques.end(), ordre);
   manques.resize(garde);
   r.VerbesManques = std::move(manques);
 
@@ -759,7 +829,8 @@ bool THistorique::Effacer() {
   }
   // The erased answers are overwritten on the disk, not only forgotten.
   const bool fait = Executer("PRAGMA secure_delete=ON") && Executer("BEGIN IMMEDIATE") &&
-                    Executer("DELETE FROM reponse; DELETE FROM revision; DELETE FROM reglage;") &&
+                    Executer("DELETE FROM reponse; DELETE FROM revision; DELETE FROM reglage;"
+                             " DELETE FROM compte; DELETE FROM compte_verbe;") &&
                     Executer("COMMIT");
   if (!fait) {
     const int rc = sqlite3_extended_errcode(db_);
