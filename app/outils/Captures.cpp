@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
 
   TConfigDemarrage config = TConfigDemarrage::DuProgramme();
   config.CheminProgramme = dossier + QStringLiteral("/rorur");  // settings of the pictures only
+  config.FichierHistorique = (dossier + QStringLiteral("/historique.sqlite")).toStdString();
   TFrmRorur principale(config, options, boite);
   if (!principale.Creer()) return 1;
   delete splash;

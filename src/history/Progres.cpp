@@ -39,6 +39,51 @@ std::string LibelleErreur(const TVerbeManque& v) {
   return std::string(LibelleGenreErreur(TGenreErreur::Autre));
 }
 
+std::string LibelleTempsProgres(int t) {
+  const auto& l = LibTempsMode[static_cast<std::size_t>(t)];
+  return std::string(l.Mode) + " " + MinusculesCp1252(l.Temps);
+}
+
+std::string LibelleGroupeProgres(int groupe) { return groupe == 1 ? "1er groupe" : std::to_string(groupe) + "e groupe"; }
+
+std::string LibelleFormeProgres(int forme) {
+  std::string f(LibFormes[static_cast<std::size_t>(forme)]);
+  if (!f.empty()) f[0] = static_cast<char>(f[0] - 'a' + 'A');
+  return f;
+}
+
+std::string LibelleExerciceProgres(int exercice) {
+  static constexpr std::string_view kExercices[] = {"Identifier", "Conjuguer", "Classer"};
+  return std::string(kExercices[exercice]);
+}
+
+namespace {
+
+std::string Compte(std::int64_t n, std::string_view mot) {
+  return NombreFrancais(n) + " " + std::string(mot) + (n > 1 ? "s" : "");
+}
+
+}  // namespace
+
+std::string PhraseResume(const TResumeProgres& r) {
+  if (r.Total.Reponses == 0) return std::string("Aucune réponse enregistrée pour le moment."_w);
+  std::string t = Compte(r.Total.Reponses, "réponse"_w);
+  if (r.PremierJour == r.DernierJour)
+    t += " le " + DateEnLettres(r.PremierJour);
+  else
+    t += " du " + DateEnLettres(r.PremierJour) + " au " + DateEnLettres(r.DernierJour);
+  return t + ", " + PourcentageFrancais(r.Total.Pourcentage()) + std::string(" de réussite."_w);
+}
+
+std::string PhraseRevision(const TResumeProgres& r) {
+  std::string t("Révision des erreurs : "_w);
+  t += r.Dus == 0 ? std::string("aucune à revoir aujourd'hui"_w)
+                  : NombreFrancais(r.Dus) + std::string(" à revoir aujourd'hui"_w);
+  t += " ; boîtes 1 à 5 :"_w;
+  for (std::size_t i = 0; i < r.ParBoite.size(); ++i) t += (i ? ", " : " ") + NombreFrancais(r.ParBoite[i]);
+  return t + " ; " + Compte(r.Acquis, "acquise") + ".";
+}
+
 namespace {
 
 // The rows of the summary, as the three formats list them.  Labels are Windows-1252.
@@ -61,27 +106,21 @@ struct TSection {
 };
 
 std::vector<TSection> Sections(const TResumeProgres& r) {
-  static constexpr std::string_view kExercices[] = {"Identifier", "Conjuguer", "Classer"};
-  static constexpr std::string_view kGroupes[] = {"1er groupe", "2e groupe", "3e groupe"};
   std::vector<TSection> s;
   s.push_back({"exercice", "Par exercice",
                Lignes(r.ParExercice.data(), r.ParExercice.size(),
-                      [](std::size_t i) { return std::string(kExercices[i]); })});
-  s.push_back({"mode", "Par mode", Lignes(r.ParMode.data(), r.ParMode.size(), [](std::size_t i) {
-                 return std::string(LibModes[i]);
-               })});
+                      [](std::size_t i) { return LibelleExerciceProgres(static_cast<int>(i)); })});
+  s.push_back({"mode", "Par mode",
+               Lignes(r.ParMode.data(), r.ParMode.size(), [](std::size_t i) { return std::string(LibModes[i]); })});
   s.push_back({"temps", "Par temps", Lignes(r.ParTemps.data(), r.ParTemps.size(), [](std::size_t i) {
-                 return std::string(LibTempsMode[i].Mode) + " " + MinusculesCp1252(LibTempsMode[i].Temps);
+                 return LibelleTempsProgres(static_cast<int>(i));
                })});
   s.push_back({"groupe", "Par groupe", Lignes(r.ParGroupe.data(), r.ParGroupe.size(), [](std::size_t i) {
-                 return std::string(kGroupes[i]);
+                 return LibelleGroupeProgres(static_cast<int>(i) + 1);
                })});
-  s.push_back(
-      {"forme", "Par forme de phrase", Lignes(r.ParForme.data(), r.ParForme.size(), [](std::size_t i) {
-         std::string f(LibFormes[i]);
-         if (!f.empty()) f[0] = static_cast<char>(f[0] - 'a' + 'A');
-         return f;
-       })});
+  s.push_back({"forme", "Par forme de phrase", Lignes(r.ParForme.data(), r.ParForme.size(), [](std::size_t i) {
+                 return LibelleFormeProgres(static_cast<int>(i));
+               })});
   std::vector<TLigne> semaines;
   for (const auto& w : r.Semaines) semaines.push_back({"semaine du " + DateEnLettres(w.Lundi), w.Taux});
   s.push_back({"semaine", "Par semaine", std::move(semaines)});
@@ -129,32 +168,12 @@ std::string Json(std::string_view utf8) {
   return r + "\"";
 }
 
-std::string RevisionEnTexte(const TResumeProgres& r) {
-  std::string t = "Révision des erreurs : ";
-  t += r.Dus == 0 ? std::string("aucune à revoir aujourd'hui")
-                  : VersUtf8(NombreFrancais(r.Dus)) + " à revoir aujourd'hui";
-  t += " ; boîtes 1 à 5 :";
-  for (std::size_t i = 0; i < r.ParBoite.size(); ++i)
-    t += (i ? ", " : " ") + VersUtf8(NombreFrancais(r.ParBoite[i]));
-  t += " ; " + Pluriel(r.Acquis, "acquise") + ".\n";
-  return t;
-}
-
 }  // namespace
 
 std::string ResumeEnTexte(const TResumeProgres& r) {
-  std::string t;
-  if (r.Total.Reponses == 0) {
-    t = "Aucune réponse enregistrée pour le moment.\n";
-    if (r.Dus + r.Acquis > 0 || r.ParBoite != decltype(r.ParBoite){}) t += RevisionEnTexte(r);
-    return t;
-  }
-  t += "Mes progrès : " + Pluriel(r.Total.Reponses, "réponse");
-  if (r.PremierJour == r.DernierJour)
-    t += " le " + VersUtf8(DateEnLettres(r.PremierJour));
-  else
-    t += " du " + VersUtf8(DateEnLettres(r.PremierJour)) + " au " + VersUtf8(DateEnLettres(r.DernierJour));
-  t += ", " + VersUtf8(PourcentageFrancais(r.Total.Pourcentage())) + " de réussite.\n";
+  const bool boites = r.Dus + r.Acquis > 0 || r.ParBoite != decltype(r.ParBoite){};
+  if (r.Total.Reponses == 0) return VersUtf8(PhraseResume(r)) + "\n" + (boites ? VersUtf8(PhraseRevision(r)) + "\n" : "");
+  std::string t = "Mes progrès : " + VersUtf8(PhraseResume(r)) + "\n";
   for (const TSection& s : Sections(r)) {
     if (s.Lignes.empty()) continue;
     t += "\n" + std::string(s.Titre) + "\n";
@@ -175,7 +194,7 @@ std::string ResumeEnTexte(const TResumeProgres& r) {
            Colonne(Pluriel(v.Erreurs, "erreur") + " sur " + VersUtf8(NombreFrancais(v.Reponses)), 16) + "  " +
            VersUtf8(LibelleErreur(v)) + "\n";
   }
-  t += "\n" + RevisionEnTexte(r);
+  t += "\n" + VersUtf8(PhraseRevision(r)) + "\n";
   return t;
 }
 

@@ -67,6 +67,18 @@ std::string ResumeEnTexte(const TResumeProgres& r);
 std::string ResumeEnTsv(const TResumeProgres& r);
 std::string ResumeEnJson(const TResumeProgres& r);
 
+// The sentences the summary opens and ends with (Windows-1252): "1 201
+// réponses du 4 mars 2024 au 12 mai 2024, 80,0 % de réussite." (or "Aucune
+// réponse enregistrée pour le moment."), and the state of the review.
+std::string PhraseResume(const TResumeProgres& r);
+std::string PhraseRevision(const TResumeProgres& r);
+// Labels of the rows (Windows-1252): "Indicatif passé composé", "1er groupe",
+// "Affirmative", "Conjuguer".
+std::string LibelleTempsProgres(int temps);
+std::string LibelleGroupeProgres(int groupe);
+std::string LibelleFormeProgres(int forme);
+std::string LibelleExerciceProgres(int exercice);
+
 // French number formats (Windows-1252): "12 345" with a no-break space
 // between thousands, "87,5 %".
 std::string NombreFrancais(std::int64_t n);

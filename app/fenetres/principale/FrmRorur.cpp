@@ -24,6 +24,7 @@
 #include "fenetres/consultation/FrmPref.h"
 #include "fenetres/consultation/FrmSelVb.h"
 #include "fenetres/exercices/FrmOptionTest.h"
+#include "fenetres/exercices/FrmProgres.h"
 #include "fenetres/exercices/FrmTestCl.h"
 #include "fenetres/exercices/FrmTestCn.h"
 #include "fenetres/exercices/FrmTestId.h"
@@ -56,6 +57,7 @@ TConfigDemarrage TConfigDemarrage::DuProgramme() {
   c.DossierDonnees = QString::fromStdString(rorur::DossierDonnees(std::string(NomFichierDonnees)));
   c.FichierAide = QString::fromStdString(rorur::DossierDonnees(TAide::NomCollection.toStdString())) +
                   TAide::NomCollection;
+  c.FichierHistorique = CheminHistorique();
   return c;
 }
 
@@ -123,6 +125,10 @@ void TFrmRorur::CreerMenu() {
   mmiConjuguer =
       Article(mmTest, QStringLiteral("&Conjuguer"), QKeySequence(Qt::CTRL | Qt::Key_C), 12,
               QStringLiteral("Conjuguer un verbe selon un mode, un temps et une personne"), "mmiConjuguer");
+  mmTest->addSeparator()->setObjectName(QStringLiteral("N3"));
+  mmiProgres = Article(mmTest, QStringLiteral("Mes &progrès"), QKeySequence(Qt::CTRL | Qt::Key_M), 90,
+                       QStringLiteral("Vos résultats aux exercices et les erreurs à réviser"), "mmiProgres");
+  mmiProgres->setEnabled(false);
 
   mmAide = barre->addMenu(QStringLiteral("&Aide"));
   mmAide->setObjectName(QStringLiteral("mmAide"));
@@ -144,6 +150,7 @@ void TFrmRorur::CreerMenu() {
   connect(mmiGrouper, &QAction::triggered, this, [this] { Exercer(otCl); });
   connect(mmiIdentifier, &QAction::triggered, this, [this] { Exercer(otId); });
   connect(mmiConjuguer, &QAction::triggered, this, [this] { Exercer(otCn); });
+  connect(mmiProgres, &QAction::triggered, this, &TFrmRorur::MontrerProgres);
   connect(mmiQuitter, &QAction::triggered, this, &QWidget::close);
   connect(mmiHelpIndex, &QAction::triggered, this, [this] { aide_.AfficherSommaire(); });
   connect(mmiHelpSearch, &QAction::triggered, this, [this] { aide_.AfficherIndex(); });
@@ -181,6 +188,11 @@ bool TFrmRorur::Creer() {
   }
   Moteur().NouvOrtho = options_.NouvOrtho;
   AppliquerEtatNormal(this);
+  if (config_.FichierHistorique && !historique_) {
+    historique_ = std::make_unique<THistorique>(*config_.FichierHistorique, &boite_);
+    mmiProgres->setEnabled(true);
+  }
+  if (historique_) historique_->DefinirActif(options_.PrSansHistorique == 0);
 
   try {
     listeVerbes_.Vider();
@@ -236,11 +248,22 @@ void TFrmRorur::Exercer(TOptionTest test) {
   TFrmExercice* f = FrmTest(test);
   if (!f) return;
   ExerciceCourant = test;
+  // The history is opened (and checked) before the first question, so that
+  // what it has to say comes before the exercise, once.
+  if (historique_ && historique_->Actif()) historique_->Ouvrir();
+  f->Cadre().Journal = historique_.get();
+  f->ActualiserRevision();
   Timer1->start();
   f->Cadre().Ouvrir();  // a test starts
   f->lbHorloge->setText(TFrmExercice::Heure());
   f->exec();
   Timer1->stop();
+}
+
+void TFrmRorur::MontrerProgres() {
+  if (!historique_) return;
+  TFrmProgres progres(*historique_, this);
+  progres.exec();
 }
 
 void TFrmRorur::Horloge() {
@@ -259,6 +282,7 @@ void TFrmRorur::Rechercher() {
 
 void TFrmRorur::Preferences() {
   OuvrirPreferences(options_, Moteur(), this);
+  if (historique_) historique_->DefinirActif(options_.PrSansHistorique == 0);
   MettreAJourTitre();
 }
 
