@@ -212,17 +212,17 @@ void TFrmProgres::btnEffacerClick() {
   const TContenuHistorique c = historique_.Contenu();
   QString perdu;
   if (c.Reponses > 0) {
-    perdu = QStringLiteral("vos %1 réponse%2 enregistrée%2 ")
-                .arg(Q(NombreFrancais(c.Reponses)), c.Reponses > 1 ? QStringLiteral("s") : QString());
+    perdu = c.Reponses == 1 ? QStringLiteral("votre réponse enregistrée ")
+                            : QStringLiteral("vos %1 réponses enregistrées ").arg(Q(NombreFrancais(c.Reponses)));
     perdu += c.PremierJour == c.DernierJour
                  ? QStringLiteral("le %1").arg(Q(DateEnLettres(c.PremierJour)))
                  : QStringLiteral("du %1 au %2").arg(Q(DateEnLettres(c.PremierJour)), Q(DateEnLettres(c.DernierJour)));
   }
   if (c.ElementsRevision > 0) {
     if (!perdu.isEmpty()) perdu += QStringLiteral(", et ");
-    perdu += QStringLiteral("les %1 erreur%2 qui attend%3 d'être révisée%2")
-                 .arg(Q(NombreFrancais(c.ElementsRevision)), c.ElementsRevision > 1 ? QStringLiteral("s") : QString(),
-                      c.ElementsRevision > 1 ? QStringLiteral("ent") : QStringLiteral("ait"));
+    perdu += c.ElementsRevision == 1 ? QStringLiteral("l'erreur qui attendait d'être révisée")
+                                     : QStringLiteral("les %1 erreurs qui attendaient d'être révisées")
+                                           .arg(Q(NombreFrancais(c.ElementsRevision)));
   }
   if (perdu.isEmpty()) return;
   const QString question = QStringLiteral(
