@@ -99,16 +99,19 @@ TReponseNotee Note(std::string_view verbeUtf8, int temps, int personne, TVerdict
 std::string EcartsDesComptes(const std::string& chemin) {
   const std::string recalcul =
       "SELECT j - ((j + 3) % 7), exercice, coalesce(temps, -1), groupe, coalesce(forme, -1), count(*),"
-      " total(verdict = 1) FROM (SELECT *, (instant + decalage * 60000) / 86400000 AS j FROM reponse)"
+      " total(verdict = 1), min(j), max(j) FROM (SELECT *, (instant + decalage * 60000) / 86400000 AS j FROM "
+      "reponse)"
       " GROUP BY 1, 2, 3, 4, 5";
   const std::string recalculVerbe =
       "SELECT verbe, CASE verdict WHEN 1 THEN 0 ELSE genre END,"
       " CASE WHEN verdict != 1 AND exercice = 1 AND diagnostic > 0 THEN diagnostic ELSE -1 END,"
       " count(*), total(verdict != 1) FROM reponse GROUP BY 1, 2, 3";
-  const std::string comptes = "SELECT semaine, exercice, temps, groupe, forme, reponses, justes FROM compte";
+  const std::string comptes =
+      "SELECT semaine, exercice, temps, groupe, forme, reponses, justes, premier, dernier FROM compte";
   const std::string comptesVerbe = "SELECT verbe, genre, diagnostic, reponses, erreurs FROM compte_verbe";
   return Sql(chemin, recalcul + " EXCEPT " + comptes) + Sql(chemin, comptes + " EXCEPT " + recalcul) +
-         Sql(chemin, recalculVerbe + " EXCEPT " + comptesVerbe) + Sql(chemin, comptesVerbe + " EXCEPT " + recalculVerbe);
+         Sql(chemin, recalculVerbe + " EXCEPT " + comptesVerbe) +
+         Sql(chemin, comptesVerbe + " EXCEPT " + recalculVerbe);
 }
 
 // Every test of this file reads days in UTC.
@@ -343,6 +346,10 @@ TEST_F(Historique, ResumeDUnJeuConnu) {
   EXPECT_EQ(r.Semaines[1].Lundi, JourLocal(kLundi) + 7);
   EXPECT_EQ(r.PremierJour, JourLocal(kLundi));
   EXPECT_EQ(r.DernierJour, JourLocal(kLundi) + 10);
+  // An answer dated before the others (a clock put back) moves the first day.
+  note("aimer", 1, TpIndPre, TVerdict::Juste, kLundi - 30 * kJour, G::Aucune, 0);
+  EXPECT_EQ(h.Contenu().PremierJour, JourLocal(kLundi) - 30);
+  EXPECT_EQ(h.Contenu().DernierJour, JourLocal(kLundi) + 10);
 
   ASSERT_EQ(r.VerbesManques.size(), 3u);
   EXPECT_EQ(U(r.VerbesManques[0].Verbe), "aller");
@@ -359,7 +366,7 @@ TEST_F(Historique, ResumeDUnJeuConnu) {
   // Items: aller, finir (box 1, due tomorrow), placer (identification).
   EXPECT_EQ(r.ParBoite[0], 3);
   EXPECT_EQ(r.Dus, 1);  // aller, wrong the week before
-  EXPECT_EQ(h.Contenu().Reponses, 10);
+  EXPECT_EQ(h.Contenu().Reponses, 11);
   EXPECT_EQ(h.Contenu().ElementsRevision, 3);
 }
 
@@ -372,9 +379,10 @@ TEST_F(Historique, ComptesAuPasDesReponses) {
   std::mt19937 g(3);
   for (int i = 0; i < 3000; ++i) {
     const auto ex = static_cast<TOptionTest>(g() % 3);
-    TReponseNotee n = Note(std::string("v") + static_cast<char>('a' + g() % 26), static_cast<int>(g() % NbTemps),
-                           static_cast<int>(g() % 6), static_cast<TVerdict>(g() % 3),
-                           kLundi + static_cast<std::int64_t>(g() % (140 * kJour)), ex);
+    TReponseNotee n =
+        Note(std::string("v") + static_cast<char>('a' + g() % 26), static_cast<int>(g() % NbTemps),
+             static_cast<int>(g() % 6), static_cast<TVerdict>(g() % 3),
+             kLundi + static_cast<std::int64_t>(g() % (140 * kJour)), ex);
     n.Groupe = 1 + static_cast<int>(g() % 3);
     n.Genre = static_cast<TGenreErreur>(g() % NbGenresErreur);
     n.Diagnostic = static_cast<int>(g() % 28) - 1;

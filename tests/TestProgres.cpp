@@ -104,7 +104,8 @@ class TestProgres : public QObject {
       fichier = f->lbFichier->text();
       modes = f->lvTemps->topLevelItemCount();
       const QTreeWidgetItem* ind = f->lvTemps->topLevelItem(0);
-      temps = QStringList{ind->text(0), ind->text(1), ind->text(2), ind->child(0)->text(0), ind->child(0)->text(2)};
+      temps = QStringList{ind->text(0), ind->text(1), ind->text(2), ind->child(0)->text(0),
+                          ind->child(0)->text(2)};
       const QTreeWidgetItem* v = f->lvVerbes->topLevelItem(0);
       verbe = QStringList{v->text(0), v->text(1), v->text(2), v->text(3)};
       QCOMPARE(f->lvVerbes->topLevelItemCount(), 1);
@@ -118,8 +119,10 @@ class TestProgres : public QObject {
     QCOMPARE(aide, TFrmProgres::ContexteAide);
     const QString jour = Q(DateEnLettres(JourLocal(InstantSysteme() - 2 * kJour)));
     QCOMPARE(resume, QStringLiteral("3 réponses le %1, 33,3\u00A0% de réussite.").arg(jour));
-    QCOMPARE(revision,
-             QStringLiteral("Révision des erreurs : 1 à revoir aujourd'hui ; boîtes 1 à 5 : 1, 0, 0, 0, 0 ; 0 acquise."));
+    QCOMPARE(
+        revision,
+        QStringLiteral(
+            "Révision des erreurs : 1 à revoir aujourd'hui ; boîtes 1 à 5 : 1, 0, 0, 0, 0 ; 0 acquise."));
     QVERIFY2(fichier.contains(QString::fromStdString(b.chemin)), qPrintable(fichier));
     QCOMPARE(modes, 1);
     QCOMPARE(temps, (QStringList{"Indicatif", "3", "33,3\u00A0%", "Présent", "0,0\u00A0%"}));
@@ -135,9 +138,12 @@ class TestProgres : public QObject {
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::ReadOnly));
     const QByteArray octets = fichier.readAll();
-    QVERIFY(octets.startsWith("\xEF\xBB\xBF" "date;heure;exercice;verbe;"));
+    QVERIFY(
+        octets.startsWith("\xEF\xBB\xBF"
+                          "date;heure;exercice;verbe;"));
     QCOMPARE(octets.count("\r\n"), 4);
-    QCOMPARE(b.boite.messages.value(0), QStringLiteral("Vos 3 réponses ont été exportées dans « %1 ».").arg(chemin));
+    QCOMPARE(b.boite.messages.value(0),
+             QStringLiteral("Vos 3 réponses ont été exportées dans « %1 ».").arg(chemin));
     // Cancelled: nothing more.
     f.ChoisirFichier = [] { return QString(); };
     f.btnExporter->click();
@@ -152,7 +158,8 @@ class TestProgres : public QObject {
     const QString question =
         QStringLiteral(
             "Effacer l'historique supprime définitivement vos 3 réponses enregistrées le %1, et l'erreur qui "
-            "attendait d'être révisée : « Mes progrès » repartira de zéro et la révision n'aura plus d'erreur à "
+            "attendait d'être révisée : « Mes progrès » repartira de zéro et la révision n'aura plus "
+            "d'erreur à "
             "vous reposer.\rVoulez-vous effacer l'historique ?")
             .arg(jour);
     b.boite.reponses = {TBouton::Non};
@@ -197,11 +204,13 @@ class TestProgres : public QObject {
     QVERIFY(revisionOfferte);
     QCOMPARE(question, QStringLiteral("aimer|Présent|1° personne du pluriel"));
     QVERIFY2(statut.startsWith(QStringLiteral("Révision de vos erreurs. ")), qPrintable(statut));
-    QCOMPARE(apresRevision, QStringLiteral("Plus d'erreur à réviser aujourd'hui : question tirée comme d'habitude."));
+    QCOMPARE(apresRevision,
+             QStringLiteral("Plus d'erreur à réviser aujourd'hui : question tirée comme d'habitude."));
     QCOMPARE(b.H().Contenu().Reponses, 5);
     const auto boites = b.H().Boites(otCn);
-    const auto aimer = std::find_if(boites.begin(), boites.end(),
-                                    [](const auto& e) { return e.first.Verbe == "aimer" && e.first.Temps == TpIndPre; });
+    const auto aimer = std::find_if(boites.begin(), boites.end(), [](const auto& e) {
+      return e.first.Verbe == "aimer" && e.first.Temps == TpIndPre;
+    });
     QVERIFY(aimer != boites.end());
     QCOMPARE(aimer->first.Boite, 2);
   }
@@ -244,7 +253,8 @@ class TestProgres : public QObject {
     g.resize(500, 260);
     const std::int64_t lundi = JourDeDate({2024, 3, 4});
     g.DefinirSemaines({{lundi, {2, 1}}, {lundi + 14, {40, 30}}});
-    QCOMPARE(g.Bulle(g.Point(0).toPoint()), QStringLiteral("Semaine du 4 mars 2024 : 2 réponses, 50,0\u00A0% de réussite"));
+    QCOMPARE(g.Bulle(g.Point(0).toPoint()),
+             QStringLiteral("Semaine du 4 mars 2024 : 2 réponses, 50,0\u00A0% de réussite"));
     QCOMPARE(g.Bulle(g.Point(1).toPoint() + QPoint(3, 2)),
              QStringLiteral("Semaine du 18 mars 2024 : 40 réponses, 75,0\u00A0% de réussite"));
     QVERIFY(g.Bulle(QPoint(0, 0)).isEmpty());

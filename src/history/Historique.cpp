@@ -28,7 +28,8 @@ namespace {
 // compte and compte_verbe: the answers counted by week, exercise, tense,
 // group and sentence form, and by verb and kind of mistake, kept in step
 // with reponse in the same transaction, so that the summary reads a few
-// thousand rows however many answers there are (-1 stands for "none").
+// thousand rows however many answers there are (-1 stands for "none";
+// premier and dernier are the days of the first and last answers counted).
 constexpr std::string_view kSchema1 = R"(
 CREATE TABLE reglage (
   id INTEGER PRIMARY KEY,
@@ -72,6 +73,8 @@ CREATE TABLE compte (
   forme INTEGER NOT NULL,
   reponses INTEGER NOT NULL,
   justes INTEGER NOT NULL,
+  premier INTEGER NOT NULL,
+  dernier INTEGER NOT NULL,
   PRIMARY KEY (semaine, exercice, temps, groupe, forme)
 ) WITHOUT ROWID;
 CREATE TABLE compte_verbe (
@@ -566,13 +569,15 @@ int THistorique::NoterTransaction(const TReponseNotee& n) {
   const bool juste = n.Verdict == TVerdict::Juste;
   {
     sqlite3_stmt* s = Requete(
-        "INSERT INTO compte(semaine, exercice, temps, groupe, forme, reponses, justes)"
-        " VALUES(?1, ?2, ?3, ?4, ?5, 1, ?6)"
-        " ON CONFLICT(semaine, exercice, temps, groupe, forme)"
-        " DO UPDATE SET reponses = reponses + 1, justes = justes + ?6");
+        "INSERT INTO compte(semaine, exercice, temps, groupe, forme, reponses, justes, premier, dernier)"
+        " VALUES(?1, ?2, ?3, ?4, ?5, 1, ?6, ?7, ?7)"
+        " ON CONFLICT(semaine, exercice, temps, groupe, forme) DO UPDATE SET reponses = reponses + 1,"
+        " justes = justes + ?6, premier = min(premier, ?7), dernier = max(dernier, ?7)");
     if (!s) return erreur();
     TRemise r{s};
-    sqlite3_bind_int64(s, 1, LundiDe(JourLocal(n.Instant, decalage)));
+    const std::int64_t jour = JourLocal(n.Instant, decalage);
+    sqlite3_bind_int64(s, 1, LundiDe(jour));
+    sqlite3_bind_int64(s, 7, jour);
     sqlite3_bind_int(s, 2, static_cast<int>(n.Exercice));
     sqlite3_bind_int(s, 3, classement || n.Temps < 0 || n.Temps >= NbTemps ? -1 : n.Temps);
     sqlite3_bind_int(s, 4, n.Groupe);
@@ -583,7 +588,8 @@ int THistorique::NoterTransaction(const TReponseNotee& n) {
   {
     sqlite3_stmt* s = Requete(
         "INSERT INTO compte_verbe(verbe, genre, diagnostic, reponses, erreurs) VALUES(?1, ?2, ?3, 1, ?4)"
-        " ON CONFLICT(verbe, genre, diagnostic) DO UPDATE SET reponses = reponses + 1, erreurs = erreurs + ?4");
+        " ON CONFLICT(verbe, genre, diagnostic) DO UPDATE SET reponses = reponses + 1, erreurs = erreurs + "
+        "?4");
     if (!s) return erreur();
     TRemise r{s};
     LierTexte(s, 1, verbe);
@@ -668,19 +674,14 @@ TContenuHistorique THistorique::Contenu() {
   TContenuHistorique c;
   const TEtatHistorique e = Ouvrir();
   if (e != TEtatHistorique::Ouvert && e != TEtatHistorique::LectureSeule) return c;
-  if (sqlite3_stmt* s = Requete("SELECT total(reponses) FROM compte")) {
+  if (sqlite3_stmt* s = Requete("SELECT total(reponses), min(premier), max(dernier) FROM compte")) {
     TRemise r{s};
-    if (sqlite3_step(s) == SQLITE_ROW) c.Reponses = Colonne64(s, 0);
-  }
-  // The first and the last answers recorded (not a scan of every answer).
-  const std::pair<const char*, std::int64_t*> bornes[] = {
-      {"SELECT instant, decalage FROM reponse ORDER BY id LIMIT 1", &c.PremierJour},
-      {"SELECT instant, decalage FROM reponse ORDER BY id DESC LIMIT 1", &c.DernierJour}};
-  for (const auto& [sql, jour] : bornes)
-    if (sqlite3_stmt* s = Requete(sql)) {
-      TRemise r{s};
-      if (sqlite3_step(s) == SQLITE_ROW) *jour = JourLocal(Colonne64(s, 0), sqlite3_column_int(s, 1));
+    if (sqlite3_step(s) == SQLITE_ROW) {
+      c.Reponses = Colonne64(s, 0);
+      c.PremierJour = Colonne64(s, 1);
+      c.DernierJour = Colonne64(s, 2);
     }
+  }
   if (sqlite3_stmt* s = Requete("SELECT count(*) FROM revision WHERE boite BETWEEN 1 AND ?1")) {
     TRemise r{s};
     sqlite3_bind_int(s, 1, NbBoitesLeitner);
@@ -754,8 +755,10 @@ TResumeProgres THistorique::Resume(std::int64_t instant) {
         // when nothing finer was found.
         int meilleur = -1;
         for (int g = 1; g < NbGenresErreur; ++g) {
-          if (g == static_cast<int>(TGenreErreur::Autre) || genres[static_cast<std::size_t>(g)] == 0) continue;
-          if (meilleur < 0 || genres[static_cast<std::size_t>(g)] > genres[static_cast<std::size_t>(meilleur)])
+          if (g == static_cast<int>(TGenreErreur::Autre) || genres[static_cast<std::size_t>(g)] == 0)
+            continue;
+          if (meilleur < 0 ||
+              genres[static_cast<std::size_t>(g)] > genres[static_cast<std::size_t>(meilleur)])
             meilleur = g;
         }
         v.Genre = meilleur < 0 ? TGenreErreur::Autre : static_cast<TGenreErreur>(meilleur);
@@ -800,7 +803,8 @@ TResumeProgres THistorique::Resume(std::int64_t instant) {
     return a.Verbe < b.Verbe;
   };
   const std::size_t garde = std::min<std::size_t>(manques.size(), NbVerbesManques);
-  std::partial_sort(manques.begin(), manques.begin() + static_cast<std::ptrdiff_t>(garde), manques.end(), ordre);
+  std::partial_sort(manques.begin(), manques.begin() + static_cast<std::ptrdiff_t>(garde), manques.end(),
+                    ordre);
   manques.resize(garde);
   r.VerbesManques = std::move(manques);
 
@@ -829,8 +833,9 @@ bool THistorique::Effacer() {
   }
   // The erased answers are overwritten on the disk, not only forgotten.
   const bool fait = Executer("PRAGMA secure_delete=ON") && Executer("BEGIN IMMEDIATE") &&
-                    Executer("DELETE FROM reponse; DELETE FROM revision; DELETE FROM reglage;"
-                             " DELETE FROM compte; DELETE FROM compte_verbe;") &&
+                    Executer(
+                        "DELETE FROM reponse; DELETE FROM revision; DELETE FROM reglage;"
+                        " DELETE FROM compte; DELETE FROM compte_verbe;") &&
                     Executer("COMMIT");
   if (!fait) {
     const int rc = sqlite3_extended_errcode(db_);

@@ -44,7 +44,9 @@ std::string LibelleTempsProgres(int t) {
   return std::string(l.Mode) + " " + MinusculesCp1252(l.Temps);
 }
 
-std::string LibelleGroupeProgres(int groupe) { return groupe == 1 ? "1er groupe" : std::to_string(groupe) + "e groupe"; }
+std::string LibelleGroupeProgres(int groupe) {
+  return groupe == 1 ? "1er groupe" : std::to_string(groupe) + "e groupe";
+}
 
 std::string LibelleFormeProgres(int forme) {
   std::string f(LibFormes[static_cast<std::size_t>(forme)]);
@@ -110,17 +112,18 @@ std::vector<TSection> Sections(const TResumeProgres& r) {
   s.push_back({"exercice", "Par exercice",
                Lignes(r.ParExercice.data(), r.ParExercice.size(),
                       [](std::size_t i) { return LibelleExerciceProgres(static_cast<int>(i)); })});
-  s.push_back({"mode", "Par mode",
-               Lignes(r.ParMode.data(), r.ParMode.size(), [](std::size_t i) { return std::string(LibModes[i]); })});
+  s.push_back({"mode", "Par mode", Lignes(r.ParMode.data(), r.ParMode.size(), [](std::size_t i) {
+                 return std::string(LibModes[i]);
+               })});
   s.push_back({"temps", "Par temps", Lignes(r.ParTemps.data(), r.ParTemps.size(), [](std::size_t i) {
                  return LibelleTempsProgres(static_cast<int>(i));
                })});
   s.push_back({"groupe", "Par groupe", Lignes(r.ParGroupe.data(), r.ParGroupe.size(), [](std::size_t i) {
                  return LibelleGroupeProgres(static_cast<int>(i) + 1);
                })});
-  s.push_back({"forme", "Par forme de phrase", Lignes(r.ParForme.data(), r.ParForme.size(), [](std::size_t i) {
-                 return LibelleFormeProgres(static_cast<int>(i));
-               })});
+  s.push_back({"forme", "Par forme de phrase",
+               Lignes(r.ParForme.data(), r.ParForme.size(),
+                      [](std::size_t i) { return LibelleFormeProgres(static_cast<int>(i)); })});
   std::vector<TLigne> semaines;
   for (const auto& w : r.Semaines) semaines.push_back({"semaine du " + DateEnLettres(w.Lundi), w.Taux});
   s.push_back({"semaine", "Par semaine", std::move(semaines)});
@@ -172,7 +175,8 @@ std::string Json(std::string_view utf8) {
 
 std::string ResumeEnTexte(const TResumeProgres& r) {
   const bool boites = r.Dus + r.Acquis > 0 || r.ParBoite != decltype(r.ParBoite){};
-  if (r.Total.Reponses == 0) return VersUtf8(PhraseResume(r)) + "\n" + (boites ? VersUtf8(PhraseRevision(r)) + "\n" : "");
+  if (r.Total.Reponses == 0)
+    return VersUtf8(PhraseResume(r)) + "\n" + (boites ? VersUtf8(PhraseRevision(r)) + "\n" : "");
   std::string t = "Mes progrès : " + VersUtf8(PhraseResume(r)) + "\n";
   for (const TSection& s : Sections(r)) {
     if (s.Lignes.empty()) continue;

@@ -151,7 +151,8 @@ bool TFrmExercice::EssayerTest() {
     // Nothing left to review today: the usual draw, and the button says so.
     Cadre().Revision = false;
     btnRevision->setChecked(false);
-    LigneStatut->setText(QStringLiteral("Plus d'erreur à réviser aujourd'hui : question tirée comme d'habitude."));
+    LigneStatut->setText(
+        QStringLiteral("Plus d'erreur à réviser aujourd'hui : question tirée comme d'habitude."));
   }
   return tire;
 }
@@ -236,10 +237,11 @@ void TFrmExercice::ActualiserRevision() {
   btnRevision->setChecked(false);
   btnRevision->setEnabled(offerte);
   btnRevision->setToolTip(
-      offerte ? QStringLiteral("Reposer les questions de vos erreurs passées qui sont à revoir aujourd'hui (Alt+R)")
-      : journal
-          ? QStringLiteral("L'enregistrement de vos réponses est désactivé dans les préférences ou impossible.")
-          : QString());
+      offerte ? QStringLiteral(
+                    "Reposer les questions de vos erreurs passées qui sont à revoir aujourd'hui (Alt+R)")
+      : journal ? QStringLiteral(
+                      "L'enregistrement de vos réponses est désactivé dans les préférences ou impossible.")
+                : QString());
 }
 
 void TFrmExercice::btnOptionsClick() {

@@ -30,7 +30,8 @@ QTreeWidget* Liste(const QStringList& colonnes, const char* nom, QWidget* parent
   l->setFocusPolicy(Qt::StrongFocus);
   l->header()->setStretchLastSection(false);
   l->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-  for (int c = 1; c < colonnes.size(); ++c) l->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  for (int c = 1; c < colonnes.size(); ++c)
+    l->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   return l;
 }
 
@@ -141,7 +142,8 @@ void TFrmProgres::Actualiser() {
   lbResume->setText(Q(PhraseResume(r)));
   lbRevision->setText(Q(PhraseRevision(r)));
 
-  QString fichier = QStringLiteral("Fichier de l'historique : %1").arg(QString::fromStdString(historique_.Chemin()));
+  QString fichier =
+      QStringLiteral("Fichier de l'historique : %1").arg(QString::fromStdString(historique_.Chemin()));
   switch (historique_.Etat()) {
     case TEtatHistorique::LectureSeule:
       fichier += QStringLiteral(" (lu sans être modifié : vos réponses n'y sont pas enregistrées)");
@@ -149,7 +151,8 @@ void TFrmProgres::Actualiser() {
     case TEtatHistorique::Indisponible: fichier += QStringLiteral(" (inaccessible)"); break;
     default:
       if (!historique_.Actif())
-        fichier += QStringLiteral(" — l'enregistrement de vos réponses est désactivé (Préférences, onglet Tests)");
+        fichier +=
+            QStringLiteral(" — l'enregistrement de vos réponses est désactivé (Préférences, onglet Tests)");
       break;
   }
   lbFichier->setText(fichier);
@@ -163,10 +166,12 @@ void TFrmProgres::Actualiser() {
   lvTemps->clear();
   for (int m = 0; m < static_cast<int>(r.ParMode.size()); ++m) {
     if (r.ParMode[static_cast<std::size_t>(m)].Reponses == 0) continue;
-    QTreeWidgetItem* mode = EnTete(lvTemps, Q(LibModes[static_cast<std::size_t>(m)]), &r.ParMode[static_cast<std::size_t>(m)]);
+    QTreeWidgetItem* mode =
+        EnTete(lvTemps, Q(LibModes[static_cast<std::size_t>(m)]), &r.ParMode[static_cast<std::size_t>(m)]);
     for (int t = 0; t < NbTemps; ++t)
       if (ModeDuTemps(t) == m && r.ParTemps[static_cast<std::size_t>(t)].Reponses > 0)
-        Ligne(Q(LibTempsMode[static_cast<std::size_t>(t)].Temps), r.ParTemps[static_cast<std::size_t>(t)], mode);
+        Ligne(Q(LibTempsMode[static_cast<std::size_t>(t)].Temps), r.ParTemps[static_cast<std::size_t>(t)],
+              mode);
   }
   lvTemps->expandAll();
   lvTemps->setRootIsDecorated(false);
@@ -180,9 +185,12 @@ void TFrmProgres::Actualiser() {
       Ligne(Q(libelle(i)), debut[i], s);
     }
   };
-  section(QStringLiteral("Exercices"), r.ParExercice.data(), 3, [](int i) { return LibelleExerciceProgres(i); });
-  section(QStringLiteral("Groupes"), r.ParGroupe.data(), 3, [](int i) { return LibelleGroupeProgres(i + 1); });
-  section(QStringLiteral("Formes de phrase"), r.ParForme.data(), 4, [](int i) { return LibelleFormeProgres(i); });
+  section(QStringLiteral("Exercices"), r.ParExercice.data(), 3,
+          [](int i) { return LibelleExerciceProgres(i); });
+  section(QStringLiteral("Groupes"), r.ParGroupe.data(), 3,
+          [](int i) { return LibelleGroupeProgres(i + 1); });
+  section(QStringLiteral("Formes de phrase"), r.ParForme.data(), 4,
+          [](int i) { return LibelleFormeProgres(i); });
   lvGroupes->expandAll();
 
   lvVerbes->clear();
@@ -212,11 +220,13 @@ void TFrmProgres::btnEffacerClick() {
   const TContenuHistorique c = historique_.Contenu();
   QString perdu;
   if (c.Reponses > 0) {
-    perdu = c.Reponses == 1 ? QStringLiteral("votre réponse enregistrée ")
-                            : QStringLiteral("vos %1 réponses enregistrées ").arg(Q(NombreFrancais(c.Reponses)));
+    perdu = c.Reponses == 1
+                ? QStringLiteral("votre réponse enregistrée ")
+                : QStringLiteral("vos %1 réponses enregistrées ").arg(Q(NombreFrancais(c.Reponses)));
     perdu += c.PremierJour == c.DernierJour
                  ? QStringLiteral("le %1").arg(Q(DateEnLettres(c.PremierJour)))
-                 : QStringLiteral("du %1 au %2").arg(Q(DateEnLettres(c.PremierJour)), Q(DateEnLettres(c.DernierJour)));
+                 : QStringLiteral("du %1 au %2")
+                       .arg(Q(DateEnLettres(c.PremierJour)), Q(DateEnLettres(c.DernierJour)));
   }
   if (c.ElementsRevision > 0) {
     if (!perdu.isEmpty()) perdu += QStringLiteral(", et ");
@@ -225,11 +235,12 @@ void TFrmProgres::btnEffacerClick() {
                                            .arg(Q(NombreFrancais(c.ElementsRevision)));
   }
   if (perdu.isEmpty()) return;
-  const QString question = QStringLiteral(
-                               "Effacer l'historique supprime définitivement %1 : « Mes progrès » repartira de zéro "
-                               "et la révision n'aura plus d'erreur à vous reposer.\rVoulez-vous effacer "
-                               "l'historique ?")
-                               .arg(perdu);
+  const QString question =
+      QStringLiteral(
+          "Effacer l'historique supprime définitivement %1 : « Mes progrès » repartira de zéro "
+          "et la révision n'aura plus d'erreur à vous reposer.\rVoulez-vous effacer "
+          "l'historique ?")
+          .arg(perdu);
   if (BoiteMessages().Afficher(W(question), TBoutons::OuiNon, ContexteAide) != TBouton::Oui) return;
   historique_.Effacer();
   Actualiser();

@@ -46,9 +46,10 @@ QRectF TGraphiqueSemaines::Zone() const {
 QPointF TGraphiqueSemaines::Point(std::size_t i) const {
   const QRectF z = Zone();
   const std::int64_t premier = semaines_.front().Lundi, dernier = semaines_.back().Lundi;
-  const qreal x = dernier == premier ? z.center().x()
-                                     : z.left() + z.width() * static_cast<qreal>(semaines_[i].Lundi - premier) /
-                                                      static_cast<qreal>(dernier - premier);
+  const qreal x = dernier == premier
+                      ? z.center().x()
+                      : z.left() + z.width() * static_cast<qreal>(semaines_[i].Lundi - premier) /
+                                       static_cast<qreal>(dernier - premier);
   const qreal y = z.bottom() - z.height() * semaines_[i].Taux.Pourcentage() / 100.0;
   return {x, y};
 }
@@ -64,7 +65,8 @@ QString TGraphiqueSemaines::Bulle(const QPoint& position) const {
     const auto& s = semaines_[i];
     r = QStringLiteral("Semaine du %1 : %2 réponse%3, %4 de réussite")
             .arg(Q(DateEnLettres(s.Lundi)), Q(NombreFrancais(s.Taux.Reponses)),
-                 s.Taux.Reponses > 1 ? QStringLiteral("s") : QString(), Q(PourcentageFrancais(s.Taux.Pourcentage())));
+                 s.Taux.Reponses > 1 ? QStringLiteral("s") : QString(),
+                 Q(PourcentageFrancais(s.Taux.Pourcentage())));
   }
   return r;
 }
@@ -103,13 +105,15 @@ void TGraphiqueSemaines::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(z.left(), y), QPointF(z.right(), y));
     p.setPen(pal.color(QPalette::Text));
     const QString t = QStringLiteral("%1\u00A0%").arg(pc);
-    p.drawText(QRectF(0, y - fm.height() / 2.0, z.left() - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter, t);
+    p.drawText(QRectF(0, y - fm.height() / 2.0, z.left() - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+               t);
   }
 
   // Dates of Mondays under the axis, as many as fit.
   const std::size_t n = semaines_.size();
   const qreal largeurDate = fm.horizontalAdvance(QStringLiteral("30 septembre 2024")) + 12;
-  const std::size_t pas = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(n * largeurDate / z.width())));
+  const std::size_t pas =
+      std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(n * largeurDate / z.width())));
   int anneePrecedente = 0;
   for (std::size_t i = 0; i < n; i += pas) {
     const QPointF pt = Point(i);
@@ -118,7 +122,9 @@ void TGraphiqueSemaines::paintEvent(QPaintEvent*) {
     anneePrecedente = annee;
     p.setPen(pal.color(QPalette::Text));
     p.drawLine(QPointF(pt.x(), z.bottom()), QPointF(pt.x(), z.bottom() + 4));
-    p.drawText(QRectF(pt.x() - largeurDate / 2, z.bottom() + 6, largeurDate, fm.height()), Qt::AlignCenter, t);
+    // Centred under its tick, but inside the widget.
+    const qreal gauche = std::clamp(pt.x() - largeurDate / 2, 0.0, std::max(0.0, width() - largeurDate));
+    p.drawText(QRectF(gauche, z.bottom() + 6, largeurDate, fm.height()), Qt::AlignCenter, t);
   }
   p.drawText(QRectF(z.left(), z.bottom() + 6 + fm.height(), z.width(), fm.height()), Qt::AlignCenter,
              QStringLiteral("Semaines (réussite en pourcentage des réponses)"));
@@ -134,7 +140,8 @@ void TGraphiqueSemaines::paintEvent(QPaintEvent*) {
   for (const auto& s : semaines_) plus = std::max(plus, s.Taux.Reponses);
   p.setBrush(couleur);
   for (std::size_t i = 0; i < n; ++i) {
-    const qreal r = 2.5 + 3.5 * std::sqrt(static_cast<qreal>(semaines_[i].Taux.Reponses) / static_cast<qreal>(plus));
+    const qreal r =
+        2.5 + 3.5 * std::sqrt(static_cast<qreal>(semaines_[i].Taux.Reponses) / static_cast<qreal>(plus));
     p.drawEllipse(Point(i), r, r);
   }
 }
