@@ -9,7 +9,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QWindow>
 #include <cstdio>
 #include <random>
 
@@ -47,14 +46,24 @@ void Remplir(THistorique& h, const TLexique& l, int n) {
   }
 }
 
-bool AttendreExposition(QWidget* fenetre) {
-  const QDeadlineTimer limite(10000);
-  while (!limite.hasExpired()) {
-    if (fenetre->windowHandle() && fenetre->windowHandle()->isExposed()) return true;
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+// Notes the first paint of a window or of one of its widgets.
+class TPremierDessin : public QObject {
+ public:
+  TPremierDessin() { qApp->installEventFilter(this); }
+  ~TPremierDessin() override { qApp->removeEventFilter(this); }
+  TPremierDessin(const TPremierDessin&) = delete;
+  TPremierDessin& operator=(const TPremierDessin&) = delete;
+  QWidget* Fenetre = nullptr;
+  bool Vu = false;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && Fenetre && o->isWidgetType() &&
+        (o == Fenetre || Fenetre->isAncestorOf(static_cast<QWidget*>(o))))
+      Vu = true;
+    return false;
   }
-  return false;
-}
+};
 
 }  // namespace
 
@@ -73,8 +82,9 @@ int main(int argc, char** argv) {
     QElapsedTimer chrono;
     chrono.start();
     Remplir(*h, principale.ListeVerbes(), arguments->Nombre);
-    std::printf("Historique de %lld réponses écrit en %.1f s (%s)\n", static_cast<long long>(h->Contenu().Reponses),
-                static_cast<double>(chrono.elapsed()) / 1000, h->Chemin().c_str());
+    std::printf("Historique de %lld réponses écrit en %.1f s (%s)\n",
+                static_cast<long long>(h->Contenu().Reponses), static_cast<double>(chrono.elapsed()) / 1000,
+                h->Chemin().c_str());
 
     std::vector<double> resumes;
     for (int i = 0; i < 20; ++i) {
@@ -86,20 +96,28 @@ int main(int argc, char** argv) {
     Resume("Bilan seul (historique ouvert)", resumes);
 
     for (bool neuf : {false, true}) {
-      TMesureAction ouverture;
+      std::vector<double> ecoule, processeur;
       for (int i = 0; i < 15 && code == 0; ++i) {
         if (neuf) h->Fermer();
-        TFrmProgres* f = nullptr;
-        ouverture.Chronometrer(&principale, [&] {
-          f = new TFrmProgres(*h, &principale);
-          f->show();
-        });
-        if (!AttendreExposition(f)) code = 1;
+        TPremierDessin dessin;
+        chrono.restart();
+        const double cpu = TempsProcesseur();
+        auto* f = new TFrmProgres(*h, &principale);
+        dessin.Fenetre = f;
+        f->show();
+        const QDeadlineTimer limite(10000);
+        while (!dessin.Vu && !limite.hasExpired())
+          QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        ecoule.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+        processeur.push_back(TempsProcesseur() - cpu);
+        if (!dessin.Vu) code = 1;
         delete f;
+        QApplication::processEvents();
       }
-      ouverture.Resumer(neuf ? "Mes progrès, historique ouvert à ce moment (vérification comprise)"
-                             : "Mes progrès, historique déjà ouvert",
-                        "fenêtre construite et remplie, sans dessin");
+      const std::string quoi = neuf ? "Mes progrès, l'historique ouvert à ce moment (vérification comprise)"
+                                    : "Mes progrès, l'historique déjà ouvert";
+      Resume((quoi + " : de la commande à la fenêtre dessinée, écoulé").c_str(), ecoule);
+      Resume((quoi + " : processeur").c_str(), processeur);
     }
     application.exit(code);
   });

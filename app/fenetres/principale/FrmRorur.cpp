@@ -189,7 +189,7 @@ bool TFrmRorur::Creer() {
   Moteur().NouvOrtho = options_.NouvOrtho;
   AppliquerEtatNormal(this);
   if (config_.FichierHistorique && !historique_) {
-    historique_ = std::make_unique<THistorique>(*config_.FichierHistorique, &boite_);
+    historique_ = std::make_unique<THistorique>(*config_.FichierHistorique, &messagesHistorique_);
     mmiProgres->setEnabled(true);
   }
   if (historique_) historique_->DefinirActif(options_.PrSansHistorique == 0);
@@ -248,10 +248,11 @@ void TFrmRorur::Exercer(TOptionTest test) {
   TFrmExercice* f = FrmTest(test);
   if (!f) return;
   ExerciceCourant = test;
-  // The history is opened (and checked) before the first question, so that
-  // what it has to say comes before the exercise, once.
-  if (historique_ && historique_->Actif()) historique_->Ouvrir();
-  f->Cadre().Journal = historique_.get();
+  // The history is open before the first question, so that what it has to
+  // say comes before the exercise, once.
+  THistorique* historique = HistoriqueEnService();
+  if (historique && historique->Actif()) historique->Ouvrir();
+  f->Cadre().Journal = historique;
   f->ActualiserRevision();
   Timer1->start();
   f->Cadre().Ouvrir();  // a test starts
@@ -260,9 +261,22 @@ void TFrmRorur::Exercer(TOptionTest test) {
   Timer1->stop();
 }
 
+void TFrmRorur::PreparerHistorique() {
+  // The check of every page of a large history takes some tens of
+  // milliseconds: done while the user looks at the window rather than when
+  // he asks for « Mes progrès ».
+  if (historique_ && historique_->Actif()) historique_->Ouvrir();
+}
+
+THistorique* TFrmRorur::HistoriqueEnService() {
+  if (historique_) messagesHistorique_.Livrer(boite_);
+  return historique_.get();
+}
+
 void TFrmRorur::MontrerProgres() {
-  if (!historique_) return;
-  TFrmProgres progres(*historique_, this);
+  THistorique* historique = HistoriqueEnService();
+  if (!historique) return;
+  TFrmProgres progres(*historique, this);
   progres.exec();
 }
 
@@ -305,6 +319,10 @@ bool TFrmRorur::event(QEvent* e) {
 void TFrmRorur::showEvent(QShowEvent* e) {
   MettreAJourTitre();
   QMainWindow::showEvent(e);
+  if (!historiquePrepare_ && historique_) {
+    historiquePrepare_ = true;
+    QTimer::singleShot(250, this, &TFrmRorur::PreparerHistorique);
+  }
 }
 
 void TFrmRorur::LirePlacement() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "commun/Aide.h"
+#include "commun/BoiteDifferee.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Options.h"
@@ -123,13 +124,20 @@ class TFrmRorur : public QMainWindow {
   void Rechercher();
   void Preferences();
   void Horloge();
+  void PreparerHistorique();
+  // The history about to be used: its messages are shown from now on.
+  THistorique* HistoriqueEnService();
 
   TConfigDemarrage config_;
   TOptionsProgramme& options_;
   TBoiteMessages& boite_;
   TLexique listeVerbes_;
   TAide aide_;
+  // The history is opened (and checked) once the window is on the screen;
+  // what it has to say then waits for the first exercise or « Mes progrès ».
+  TBoiteDifferee messagesHistorique_;
   std::unique_ptr<THistorique> historique_;
+  bool historiquePrepare_ = false;
   bool sauve_ = false;
 };
 
