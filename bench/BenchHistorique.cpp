@@ -7,6 +7,8 @@
 // home here.  The lexicon is RORUR_BENCH_LEXIQUE when set, else the data
 // file of the source tree.
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +42,7 @@ std::string Dossier() {
 
 void Effacer(const std::string& chemin) {
   for (const char* s : {"", "-wal", "-shm", "-journal"}) std::remove((chemin + s).c_str());
+  rmdir(DossierDe(chemin).c_str());
 }
 
 // An answer as a learner gives them: a verb of the lexicon, a tense, a
@@ -77,9 +80,15 @@ class TBoiteMuette : public TBoiteMessages {
 
 const std::int64_t kDebut = JourDeDate({2024, 1, 1}) * kJour;
 
+// The histories made for the run, removed at its end.
+struct THistoriquesPleins : std::map<int, std::string> {
+  ~THistoriquesPleins() {
+    for (const auto& [n, chemin] : *this) Effacer(chemin);
+  }
+} faits;
+
 // A history of `n` answers, made once and kept for the run.
 const std::string& HistoriquePlein(int n) {
-  static std::map<int, std::string> faits;
   auto it = faits.find(n);
   if (it != faits.end()) return it->second;
   const std::string chemin = Dossier() + "historique.sqlite";
@@ -91,20 +100,22 @@ const std::string& HistoriquePlein(int n) {
   return faits.emplace(n, chemin).first->second;
 }
 
+// The ways of writing the file that the benchmarks compare.
+const struct {
+  bool wal;
+  int synchrone;
+  const char* nom;
+} kModes[] = {{true, 1, "WAL NORMAL (programme)"},
+              {true, 2, "WAL FULL"},
+              {false, 2, "DELETE FULL"},
+              {false, 1, "DELETE NORMAL"},
+              {false, 0, "DELETE OFF"}};
+
 // One answer written, one transaction each, the way the program writes
 // them (0) and the others: 0 write-ahead log with sync at checkpoints, 1
 // write-ahead log synced at each answer, 2 rollback journal synced, 3
 // rollback journal synced less often, 4 rollback journal never synced.
 void BM_NoterUneReponse(benchmark::State& state) {
-  static const struct {
-    bool wal;
-    int synchrone;
-    const char* nom;
-  } kModes[] = {{true, 1, "WAL NORMAL (programme)"},
-                {true, 2, "WAL FULL"},
-                {false, 2, "DELETE FULL"},
-                {false, 1, "DELETE NORMAL"},
-                {false, 0, "DELETE OFF"}};
   const auto& m = kModes[state.range(0)];
   state.SetLabel(m.nom);
   const std::string chemin = Dossier() + "historique.sqlite";
@@ -130,6 +141,70 @@ void BM_NoterUneReponse(benchmark::State& state) {
   Effacer(chemin);
 }
 BENCHMARK(BM_NoterUneReponse)->DenseRange(0, 4)->ArgName("mode")->Iterations(400);
+
+// Two programs writing at once: another process writes answers without a
+// pause while this one writes its own; what one answer costs here, the
+// longest wait, and the count at the end (nothing may be lost).
+void BM_DeuxEcrivains(benchmark::State& state) {
+  const auto& m = kModes[state.range(0)];
+  state.SetLabel(m.nom);
+  const std::string chemin = Dossier() + "historique.sqlite";
+  TReglagesHistorique r;
+  r.Wal = m.wal;
+  r.Synchrone = m.synchrone;
+  {
+    TBoiteMuette b;
+    THistorique h(chemin, &b, InstantSysteme, r);
+    std::mt19937 g(1);
+    h.Noter(Reponse(g, kDebut));  // the file made before the other program starts
+  }
+  int tube[2];
+  if (pipe(tube) != 0) std::abort();
+  const pid_t autre = fork();
+  if (autre == 0) {
+    close(tube[0]);
+    TBoiteMuette b;
+    THistorique h(chemin, &b, InstantSysteme, r);
+    std::mt19937 g(2);
+    for (std::int64_t n = 1;; ++n) {
+      h.Noter(Reponse(g, kDebut));
+      if (b.messages || write(tube[1], &n, sizeof n) != sizeof n) _exit(1);
+    }
+  }
+  close(tube[1]);
+  // The clock runs once the other program writes.
+  std::int64_t siennes = 0, k = 0;
+  while (siennes < 10 && read(tube[0], &k, sizeof k) == sizeof k) siennes = k;
+  TBoiteMuette boite;
+  THistorique h(chemin, &boite, InstantSysteme, r);
+  h.Ouvrir();
+  std::mt19937 g(3);
+  std::vector<double> durees;
+  std::int64_t miennes = 1;
+  for (auto _ : state) {
+    const TReponseNotee n = Reponse(g, kDebut);
+    const auto t0 = std::chrono::steady_clock::now();
+    h.Noter(n);
+    durees.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    ++miennes;
+  }
+  kill(autre, SIGKILL);
+  waitpid(autre, nullptr, 0);
+  while (read(tube[0], &k, sizeof k) == sizeof k) siennes = k;
+  close(tube[0]);
+  const std::int64_t total = h.Contenu().Reponses;
+  // The other program may have committed one answer it could not report.
+  if (boite.messages || total < miennes + siennes || total > miennes + siennes + 1)
+    state.SkipWithError("réponses perdues ou message de l'historique");
+  std::sort(durees.begin(), durees.end());
+  state.counters["mediane_us"] = durees[durees.size() / 2];
+  state.counters["p99_us"] = durees[durees.size() * 99 / 100];
+  state.counters["attente_max_us"] = durees.back();
+  state.counters["autre_programme"] = static_cast<double>(siennes);
+  h.Fermer();
+  Effacer(chemin);
+}
+BENCHMARK(BM_DeuxEcrivains)->Arg(0)->Arg(2)->Arg(4)->ArgName("mode")->Iterations(300);
 
 // The same into a history that holds 100,000 answers already.
 void BM_NoterDansUnHistoriquePlein(benchmark::State& state) {
