@@ -111,6 +111,23 @@ const struct {
               {false, 1, "DELETE NORMAL"},
               {false, 0, "DELETE OFF"}};
 
+// Times each answer written while the benchmark runs: the median and the
+// slowest hundredth as counters.
+void Mesurer(benchmark::State& state, THistorique& h, std::mt19937& g) {
+  std::vector<double> durees;
+  for (auto _ : state) {
+    const TReponseNotee n = Reponse(g, kDebut);
+    const auto t0 = std::chrono::steady_clock::now();
+    h.Noter(n);
+    durees.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(durees.begin(), durees.end());
+  state.counters["mediane_us"] = durees[durees.size() / 2];
+  state.counters["p99_us"] = durees[durees.size() * 99 / 100];
+  state.counters["attente_max_us"] = durees.back();
+}
+
 // One answer written, one transaction each, the way the program writes
 // them (0) and the others: 0 write-ahead log with sync at checkpoints, 1
 // write-ahead log synced at each answer, 2 rollback journal synced, 3
@@ -126,17 +143,8 @@ void BM_NoterUneReponse(benchmark::State& state) {
   THistorique h(chemin, &boite, InstantSysteme, r);
   std::mt19937 g(7);
   h.Noter(Reponse(g, kDebut));  // the file made before the clock runs
-  std::vector<double> durees;
-  for (auto _ : state) {
-    const TReponseNotee n = Reponse(g, kDebut);
-    const auto t0 = std::chrono::steady_clock::now();
-    h.Noter(n);
-    durees.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-  }
+  Mesurer(state, h, g);
   if (boite.messages) state.SkipWithError("message de l'historique");
-  std::sort(durees.begin(), durees.end());
-  state.counters["mediane_us"] = durees[durees.size() / 2];
-  state.counters["p99_us"] = durees[durees.size() * 99 / 100];
   h.Fermer();
   Effacer(chemin);
 }
@@ -179,27 +187,20 @@ void BM_DeuxEcrivains(benchmark::State& state) {
   THistorique h(chemin, &boite, InstantSysteme, r);
   h.Ouvrir();
   std::mt19937 g(3);
-  std::vector<double> durees;
-  std::int64_t miennes = 1;
-  for (auto _ : state) {
-    const TReponseNotee n = Reponse(g, kDebut);
-    const auto t0 = std::chrono::steady_clock::now();
-    h.Noter(n);
-    durees.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    ++miennes;
-  }
+  Mesurer(state, h, g);
+  const std::int64_t miennes = 1 + static_cast<std::int64_t>(state.iterations());
+  // Still writing (killed), or stopped by itself on a refused answer.
+  const bool arrete = waitpid(autre, nullptr, WNOHANG) == autre;
   kill(autre, SIGKILL);
   waitpid(autre, nullptr, 0);
   while (read(tube[0], &k, sizeof k) == sizeof k) siennes = k;
   close(tube[0]);
   const std::int64_t total = h.Contenu().Reponses;
-  // The other program may have committed one answer it could not report.
-  if (boite.messages || total < miennes + siennes || total > miennes + siennes + 1)
-    state.SkipWithError("réponses perdues ou message de l'historique");
-  std::sort(durees.begin(), durees.end());
-  state.counters["mediane_us"] = durees[durees.size() / 2];
-  state.counters["p99_us"] = durees[durees.size() * 99 / 100];
-  state.counters["attente_max_us"] = durees.back();
+  // An answer the other program wrote but could not report may be there too;
+  // one missing that was reported written is lost.
+  if (total < miennes - boite.messages + siennes) state.SkipWithError("réponses perdues");
+  // Answers refused after the writer's wait (the message says so): none in a write-ahead log.
+  state.counters["refusees"] = static_cast<double>(boite.messages + (arrete ? 1 : 0));
   state.counters["autre_programme"] = static_cast<double>(siennes);
   h.Fermer();
   Effacer(chemin);
@@ -213,16 +214,7 @@ void BM_NoterDansUnHistoriquePlein(benchmark::State& state) {
   THistorique h(chemin, &boite);
   std::mt19937 g(9);
   h.Noter(Reponse(g, kDebut));
-  std::vector<double> durees;
-  for (auto _ : state) {
-    const TReponseNotee n = Reponse(g, kDebut);
-    const auto t0 = std::chrono::steady_clock::now();
-    h.Noter(n);
-    durees.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(durees.begin(), durees.end());
-  state.counters["mediane_us"] = durees[durees.size() / 2];
-  state.counters["p99_us"] = durees[durees.size() * 99 / 100];
+  Mesurer(state, h, g);
 }
 BENCHMARK(BM_NoterDansUnHistoriquePlein)->Iterations(400);
 

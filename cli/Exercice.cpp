@@ -61,19 +61,6 @@ struct TOptions {
   bool sansHistorique = false;
 };
 
-// The settings' messages go to the tool's error stream.
-class TBoiteErreurs : public TBoiteMessages {
- public:
-  explicit TBoiteErreurs(std::ostream& err) : err_(err) {}
-  TBouton Afficher(std::string_view texte, TBoutons boutons, int) override {
-    err_ << VersUtf8(texte) << "\n";
-    return boutons == TBoutons::Ok ? TBouton::Ok : TBouton::Non;
-  }
-
- private:
-  std::ostream& err_;
-};
-
 // A message of the program ("\r" breaks its lines), one output line per line.
 std::string Lignes(std::string_view message) {
   std::string r(message);

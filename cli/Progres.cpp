@@ -33,19 +33,6 @@ revoir aujourd'hui.
 
 enum class TFormat { Texte, Tsv, Json };
 
-// The history's messages go to the error stream.
-class TBoiteErreurs : public TBoiteMessages {
- public:
-  explicit TBoiteErreurs(std::ostream& err) : err_(err) {}
-  TBouton Afficher(std::string_view texte, TBoutons boutons, int) override {
-    err_ << VersUtf8(texte) << "\n";
-    return boutons == TBoutons::Ok ? TBouton::Ok : TBouton::Non;
-  }
-
- private:
-  std::ostream& err_;
-};
-
 int Progres(TArguments& a, const TFlux& flux) {
   TFormat format = TFormat::Texte;
   std::string chemin;

@@ -76,7 +76,7 @@ bool TTirage::PaireValide(int t, int p, const TParamTest& param, const TContrain
   return false;
 }
 
-bool TTirage::Questionner(int b, const TParamTest& param, const TContraintes& c) {
+void TTirage::ConjuguerQuestion(int b) {
   VerbeQuestion = b;
   moteur_.VerbeCourant = lexique_.InfoVerbeIndex(b);
   const std::uint8_t genre = moteur_.GenrePronom;
@@ -84,6 +84,10 @@ bool TTirage::Questionner(int b, const TParamTest& param, const TContraintes& c)
   moteur_.Voix = vActive;
   moteur_.ConjuguerVerbe(moteur_.VerbeCourant);
   moteur_.GenrePronom = genre;
+}
+
+bool TTirage::Questionner(int b, const TParamTest& param, const TContraintes& c) {
+  ConjuguerQuestion(b);
 
   // The persons a question may ask.
   std::array<TPersonne, NbPersonnes> personnes{pJe, pTu, pIl, pNous, pVous, pIls};
@@ -212,13 +216,7 @@ bool TTirage::PoserQuestion(std::string_view infinitif, int temps, int personne,
     return false;
   const int b = PositionExacte(infinitif);
   if (b < 0) return false;
-  VerbeQuestion = b;
-  moteur_.VerbeCourant = lexique_.InfoVerbeIndex(b);
-  const std::uint8_t genre = moteur_.GenrePronom;
-  moteur_.GenrePronom = 0;
-  moteur_.Voix = vActive;
-  moteur_.ConjuguerVerbe(moteur_.VerbeCourant);
-  moteur_.GenrePronom = genre;
+  ConjuguerQuestion(b);
 
   PersonneSeule = personne >= 0;
   const bool personnel = EstModePersonnel(temps);

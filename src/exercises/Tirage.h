@@ -95,6 +95,8 @@ class TTirage {
 
  private:
   struct TContraintes;
+  // The verb of lexicon index b, conjugated in the active voice with masculine pronouns.
+  void ConjuguerQuestion(int b);
   bool Convient(int b, const TContraintes& c) const;
   bool Questionner(int b, const TParamTest& param, const TContraintes& c);
   bool PaireValide(int t, int p, const TParamTest& param, const TContraintes& c) const;
