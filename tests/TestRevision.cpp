@@ -288,6 +288,22 @@ TEST_F(Enregistrement, ConjugaisonRevoitPuisTireCommeDHabitude) {
   EXPECT_EQ(U(ex.TexteAttendu()), "nous finissons");
 }
 
+TEST_F(Enregistrement, RevisionPasseLesQuestionsImpossibles) {
+  // A history made with another lexicon: hundreds of verbs this one lacks
+  // before the one it has.
+  for (int i = 0; i < 700; ++i)
+    journal.dus.push_back({otCn, {"zz" + std::to_string(i) + "er", TpIndPre, pJe, vActive, 1}});
+  journal.dus.push_back({otCn, {"finir", TpIndImp, pVous, vActive, 1}});
+  TExerciceConjugaison ex(banc.tirage);
+  Brancher(ex);
+  ex.Cadre.Revision = true;
+  ASSERT_EQ(ex.NouveauTest(ParamTestCnDefaut()), TirageReussi);
+  EXPECT_TRUE(ex.Cadre.QuestionRevisee());
+  EXPECT_EQ(U(ex.TexteAttendu()), "vous finissiez");
+  ASSERT_EQ(ex.NouveauTest(ParamTestCnDefaut()), TirageReussi);
+  EXPECT_TRUE(ex.Cadre.RevisionEpuisee());
+}
+
 TEST_F(Enregistrement, IdentificationRevoitUnePersonneOuUnTempsEntier) {
   journal.dus = {{otId, {"finir", TpIndPre, -1, vActive, 1}}, {otId, {"aimer", TpIndFsi, pIls, vActive, 1}}};
   TExerciceIdentification ex(banc.tirage);

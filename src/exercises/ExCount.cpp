@@ -17,31 +17,23 @@ void TCadreExercice::ApresOptions(const TParamTest& options) {
   if (options.Octet(TParamTest::OfsListeModifiee) == 1) tirage_.ConstruireListeTest(options);
 }
 
-std::vector<TElementRevision> TCadreExercice::ElementsARevoir(TOptionTest exercice, int maximum) {
-  std::vector<TElementRevision> r;
-  if (!Journal || maximum <= 0) return r;
-  // A few more than asked for: some may have been asked already.
-  for (TElementRevision& e :
-       Journal->ElementsDus(exercice, Horloge(), maximum + static_cast<int>(demandes_.size()))) {
-    if (demandes_.count({e.Verbe, e.Temps, e.Personne, static_cast<int>(e.Voix)}) != 0) continue;
-    r.push_back(std::move(e));
-    if (static_cast<int>(r.size()) == maximum) break;
-  }
-  return r;
-}
-
 int TCadreExercice::Reviser(TOptionTest exercice, int voulus,
                             const std::function<bool(const TElementRevision&)>& poser) {
   epuisee_ = false;
   if (!Revision || !Journal || voulus <= 0) return 0;
   int pris = 0;
-  for (;;) {
-    const auto elements = ElementsARevoir(exercice, 16);
-    if (elements.empty()) break;
+  // The due items in their order, a batch at a time, passing over those
+  // asked already; the batch doubles, so that many items that cannot be
+  // asked (the verbs of another lexicon) are read a few times only.
+  for (int lot = 16;; lot *= 2) {
+    const int demande = lot + static_cast<int>(demandes_.size());
+    const auto elements = Journal->ElementsDus(exercice, Horloge(), demande);
     for (const TElementRevision& e : elements) {
+      if (demandes_.count({e.Verbe, e.Temps, e.Personne, static_cast<int>(e.Voix)}) != 0) continue;
       MarquerDemande(e);
       if (poser(e) && ++pris == voulus) return pris;
     }
+    if (static_cast<int>(elements.size()) < demande || lot > (1 << 20)) break;
   }
   epuisee_ = pris == 0;
   return pris;

@@ -92,9 +92,6 @@ class TCadreExercice {
   TTirage& Tirage() { return tirage_; }
   const TTirage& Tirage() const { return tirage_; }
 
-  // The review, for the exercises.  The due items of an exercise not asked
-  // yet since the opening, the first to ask first.
-  std::vector<TElementRevision> ElementsARevoir(TOptionTest exercice, int maximum);
   // The item is asked (or cannot be): not again before the next opening.
   void MarquerDemande(const TElementRevision& e) {
     demandes_.insert({e.Verbe, e.Temps, e.Personne, static_cast<int>(e.Voix)});
