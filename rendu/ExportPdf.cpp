@@ -49,11 +49,6 @@ void AssurerApplicationGraphique() {
   (void)application;
 }
 
-QPageLayout MiseEnPageA4(QPageLayout::Orientation orientation) {
-  return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(14, 12, 14, 12),
-                     QPageLayout::Millimeter);
-}
-
 TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayout::Orientation orientation,
                            const QString& titre, const TPiedPage& pied,
                            const std::function<int(TDocument&)>& total, const TPeintre& peindre) {
@@ -100,6 +95,7 @@ TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayou
 }
 
 bool PeindreVerbes(TDocument& doc, const std::vector<TPageVerbe>& pages) {
+  doc.OrientationLibre(true);
   for (const TPageVerbe& p : pages) doc.PageVerbe(p);
   return true;
 }
@@ -111,6 +107,7 @@ int PagesLivret(const TDocument& doc, const TLivret& livret) {
 
 bool PeindreLivret(TDocument& doc, const TLivret& livret, const std::function<bool(std::size_t)>& avancer) {
   const std::size_t n = livret.Verbes.size();
+  doc.OrientationLibre(true);
   if (n > SommaireAuDela) {
     const int avant = doc.PagesSommaire(n);
     std::vector<TEntreeSommaire> entrees;

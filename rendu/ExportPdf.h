@@ -21,9 +21,6 @@ namespace rorur {
 // no display to talk to.  Nothing when one exists already.
 void AssurerApplicationGraphique();
 
-// The A4 page of every document, with its margins.
-QPageLayout MiseEnPageA4(QPageLayout::Orientation orientation);
-
 // The outcome of writing or printing a document.
 struct TIssueImpression {
   bool Ok = false;
@@ -44,7 +41,9 @@ TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayou
                            const QString& titre, const TPiedPage& pied,
                            const std::function<int(TDocument&)>& total, const TPeintre& peindre);
 
-// The documents themselves, on any paged device already set up.
+// The documents themselves, on any paged device already set up.  Each verb
+// page after the first takes the orientation where it reads best: the
+// caller gives the first page's (OrientationConseillee).
 // One verb a page.
 bool PeindreVerbes(TDocument& doc, const std::vector<TPageVerbe>& pages);
 

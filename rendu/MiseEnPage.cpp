@@ -68,6 +68,12 @@ QStringList Couper(const QString& texte, const QFontMetricsF& fm, qreal largeur)
 // ---------------------------------------------------------------------------
 // The page of a verb.
 
+// How well a plan reads: its size, less for the narrow font, and less for two
+// columns, which part from the view of all tenses.
+qreal Lisibilite(const TPlanVerbe& p) {
+  return p.Taille * (p.Etroite ? 0.88 : 1.0) / (p.Colonnes == 2 ? 1.1 : 1.0);
+}
+
 class TCompositionVerbe {
  public:
   TCompositionVerbe(const TPageVerbe& page, const QPaintDevice& d) : page_(page), d_(d), pt_(d) {}
@@ -91,9 +97,7 @@ class TCompositionVerbe {
       if (etroite && meilleur.Taille >= kTailleEtroite) break;
       for (int colonnes : {4, 2}) {
         const TPlanVerbe p = Ajuster(colonnes, etroite, zone.width(), corps);
-        // The global view's four columns unless two read clearly larger.
-        const bool mieux = meilleur.Taille == 0 || p.Taille > meilleur.Taille * (colonnes == 2 ? 1.1 : 1.0);
-        if (mieux) meilleur = p;
+        if (meilleur.Taille == 0 || Lisibilite(p) > Lisibilite(meilleur)) meilleur = p;
       }
     }
     return meilleur;
@@ -353,7 +357,9 @@ class TCompositionFiche {
           // The form(s), then a blank for each answer.
           const qreal hFormes =
               static_cast<qreal>(std::max<std::size_t>(1, q.Formes.size())) * fg.lineSpacing();
-          e.Hauteur = hFormes + ecriture + pt_(8);
+          // Two blanks a line: room to write "3° personne du pluriel" by hand.
+          const auto rangees = static_cast<qreal>((q.Champs.size() + 1) / 2);
+          e.Hauteur = hFormes + rangees * ecriture + pt_(8);
           e.Peindre = [=, this](QPainter& p, qreal x, qreal y, qreal l) {
             p.setFont(gras);
             qreal yf = y;
@@ -362,17 +368,25 @@ class TCompositionFiche {
               p.drawText(QPointF(x + (k == 0 ? 0 : retrait), yf + fg.ascent()), ligne);
               yf += fg.lineSpacing();
             }
-            Champs(p, q.Champs, x + retrait, y + hFormes + ecriture - pt_(4), l - retrait, texte, trait);
+            for (std::size_t k = 0; k < q.Champs.size(); k += 2) {
+              const std::vector<std::string> deux(
+                  q.Champs.begin() + static_cast<std::ptrdiff_t>(k),
+                  q.Champs.begin() + static_cast<std::ptrdiff_t>(std::min(k + 2, q.Champs.size())));
+              const qreal base = y + hFormes + static_cast<qreal>(k / 2 + 1) * ecriture - pt_(4);
+              Champs(p, deux, x + retrait, base, (l - retrait) * static_cast<qreal>(deux.size()) / 2, texte,
+                     trait);
+            }
           };
           break;
         }
         case TExerciceFiche::Classer:
-          e.Hauteur = ecriture + pt_(4);
+          // A digit to write: a short blank, more verbs a page.
+          e.Hauteur = pt_(20);
           e.Peindre = [=, this](QPainter& p, qreal x, qreal y, qreal l) {
-            const qreal base = y + ecriture - pt_(4);
+            const qreal base = y + pt_(16);
             p.setFont(texte);
             p.drawText(QPointF(x, base), numero + QLatin1Char(' ') + Q(q.Enonce));
-            Champs(p, q.Champs, x + l * 0.5, base, l * 0.5, texte, trait);
+            Champs(p, q.Champs, x + l * 0.45, base, l * 0.3, texte, trait);
           };
           break;
       }
@@ -466,6 +480,11 @@ QString DateDuJour() {
   return Q(DateEnLettres(d.year(), d.month(), d.day()));
 }
 
+QPageLayout MiseEnPageA4(QPageLayout::Orientation orientation) {
+  return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(14, 12, 14, 12),
+                     QPageLayout::Millimeter);
+}
+
 QFont PolicePage(qreal points, bool gras, bool italique, bool etroite) {
   QFont f;
   if (etroite)
@@ -487,11 +506,9 @@ QPageLayout::Orientation OrientationConseillee(const TPageVerbe& page) {
   for (int o = 0; o < 2; ++o) {
     QBuffer rien;
     QPdfWriter mesure(&rien);
-    mesure.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     o == 0 ? QPageLayout::Portrait : QPageLayout::Landscape,
-                                     QMarginsF(14, 12, 14, 12), QPageLayout::Millimeter));
+    mesure.setPageLayout(MiseEnPageA4(o == 0 ? QPageLayout::Portrait : QPageLayout::Landscape));
     const QRectF zone = Zone(mesure).adjusted(0, 0, 0, -HauteurPied(mesure));
-    tailles[o] = TCompositionVerbe(page, mesure).Plan(zone).Taille;
+    tailles[o] = Lisibilite(TCompositionVerbe(page, mesure).Plan(zone));
   }
   return tailles[1] > tailles[0] * 1.1 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
@@ -552,6 +569,19 @@ TPlanVerbe TDocument::PlanVerbe(const TPageVerbe& page) const {
 }
 
 void TDocument::PageVerbe(const TPageVerbe& page) {
+  if (orientationLibre_ && pages_ > 0) {
+    // Each verb in the orientation where it reads best; the device's page
+    // size and margins stay.
+    QPageLayout mise = device_.pageLayout();
+    qreal lisibilite[2] = {0, 0};
+    for (int o = 0; o < 2; ++o) {
+      mise.setOrientation(o == 0 ? QPageLayout::Portrait : QPageLayout::Landscape);
+      device_.setPageLayout(mise);
+      lisibilite[o] = Lisibilite(PlanVerbe(page));
+    }
+    mise.setOrientation(lisibilite[1] > lisibilite[0] * 1.1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device_.setPageLayout(mise);
+  }
   NouvellePage();
   const QRectF zone = Zone(device_).adjusted(0, 0, 0, -HauteurPied(device_));
   const TCompositionVerbe c(page, device_);

@@ -45,6 +45,9 @@ struct TPlanVerbe {
   bool Etroite = false;
 };
 
+// The A4 page of the program's documents, with their margins.
+QPageLayout MiseEnPageA4(QPageLayout::Orientation orientation);
+
 // The orientation in which the verb's tables read best on an A4 page: the
 // one whose text is the larger, portrait when both are alike.
 QPageLayout::Orientation OrientationConseillee(const TPageVerbe& page);
@@ -71,6 +74,10 @@ class TDocument {
   // Starts painting; false when the device refuses (a printer that fails, a
   // file that cannot be written).  `total` is the number of pages to come.
   bool Commencer(int total);
+  // Each verb page after the first turns to the orientation where its
+  // tables read best (a booklet); otherwise the device's orientation stays
+  // (the one the user chose in the preview).
+  void OrientationLibre(bool libre) { orientationLibre_ = libre; }
   void PageVerbe(const TPageVerbe& page);
   // The plan PageVerbe would choose for the device's page.
   TPlanVerbe PlanVerbe(const TPageVerbe& page) const;
@@ -91,6 +98,7 @@ class TDocument {
   std::unique_ptr<QPainter> painter_;
   int total_ = 0;
   int pages_ = 0;
+  bool orientationLibre_ = false;
 };
 
 }  // namespace rorur

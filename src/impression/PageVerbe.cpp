@@ -84,9 +84,10 @@ TPageVerbe ComposerPage(const TEtatVue& etat, const TLexique* lexique) {
 
   std::string a = "Voix ";
   a += LibVoix[m.Voix];
-  if (m.Voix == vActive) {
+  // The auxiliary of the compound tenses shown (the passive's is être's own).
+  if (m.Voix != vPassive) {
     a += ", auxiliaire ";
-    a += InfosAuxiliaire[v.VbEmploi.VbAux].Infinitif;
+    a += InfosAuxiliaire[m.Voix == vActive ? v.VbEmploi.VbAux : auxEtre].Infinitif;
   }
   a += ", forme ";
   a += LibFormes[static_cast<std::size_t>(etat.Forme())];
