@@ -2,6 +2,7 @@
 // form (tsv) or JSON.
 #include "Arguments.h"
 #include "Sortie.h"
+#include "VerbeTape.h"
 
 #include <array>
 #include <istream>
@@ -48,39 +49,14 @@ la grille la contient, séparés par des tabulations.
 enum class TFormat { Texte, Tsv, Json };
 
 struct TOptions {
-  std::optional<TVoix> voix;
-  std::optional<TAuxiliaire> auxiliaire;
+  TDemandeVerbe demande;
   bool feminin = false;
   int forme = 0;
   bool rectifications = false;
-  bool secondeForme = false;
   TFormat format = TFormat::Texte;
   std::string lexique;
   std::vector<std::string> verbes;
 };
-
-// French texts of the tool (Windows-1252, like the program's other messages).
-constexpr std::string_view kMsgSeulementPronominal = "Ce verbe ne se conjugue qu'à la voix pronominale"_w;
-constexpr std::string_view kMsgPasPassif = "Ce verbe ne se conjugue pas à la voix passive"_w;
-constexpr std::string_view kMsgAuxActif =
-    "L'auxiliaire ne se choisit qu'à la voix active : le passif et le pronominal se conjuguent avec être"_w;
-constexpr std::string_view kMsgAuxAvoirSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire avoir"_w;
-constexpr std::string_view kMsgAuxEtreSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire être"_w;
-constexpr std::string_view kMsgConjugueRegulier =
-    "Ce verbe n'est pas dans la liste ; il est conjugué comme un verbe régulier du premier groupe"_w;
-
-// A message ("\r" separates lines) as one line of the terminal.
-std::string Ligne(std::string_view msg) {
-  std::string r;
-  for (char c : msg) {
-    if (c == '\r') {
-      if (!r.empty() && r.back() != ' ') r.push_back(' ');
-    } else if (!(c == ' ' && !r.empty() && r.back() == ' ')) {
-      r.push_back(c);
-    }
-  }
-  return r;
-}
 
 // The learner's reading of a cell: runs of spaces reduced, no space after an
 // elided word ("j'aime", "qu'il").
@@ -122,73 +98,17 @@ class TConjugueur {
 
   // Conjugates one typed verb (UTF-8); false when it was refused.
   bool Conjuguer(std::string_view tapeUtf8) {
-    auto tape = DepuisUtf8(tapeUtf8);
-    if (!tape) return Refus(tapeUtf8, MsgCaracteres);
-    // An entry as "lister" writes it ("méfier (se)", "abader (s')") is the
-    // pronominal infinitive "se méfier", "s'abader"; then the rules of the
-    // box where a verb is typed: length, characters, case.
-    const TTexteTape t = ControlerTexteTape(AvecPronomEnTete(Rogner(*tape)));
-    if (!t.Ok) return Refus(tapeUtf8, t.Message);
-    const std::string& texte = t.Texte;
-    std::string verifie = texte;
-    TVerification v = VerifierSaisie(verifie, lexique_);
-    if (!v.Ok) return Refus(tapeUtf8, v, verifie);
-    if (o_.voix == vPronominale && v.Voix != vPronominale) {
-      // As if typed after "se " (or "s'" before a vowel or a mute h).
-      std::string nom = std::string(Rogner(texte));
-      const bool elide = VerbeElide(nom, v.Verbe.VbEmploi.VbStatut);
-      verifie = (elide ? "s'" : "se ") + nom;
-      v = VerifierSaisie(verifie, lexique_);
-      if (!v.Ok) return Refus(tapeUtf8, v, verifie);
-    }
-    if (v.HorsLexique) {
-      // Conjugated as a regular -er verb; the verbs near it are said.
-      const std::string proches = LigneVerbesProches(VerbesProches(verifie, lexique_));
-      if (!proches.empty()) {
-        out_.Vider();
-        err_ << Visible(tapeUtf8) << " : " << VersUtf8(Ligne(kMsgConjugueRegulier)) << ". "
-             << VersUtf8(proches) << ".\n";
-      }
-    }
-    if (o_.voix && *o_.voix != vPronominale && v.Voix == vPronominale)
-      return Refus(tapeUtf8, kMsgSeulementPronominal);
-
-    TInfoVerbe verbe = v.Verbe;
-    auto& e = verbe.VbEmploi;
-    if (e.VbType >= 210) e.VbType = 7;
-    if (DeuxFormes(verbe)) AppliquerMorphologie(verbe, o_.secondeForme ? 1 : 0);
-    if (v.Voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
-
-    TVoix voix = v.Voix;
-    if (o_.voix == vPassive) {
-      if (!(e.VbStatut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe))
-        return Refus(tapeUtf8, kMsgPasPassif);
-      voix = vPassive;
-    }
-    if (o_.auxiliaire) {
-      if (voix != vActive) return Refus(tapeUtf8, kMsgAuxActif);
-      if (e.VbTypeAux == 1)
-        e.VbAux = *o_.auxiliaire;
-      else if (*o_.auxiliaire != e.VbAux)
-        return Refus(tapeUtf8, e.VbAux == auxAvoir ? kMsgAuxAvoirSeul : kMsgAuxEtreSeul);
-    }
-
-    // The passive takes the participles of an active conjugation of the same verb.
-    if (voix == vPassive) {
-      TInfoVerbe actif = verbe;
-      moteur_.Voix = vActive;
-      moteur_.ConjuguerVerbe(actif);
-    }
-    moteur_.Voix = voix;
-    moteur_.ConjuguerVerbe(verbe);
-    moteur_.VerbeCourant = verbe;
-    data_.bElision = VerbeElide(verbe.VbNom, e.VbStatut);
+    const std::optional<TVerbeTape> v = ResoudreVerbe(tapeUtf8, lexique_, o_.demande, out_, err_);
+    if (!v) return false;
+    ConjuguerVerbeTape(moteur_, *v);
+    const TInfoVerbe& verbe = moteur_.VerbeCourant;
+    data_.bElision = VerbeElide(verbe.VbNom, verbe.VbEmploi.VbStatut);
     if (o_.forme != 0 || o_.format != TFormat::Tsv) data_.SetDesinence(o_.forme, grille_);
 
     switch (o_.format) {
-      case TFormat::Tsv: Tsv(v.s); break;
-      case TFormat::Json: Json(v.s, verbe, voix); break;
-      case TFormat::Texte: Texte(verbe, voix); break;
+      case TFormat::Tsv: Tsv(v->Entree); break;
+      case TFormat::Json: Json(v->Entree, verbe, v->Voix); break;
+      case TFormat::Texte: Texte(verbe, v->Voix); break;
     }
     return true;
   }
@@ -197,19 +117,6 @@ class TConjugueur {
   void FinJson() { out_.Utf8(premierJson_ ? "]\n" : "\n]\n"); }
 
  private:
-  bool Refus(std::string_view tapeUtf8, std::string_view message, std::string_view proches = {}) {
-    out_.Vider();
-    err_ << Visible(tapeUtf8) << " : " << VersUtf8(Ligne(message)) << ".";
-    if (!proches.empty()) err_ << " " << VersUtf8(proches) << ".";
-    err_ << "\n";
-    return false;
-  }
-  // A refused verb that the lexicon lacks is followed by the verbs near it.
-  bool Refus(std::string_view tapeUtf8, const TVerification& v, std::string_view verifie) {
-    if (!v.HorsLexique) return Refus(tapeUtf8, v.Message);
-    return Refus(tapeUtf8, v.Message, LigneVerbesProches(VerbesProches(verifie, lexique_)));
-  }
-
   std::string_view Cellule(int t, int p) const {
     if (o_.forme == 0 && o_.format == TFormat::Tsv)
       return moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue();
@@ -310,8 +217,8 @@ int Conjuguer(TArguments& a, const TFlux& flux) {
   auto& [entree, sortie, erreurs] = flux;
   TOptions o;
   OptionLexique(a, o.lexique);
-  OptionVoix(a, o.voix);
-  OptionAuxiliaire(a, o.auxiliaire);
+  OptionVoix(a, o.demande.voix);
+  OptionAuxiliaire(a, o.demande.auxiliaire);
   a.Drapeau({"--feminin", "--féminin"}, o.feminin);
   a.Choix({"--forme"}, "--forme demande une forme de phrase.", "forme inconnue",
           "affirmative, negative, interrogative ou interronegative",
@@ -323,7 +230,7 @@ int Conjuguer(TArguments& a, const TFlux& flux) {
            {"interronégative", 3}},
           o.forme);
   a.Drapeau({"--rectifications"}, o.rectifications);
-  a.Drapeau({"--seconde-forme"}, o.secondeForme);
+  a.Drapeau({"--seconde-forme"}, o.demande.secondeForme);
   a.Choix({"--format"}, "--format demande texte, tsv ou json.", "format inconnu", "texte, tsv ou json",
           {{"texte", TFormat::Texte}, {"tsv", TFormat::Tsv}, {"json", TFormat::Json}}, o.format);
   a.Positionnels([&](const std::string& verbe) {
