@@ -2,6 +2,7 @@
 // the search dialog, so that a teacher can script a list of verbs ("which
 // verbs end in -cer?").  The checks and their messages are the dialog's.
 #include "Arguments.h"
+#include "CriteresCli.h"
 #include "Sortie.h"
 
 #include <array>
@@ -100,38 +101,35 @@ std::optional<std::size_t> Liste(std::string_view nom) {
   return std::nullopt;
 }
 
-int Lister(TArguments& a, const TFlux& flux) {
-  auto& [entree, sortie, erreurs] = flux;
-  std::string chemin;
-  bool infinitifs = false;
-  TChoixCriteres choix;
-  std::optional<std::array<bool, 3>> groupes;
-  // A feature or a list both required and excluded is a contradiction.
-  auto poser = [](TEtatCase& etat, TEtatCase voulu) {
-    if (etat != TEtatCase::Indifferent && etat != voulu) return false;
-    etat = voulu;
-    return true;
-  };
-  auto emploi = [&](const std::string& nom, TEtatCase voulu) {
-    const auto e = Emploi(nom);
-    if (!e) return "emploi inconnu : « " + nom + " ».";
-    TEtatCase& etat = *e < 0 ? choix.PpInvariable : choix.Emplois[static_cast<std::size_t>(*e)];
-    if (!poser(etat, voulu)) return "l'emploi « " + nom + " » est à la fois demandé et écarté.";
-    return std::string();
-  };
-  auto liste = [&](const std::string& nom, TEtatCase voulu) {
-    const auto k = Liste(nom);
-    if (!k) return "liste inconnue : « " + nom + " » (dfg, education-nationale ou dubois-buyse).";
-    if (!poser(choix.Frequences[*k], voulu))
-      return "la liste « " + nom + " » est à la fois demandée et écartée.";
-    return std::string();
-  };
+// A feature or a list both required and excluded is a contradiction.
+bool Poser(TEtatCase& etat, TEtatCase voulu) {
+  if (etat != TEtatCase::Indifferent && etat != voulu) return false;
+  etat = voulu;
+  return true;
+}
 
-  OptionLexique(a, chemin);
-  a.Choix({"--format"}, "--format demande tsv ou infinitifs.", "format inconnu", "tsv ou infinitifs",
-          {{"tsv", false}, {"infinitifs", true}}, infinitifs);
+std::string PoserEmploi(TChoixCriteres& choix, const std::string& nom, TEtatCase voulu) {
+  const auto e = Emploi(nom);
+  if (!e) return "emploi inconnu : « " + nom + " ».";
+  TEtatCase& etat = *e < 0 ? choix.PpInvariable : choix.Emplois[static_cast<std::size_t>(*e)];
+  if (!Poser(etat, voulu)) return "l'emploi « " + nom + " » est à la fois demandé et écarté.";
+  return {};
+}
+
+std::string PoserListe(TChoixCriteres& choix, const std::string& nom, TEtatCase voulu) {
+  const auto k = Liste(nom);
+  if (!k) return "liste inconnue : « " + nom + " » (dfg, education-nationale ou dubois-buyse).";
+  if (!Poser(choix.Frequences[*k], voulu))
+    return "la liste « " + nom + " » est à la fois demandée et écartée.";
+  return {};
+}
+
+}  // namespace
+
+void OptionsCriteres(TArguments& a, TCriteresCli& c) {
+  TChoixCriteres& choix = c.choix;
   a.Valeur({"--modele", "--modèle"}, "--modele demande un modèle, par exemple « *cer ».",
-           [&](const std::string& v) {
+           [&choix](const std::string& v) {
              // The pattern box writes in lower case.
              const auto w = DepuisUtf8(v);
              if (!w) return VersUtf8(MessageModele(ModeleCaractereInvalide));
@@ -140,13 +138,13 @@ int Lister(TArguments& a, const TFlux& flux) {
                return std::string("le modèle compte au plus 35 caractères.");
              return std::string();
            });
-  a.Valeur({"--groupe"}, "--groupe demande 1, 2 ou 3.", [&](const std::string& v) {
-    if (!groupes) groupes = std::array<bool, 3>{false, false, false};
+  a.Valeur({"--groupe"}, "--groupe demande 1, 2 ou 3.", [&c](const std::string& v) {
+    if (!c.groupes) c.groupes = std::array<bool, 3>{false, false, false};
     for (std::size_t debut = 0; debut <= v.size();) {
       const std::size_t fin = std::min(v.find(',', debut), v.size());
       const std::string g = v.substr(debut, fin - debut);
       if (g != "1" && g != "2" && g != "3") return "groupe inconnu : « " + g + " » (1, 2 ou 3).";
-      (*groupes)[static_cast<std::size_t>(g[0] - '1')] = true;
+      (*c.groupes)[static_cast<std::size_t>(g[0] - '1')] = true;
       debut = fin + 1;
     }
     return std::string();
@@ -164,30 +162,52 @@ int Lister(TArguments& a, const TFlux& flux) {
   for (const char* x : {"--emploi", "--sauf"}) {
     const TEtatCase voulu = std::string_view(x) == "--emploi" ? TEtatCase::Exige : TEtatCase::Exclu;
     a.Valeur({x}, std::string(x) + " demande un emploi, par exemple « intransitif ».",
-             [&emploi, voulu](const std::string& v) { return emploi(v, voulu); });
+             [&choix, voulu](const std::string& v) { return PoserEmploi(choix, v, voulu); });
   }
   for (const char* x : {"--liste", "--sauf-liste"}) {
     const TEtatCase voulu = std::string_view(x) == "--liste" ? TEtatCase::Exige : TEtatCase::Exclu;
     a.Valeur({x}, std::string(x) + " demande dfg, education-nationale ou dubois-buyse.",
-             [&liste, voulu](const std::string& v) { return liste(v, voulu); });
+             [&choix, voulu](const std::string& v) { return PoserListe(choix, v, voulu); });
   }
   // "--intransitif" says "--emploi intransitif".
   auto drapeauEmploi = [&](std::string_view nom) {
     a.Drapeau({"--" + std::string(nom)},
-              [&emploi, n = std::string(nom)] { return emploi(n, TEtatCase::Exige); });
+              [&choix, n = std::string(nom)] { return PoserEmploi(choix, n, TEtatCase::Exige); });
   };
   for (const auto& e : kEmplois) drapeauEmploi(e.nom);
   for (const auto& e : kAutresNoms) drapeauEmploi(e.nom);
-  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
-  if (groupes) choix.Groupes = *groupes;
+}
 
+std::optional<TCritereRecherche> ControlerCriteres(TCriteresCli& c, std::ostream& erreurs) {
+  if (c.groupes) c.choix.Groupes = *c.groupes;
   // The dialog's checks, with its messages.
-  const TControleCriteres controle = ControlerChoix(choix);
-  if (!controle.Ok) return ErreurUsage(erreurs, VersUtf8(controle.Message));
+  const TControleCriteres controle = ControlerChoix(c.choix);
+  if (!controle.Ok) {
+    ErreurUsage(erreurs, VersUtf8(controle.Message));
+    return std::nullopt;
+  }
+  return controle.Critere;
+}
+
+namespace {
+
+int Lister(TArguments& a, const TFlux& flux) {
+  auto& [entree, sortie, erreurs] = flux;
+  std::string chemin;
+  bool infinitifs = false;
+  TCriteresCli criteres;
+
+  OptionLexique(a, chemin);
+  a.Choix({"--format"}, "--format demande tsv ou infinitifs.", "format inconnu", "tsv ou infinitifs",
+          {{"tsv", false}, {"infinitifs", true}}, infinitifs);
+  OptionsCriteres(a, criteres);
+  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
+  const auto critere = ControlerCriteres(criteres, erreurs);
+  if (!critere) return CodeUsage;
 
   TLexique lexique;
   if (!ChargerLexique(lexique, chemin, erreurs)) return 3;
-  const std::vector<int> gardees = TFiltreCriteres(lexique).Filtrer(controle.Critere);
+  const std::vector<int> gardees = TFiltreCriteres(lexique).Filtrer(*critere);
 
   TSortie out(sortie);
   if (infinitifs) {
