@@ -16,9 +16,14 @@ struct TCriteresCli {
   std::optional<std::array<bool, 3>> groupes;  // --groupe given: the groups kept
 };
 
-// --modele, --groupe, --auxiliaire, --emploi, --sauf, --liste, --sauf-liste
-// and the switches of the usages (--intransitif...).
-void OptionsCriteres(TArguments& a, TCriteresCli& criteres);
+// --modele, --groupe, --auxiliaire, --emploi, --sauf, the frequency lists
+// (--liste and --sauf-liste, also written --frequence and --sauf-frequence)
+// and the switches of the usages (--intransitif...).  A command whose own
+// --liste means something else takes the frequency lists under their second
+// names only.
+void OptionsCriteres(TArguments& a, TCriteresCli& criteres, bool listeFrequence = true);
+// Some criterion was given.
+bool CriteresDonnes(const TCriteresCli& criteres);
 // The criteria, once the dialog's checks pass; otherwise nothing, after the
 // usage error is printed.
 std::optional<TCritereRecherche> ControlerCriteres(TCriteresCli& criteres, std::ostream& erreurs);

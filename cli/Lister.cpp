@@ -126,7 +126,9 @@ std::string PoserListe(TChoixCriteres& choix, const std::string& nom, TEtatCase 
 
 }  // namespace
 
-void OptionsCriteres(TArguments& a, TCriteresCli& c) {
+bool CriteresDonnes(const TCriteresCli& c) { return c.groupes || !(c.choix == TChoixCriteres{}); }
+
+void OptionsCriteres(TArguments& a, TCriteresCli& c, bool listeFrequence) {
   TChoixCriteres& choix = c.choix;
   a.Valeur({"--modele", "--modèle"}, "--modele demande un modèle, par exemple « *cer ».",
            [&choix](const std::string& v) {
@@ -164,10 +166,15 @@ void OptionsCriteres(TArguments& a, TCriteresCli& c) {
     a.Valeur({x}, std::string(x) + " demande un emploi, par exemple « intransitif ».",
              [&choix, voulu](const std::string& v) { return PoserEmploi(choix, v, voulu); });
   }
-  for (const char* x : {"--liste", "--sauf-liste"}) {
+  for (auto [x, y] : {std::pair{"--liste", "--frequence"}, std::pair{"--sauf-liste", "--sauf-frequence"}}) {
     const TEtatCase voulu = std::string_view(x) == "--liste" ? TEtatCase::Exige : TEtatCase::Exclu;
-    a.Valeur({x}, std::string(x) + " demande dfg, education-nationale ou dubois-buyse.",
-             [&choix, voulu](const std::string& v) { return PoserListe(choix, v, voulu); });
+    const char* nom = listeFrequence ? x : y;
+    auto action = [&choix, voulu](const std::string& v) { return PoserListe(choix, v, voulu); };
+    const std::string manque = std::string(nom) + " demande dfg, education-nationale ou dubois-buyse.";
+    if (listeFrequence)
+      a.Valeur({x, y}, manque, action);
+    else
+      a.Valeur({y}, manque, action);
   }
   // "--intransitif" says "--emploi intransitif".
   auto drapeauEmploi = [&](std::string_view nom) {

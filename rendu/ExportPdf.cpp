@@ -56,6 +56,7 @@ TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayou
   TFichierSortie fichier;
   if (!fichier.Ouvrir(chemin, remplacer)) {
     r.Message = fichier.Message();
+    r.Existant = fichier.Existant();
     return r;
   }
   TSortieFichier sortie(fichier);
@@ -67,6 +68,7 @@ TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayou
     pdf.setTitle(titre);
     pdf.setCreator(QStringLiteral("Rorur"));
     TDocument doc(pdf, pied);
+    doc.DefinirEchec([&fichier] { return fichier.EnEchec(); });
     commence = doc.Commencer(total(doc));
     if (commence) {
       peint = peindre(doc);
@@ -88,6 +90,7 @@ TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayou
   }
   if (!fichier.Valider()) {
     r.Message = fichier.Message();
+    r.Existant = fichier.Existant();
     return r;
   }
   r.Ok = true;
@@ -96,7 +99,10 @@ TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayou
 
 bool PeindreVerbes(TDocument& doc, const std::vector<TPageVerbe>& pages) {
   doc.OrientationLibre(true);
-  for (const TPageVerbe& p : pages) doc.PageVerbe(p);
+  for (const TPageVerbe& p : pages) {
+    if (doc.EnEchec()) break;
+    doc.PageVerbe(p);
+  }
   return true;
 }
 
@@ -116,7 +122,7 @@ bool PeindreLivret(TDocument& doc, const TLivret& livret, const std::function<bo
       entrees.push_back({livret.Verbes[i], avant + static_cast<int>(i) + 1});
     doc.Sommaire(entrees);
   }
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && !doc.EnEchec(); ++i) {
     if (avancer && !avancer(i)) return false;
     doc.PageVerbe(livret.Page(i));
   }

@@ -10,6 +10,7 @@
 
 #include "MiseEnPage.h"
 #include "impression/Fiche.h"
+#include "impression/Livret.h"
 #include "impression/PageVerbe.h"
 
 class QPagedPaintDevice;
@@ -24,8 +25,9 @@ void AssurerApplicationGraphique();
 // The outcome of writing or printing a document.
 struct TIssueImpression {
   bool Ok = false;
-  bool Annule = false;  // given up by the user: nothing was written
-  std::string Message;  // why it failed (Windows-1252, without a final full stop)
+  bool Annule = false;    // given up by the user: nothing was written
+  bool Existant = false;  // a file of that name is there and was not to be replaced
+  std::string Message;    // why it failed (Windows-1252, without a final full stop)
   int Pages = 0;
 };
 
@@ -54,7 +56,6 @@ struct TLivret {
   std::vector<QString> Verbes;  // as the contents write them, in order
   std::function<TPageVerbe(std::size_t)> Page;
 };
-constexpr std::size_t SommaireAuDela = 10;
 int PagesLivret(const TDocument& doc, const TLivret& livret);
 bool PeindreLivret(TDocument& doc, const TLivret& livret,
                    const std::function<bool(std::size_t)>& avancer = {});

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ class TDocument {
   bool Terminer();
 
   int PagesPeintes() const { return pages_; }
+  // A document whose device failed (a full disk) stops at the next page.
+  void DefinirEchec(std::function<bool()> echec) { echec_ = std::move(echec); }
+  bool EnEchec() const { return echec_ && echec_(); }
 
  private:
   struct TMesures;
@@ -99,6 +103,7 @@ class TDocument {
   int total_ = 0;
   int pages_ = 0;
   bool orientationLibre_ = false;
+  std::function<bool()> echec_;
 };
 
 }  // namespace rorur

@@ -17,6 +17,7 @@
 #include "impression/Copie.h"
 #include "impression/Fiche.h"
 #include "impression/FichierSortie.h"
+#include "impression/Livret.h"
 #include "impression/PageVerbe.h"
 #include "impression/Pied.h"
 
@@ -359,6 +360,25 @@ TEST(Fiche, OptionsSansVerbeEtNombreBorne) {
             static_cast<std::size_t>(QuestionsFicheMin));
   EXPECT_EQ(Fiche(TExerciceFiche::Classer, ParamTestClDefaut(), 1000, 1).Fiche.Questions.size(),
             static_cast<std::size_t>(QuestionsFicheMax));
+}
+
+// --- Booklets --------------------------------------------------------------------
+
+TEST(Livret, ListeRefuseeOuTitree) {
+  EXPECT_EQ(RefusLivret(1), "");
+  EXPECT_EQ(RefusLivret(500), "");
+  EXPECT_EQ(U(RefusLivret(501)),
+            "La liste compte 501 verbes ; un livret en imprime 500 au plus.\rRéduisez la liste "
+            "par une recherche (modèle ou critères)");
+  EXPECT_NE(U(RefusLivret(9760)).find("9 760 verbes"), std::string::npos);
+  EXPECT_NE(RefusLivret(0), "");
+  EXPECT_EQ(U(TitreEntree(W("méfier (se)"))), "se méfier");
+  EXPECT_EQ(U(TitreEntree(W("absenter (s')"))), "s'absenter");
+  // The entry's page: an impersonal verb keeps "il" in a feminine booklet.
+  const TPageVerbe p = PageEntree(Lexique(), Lexique().Position("pleuvoir"), false, true, FpNegative);
+  EXPECT_EQ(Lignes(p, TpIndPre), (std::vector<std::string>{"", "", "il ne pleut pas"}));
+  EXPECT_EQ(Lignes(PageEntree(Lexique(), Lexique().Position("aimer"), false, true), TpIndPre)[2],
+            "elle aime");
 }
 
 // --- Footer -----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@
 #include <set>
 #include <sstream>
 
+#include "Commandes.h"
 #include "ExportPdf.h"
 #include "Fixture.h"
 #include "MiseEnPage.h"
@@ -25,10 +27,12 @@
 #include "consultation/Lancement.h"
 #include "consultation/VueTemps.h"
 #include "core/Cp1252.h"
+#include "core/Options.h"
 #include "exercises/ExConjugaison.h"
 #include "exercises/OptionsTest.h"
 #include "exercises/ValidCnj.h"
 #include "impression/Fiche.h"
+#include "impression/Livret.h"
 #include "impression/PageVerbe.h"
 
 namespace rorur::test {
@@ -399,6 +403,114 @@ TEST_P(PdfFiche, ClassementCorrigeJuste) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Graines, PdfFiche, ::testing::Values(1u, 20250501u));
+
+// --- rorur-cli, run in-process -------------------------------------------------
+
+struct TCli {
+  int code;
+  std::string sortie, erreurs;
+};
+
+TCli Cli(std::vector<std::string> args, const std::string& entree = {}) {
+  args.push_back("--lexique");
+  args.push_back(CheminLexique());
+  std::istringstream in(entree);
+  std::ostringstream out, err;
+  const int code = cli::Executer(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST_F(Pdf, CliVerbesTapes) {
+  const std::string c = Chemin("cli-verbes.pdf");
+  // A refused verb is said and left out; the others are printed.
+  TCli r = Cli({"imprimer", "--voix", "pronominale", "--feminin", "--forme", "interrogative", "laver", "zzz",
+                "--pdf", c});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.erreurs.find("zzz : "), std::string::npos) << r.erreurs;
+  EXPECT_EQ(r.sortie, c + " : 1 page.\n");
+  const QString t = Simple(Texte(c, true));
+  EXPECT_TRUE(t.contains(QStringLiteral("se laver"))) << t.toStdString();
+  EXPECT_TRUE(
+      t.contains(QStringLiteral("Voix pronominale, auxiliaire être, forme interrogative, pronoms féminins")));
+  EXPECT_TRUE(t.contains(QStringLiteral("se lave-t-elle ?"))) << t.toStdString();
+
+  // Verbs read on standard input, one a line, in their order.
+  const std::string d = Chemin("cli-entree.pdf");
+  r = Cli({"imprimer", "-", "--pdf", d}, "finir\n\nvenir\n");
+  ASSERT_EQ(r.code, 0) << r.erreurs;
+  const QStringList pages = Pages(Texte(d));
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_TRUE(pages[0].startsWith(QStringLiteral("finir")));
+  EXPECT_TRUE(pages[1].startsWith(QStringLiteral("venir")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("page 2 sur 2")));
+
+  // An existing file is left as it is, unless it is to be replaced.
+  const std::string avant = Texte(d).toStdString();
+  r = Cli({"imprimer", "aimer", "--pdf", d});
+  EXPECT_EQ(r.code, 4);
+  EXPECT_EQ(r.erreurs, "rorur-cli : Le fichier « " + d + " » existe déjà ; --remplacer le remplace.\n");
+  EXPECT_EQ(Texte(d).toStdString(), avant);
+  r = Cli({"imprimer", "aimer", "--pdf", d, "--remplacer"});
+  EXPECT_EQ(r.code, 0) << r.erreurs;
+  EXPECT_TRUE(Texte(d).startsWith(QStringLiteral("aimer")));
+}
+
+// "--liste" with the criteria of "lister": the same verbs, one a page, after
+// the contents.
+TEST_F(Pdf, CliLivretDUneListe) {
+  const TCli liste = Cli({"lister", "--groupe", "2", "--format", "infinitifs"});
+  ASSERT_EQ(liste.code, 0);
+  QStringList verbes = QString::fromStdString(liste.sortie).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const std::string c = Chemin("cli-livret.pdf");
+  TCli r = Cli({"imprimer", "--liste", "--groupe", "2", "--rectifications", "--pdf", c});
+  ASSERT_EQ(r.code, 0) << r.erreurs;
+  const QStringList pages = Pages(Texte(c));
+  const int avecSommaire = verbes.size() > 10 ? 1 : 0;
+  ASSERT_EQ(pages.size(), verbes.size() + avecSommaire);
+  for (int i = 0; i < verbes.size(); ++i) {
+    const QString titre = Q8(TitreEntree(W(verbes[i].toStdString())));
+    EXPECT_TRUE(pages[i + avecSommaire].startsWith(titre)) << titre.toStdString();
+    EXPECT_TRUE(pages[i + avecSommaire].contains(QStringLiteral("orthographe rectifiée (1990)")));
+  }
+  // Criteria that keep nothing: nothing is written.
+  const std::string d = dossier_ + "vide.pdf";
+  r = Cli({"imprimer", "--liste", "--modele", "*zzz", "--pdf", d});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.erreurs.find("La liste ne compte aucun verbe"), std::string::npos) << r.erreurs;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(d)));
+}
+
+TEST_F(Pdf, CliFicheReproductible) {
+  const std::string a = Chemin("cli-fiche-a.pdf"), b = dossier_ + "cli-fiche-b.pdf";
+  const std::string options = dossier_ + "options.svg";  // none: the defaults
+  TCli r =
+      Cli({"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", a});
+  ASSERT_EQ(r.code, 0) << r.erreurs;
+  EXPECT_NE(r.sortie.find(" pages, graine 77.\n"), std::string::npos) << r.sortie;
+  r = Cli({"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", b});
+  ASSERT_EQ(r.code, 0);
+  EXPECT_EQ(Texte(a), Texte(b));
+  EXPECT_TRUE(Texte(a).contains(QStringLiteral("graine 77")));
+  EXPECT_EQ(Lire(Texte(a)).Questions.size(), 12u);
+}
+
+// The options as they stand: options that let no verb through make no sheet.
+TEST_F(Pdf, CliFicheSansVerbe) {
+  TBoiteConsole boite;
+  TOptionsProgramme reglages(&boite);
+  reglages.OptionsParDefaut();
+  for (int g = 1; g <= 3; ++g)
+    for (int m = 0; m < 256; ++m) reglages.ParamTestCn.ChoisirModele(g, m, false);
+  reglages.Preferences.PrSauveConjuguer = 1;
+  reglages.FichierOptions = dossier_ + "options.svg";
+  ASSERT_TRUE(reglages.SauverOptions());
+  const std::string c = dossier_ + "fiche.pdf";
+  const TCli r =
+      Cli({"fiche", "conjuguer", "--questions", "10", "--options", reglages.FichierOptions, "--pdf", c});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.erreurs, "rorur-cli : Il n'y a pas de verbes correspondant aux options choisies.\n");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(c)));
+}
 
 }  // namespace
 }  // namespace rorur::test

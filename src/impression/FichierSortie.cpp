@@ -52,10 +52,17 @@ bool TFichierSortie::Refuser(std::string message) {
   return false;
 }
 
+bool TFichierSortie::Existe() {
+  const bool r = Refuser("Le fichier " + Guillemets(chemin_) + std::string(" existe déjà"_w));
+  existant_ = true;
+  return r;
+}
+
 bool TFichierSortie::Ouvrir(const std::string& chemin, bool remplacer) {
   Abandonner();
   message_.clear();
   erreur_ = -1;
+  existant_ = false;
   chemin_ = chemin;
   remplacer_ = remplacer;
   if (chemin.empty() || chemin.back() == '/') return Refuser("Aucun nom de fichier n'est donné");
@@ -74,7 +81,7 @@ bool TFichierSortie::Ouvrir(const std::string& chemin, bool remplacer) {
   mode_ = 0666 & ~masque;
   if (lstat(chemin.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return Refuser(Guillemets(chemin) + " est un dossier");
-    if (!remplacer) return Refuser("Le fichier " + Guillemets(chemin) + std::string(" existe déjà"_w));
+    if (!remplacer) return Existe();
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
       return Refuser(Guillemets(chemin) + " n'est pas un fichier ordinaire");
     if (LectureSeule(chemin)) return Refuser("Le fichier " + Guillemets(chemin) + " est en lecture seule");
@@ -150,7 +157,7 @@ bool TFichierSortie::Valider() {
     if (!remplacer_) {
       if (linkat(AT_FDCWD, lien.c_str(), AT_FDCWD, chemin_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
         const int e = errno;
-        if (e == EEXIST) return Refuser("Le fichier " + Guillemets(chemin_) + std::string(" existe déjà"_w));
+        if (e == EEXIST) return Existe();
         return echec(e);
       }
       Fermer();
@@ -174,10 +181,9 @@ bool TFichierSortie::Valider() {
       temporaire_.clear();
       return true;
     }
-    if (errno == EEXIST) return Refuser("Le fichier " + Guillemets(chemin_) + std::string(" existe déjà"_w));
+    if (errno == EEXIST) return Existe();
     struct stat st {};
-    if (lstat(chemin_.c_str(), &st) == 0)
-      return Refuser("Le fichier " + Guillemets(chemin_) + std::string(" existe déjà"_w));
+    if (lstat(chemin_.c_str(), &st) == 0) return Existe();
   }
   if (rename(temporaire_.c_str(), chemin_.c_str()) != 0) return echec(errno);
   temporaire_.clear();

@@ -42,12 +42,15 @@ class TFichierSortie {
   void Abandonner();
 
   const std::string& Chemin() const { return chemin_; }
+  // Refused because a file of that name is there (and may not be replaced).
+  bool Existant() const { return existant_; }
   // Why the document could not be written (Windows-1252), without a final
   // full stop.
   const std::string& Message() const { return message_; }
 
  private:
   bool Refuser(std::string message);
+  bool Existe();
   void Fermer();
 
   std::string chemin_, dossier_, temporaire_;
@@ -55,6 +58,7 @@ class TFichierSortie {
   int fd_ = -1;
   int erreur_ = -1;  // the first failure (0 when unknown), -1 none
   bool remplacer_ = false;
+  bool existant_ = false;
   unsigned mode_ = 0644;
 };
 
