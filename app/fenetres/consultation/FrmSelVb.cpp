@@ -30,6 +30,7 @@
 #include "core/Messages.h"
 #include "fenetres/consultation/FrmGrep.h"
 #include "fenetres/consultation/FrmSelMorph.h"
+#include "fenetres/consultation/ImpressionListe.h"
 #include "fenetres/consultation/VueConjugaison.h"
 #include "lexicon/Rections.h"
 
@@ -279,6 +280,14 @@ QHBoxLayout* TFrmSelVb::CreerHaut() {
   haut->addWidget(ToolBtGrep);
   haut->addWidget(Separateur(this));
   haut->addWidget(ToolBtSpecialChars);
+  haut->addWidget(Separateur(this));
+  Impression = new TImpressionListe(this, lexique_, options_, [this] {
+    std::vector<int> positions;
+    for (int i = 0; i < liste_.Nombre(); ++i) positions.push_back(liste_.PositionLexique(i));
+    return positions;
+  });
+  ToolBtImprimer = Impression->Bouton(this);
+  haut->addWidget(ToolBtImprimer);
   haut->addStretch(1);
   return haut;
 }

@@ -78,6 +78,7 @@ class TFrmRorur : public QMainWindow {
   QAction* mmiGrouper = nullptr;
   QAction* mmiIdentifier = nullptr;
   QAction* mmiConjuguer = nullptr;
+  QAction* mmiFiche = nullptr;
   QAction* mmiHelpIndex = nullptr;
   QAction* mmiHelpSearch = nullptr;
   QAction* mmiApropos = nullptr;
@@ -111,6 +112,7 @@ class TFrmRorur : public QMainWindow {
   void Rechercher();
   void Preferences();
   void Horloge();
+  void Fiche();
 
   TConfigDemarrage config_;
   TOptionsProgramme& options_;
