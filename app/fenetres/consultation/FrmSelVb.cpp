@@ -185,6 +185,14 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteu
   droite->addWidget(pnlGrep);
   droite->addStretch(0);
   auto* boutons = new QHBoxLayout;
+  // The booklet of the list, beside the buttons: the top bar is full.
+  Impression = new TImpressionListe(this, lexique_, options_, [this] {
+    std::vector<int> positions;
+    for (int i = 0; i < liste_.Nombre(); ++i) positions.push_back(liste_.PositionLexique(i));
+    return positions;
+  });
+  ToolBtImprimer = Impression->Bouton(this);
+  boutons->addWidget(ToolBtImprimer);
   boutons->addStretch(1);
   btnValider = new QPushButton(QStringLiteral("&Valider"), this);
   btnValider->setObjectName(QStringLiteral("btnValider"));
@@ -280,14 +288,6 @@ QHBoxLayout* TFrmSelVb::CreerHaut() {
   haut->addWidget(ToolBtGrep);
   haut->addWidget(Separateur(this));
   haut->addWidget(ToolBtSpecialChars);
-  haut->addWidget(Separateur(this));
-  Impression = new TImpressionListe(this, lexique_, options_, [this] {
-    std::vector<int> positions;
-    for (int i = 0; i < liste_.Nombre(); ++i) positions.push_back(liste_.PositionLexique(i));
-    return positions;
-  });
-  ToolBtImprimer = Impression->Bouton(this);
-  haut->addWidget(ToolBtImprimer);
   haut->addStretch(1);
   return haut;
 }
