@@ -128,15 +128,7 @@ int Imprimer(TArguments& a, const TFlux& flux) {
   OptionVoix(a, o.demande.voix);
   OptionAuxiliaire(a, o.demande.auxiliaire);
   a.Drapeau({"--feminin", "--féminin"}, o.feminin);
-  a.Choix({"--forme"}, "--forme demande une forme de phrase.", "forme inconnue",
-          "affirmative, negative, interrogative ou interronegative",
-          {{"affirmative", 0},
-           {"negative", 1},
-           {"négative", 1},
-           {"interrogative", 2},
-           {"interronegative", 3},
-           {"interronégative", 3}},
-          o.forme);
+  OptionForme(a, o.forme);
   a.Drapeau({"--rectifications"}, o.rectifications);
   a.Drapeau({"--seconde-forme"}, o.demande.secondeForme);
   a.Drapeau({"--remplacer"}, o.remplacer);

@@ -129,60 +129,54 @@ TResultatFiche ComposerFiche(const TLexique& lexique, std::uint8_t nouvOrtho, TE
   std::set<int> verbes;
   std::set<std::tuple<int, int, int>> questions;
 
+  // Draws the questions of an exercise one after the other; the first draw
+  // that finds no question ends the sheet empty.
+  auto tirer = [&](auto& ex, auto&& question) {
+    ex.Cadre.Ouvrir();
+    for (int k = 0; k < n; ++k) {
+      const int r = TirerNouvelle(ex, options, verbes, questions);
+      if (r != TirageReussi) {
+        res.Code = r;
+        f.Questions.clear();
+        return;
+      }
+      TQuestionFiche q;
+      q.Verbe = tirage.VerbeQuestion;
+      q.Temps = tirage.TempsQuestion;
+      q.Personne = tirage.PersonneQuestion;
+      question(q, ex.Attendue());
+      f.Questions.push_back(std::move(q));
+    }
+  };
+
   switch (exercice) {
     case TExerciceFiche::Conjuguer: {
       TExerciceConjugaison ex(tirage);
-      ex.Cadre.Ouvrir();
-      for (int k = 0; k < n; ++k) {
-        const int r = TirerNouvelle(ex, options, verbes, questions);
-        if (r != TirageReussi) {
-          res.Code = r;
-          f.Questions.clear();
-          return res;
-        }
-        TQuestionFiche q;
-        const TReponse& a = ex.Attendue();
-        q.Verbe = tirage.VerbeQuestion;
-        q.Temps = tirage.TempsQuestion;
-        q.Personne = tirage.PersonneQuestion;
+      tirer(ex, [&](TQuestionFiche& q, const TReponse& a) {
         q.Enonce = DesignationQuestion(a.RepInfinitif, q.Temps, q.Personne);
         q.Reponse = PhraseLisible(ex.TexteAttendu());
-        f.Questions.push_back(std::move(q));
-      }
+      });
       break;
     }
     case TExerciceFiche::Identifier: {
       TExerciceIdentification ex(tirage);
-      ex.Cadre.Ouvrir();
-      for (int k = 0; k < n; ++k) {
-        const int r = TirerNouvelle(ex, options, verbes, questions);
-        if (r != TirageReussi) {
-          res.Code = r;
-          f.Questions.clear();
-          return res;
-        }
-        TQuestionFiche q;
-        const TReponse& a = ex.Attendue();
+      tirer(ex, [&](TQuestionFiche& q, const TReponse& a) {
         const bool personne = ex.QuestionPersonne();
-        q.Verbe = tirage.VerbeQuestion;
-        q.Temps = tirage.TempsQuestion;
-        q.Personne = personne ? static_cast<int>(tirage.PersonneQuestion) : -1;
+        if (!personne) q.Personne = -1;
         q.Formes = Lisibles(ex.Flexion());
         q.Champs = {"Infinitif", "Mode", "Temps"};
         if (personne) q.Champs.emplace_back("Personne");
         q.Reponse = DesignationQuestion(a.RepInfinitif, q.Temps, q.Personne);
-        if (personne) {
-          // The exercise takes any tense and person whose form is the same.
-          const TGrille& g = tirage.Moteur().GrilleCnj;
-          const auto& cellule = g[q.Temps][static_cast<std::size_t>(q.Personne)];
-          for (int t = 0; t < NbTemps; ++t)
-            for (int p = 0; p < NbPersonnes; ++p)
-              if ((t != q.Temps || p != q.Personne) && EstModePersonnel(t) &&
-                  g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)] == cellule)
-                q.Variantes.push_back(DesignationQuestion(a.RepInfinitif, t, p));
-        }
-        f.Questions.push_back(std::move(q));
-      }
+        if (!personne) return;
+        // The exercise takes any tense and person whose form is the same.
+        const TGrille& g = tirage.Moteur().GrilleCnj;
+        const auto& cellule = g[static_cast<std::size_t>(q.Temps)][static_cast<std::size_t>(q.Personne)];
+        for (int t = 0; t < NbTemps; ++t)
+          for (int p = 0; p < NbPersonnes; ++p)
+            if ((t != q.Temps || p != q.Personne) && EstModePersonnel(t) &&
+                g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)] == cellule)
+              q.Variantes.push_back(DesignationQuestion(a.RepInfinitif, t, p));
+      });
       break;
     }
     case TExerciceFiche::Classer: {
