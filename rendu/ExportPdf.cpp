@@ -69,6 +69,9 @@ TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayou
     pdf.setCreator(QStringLiteral("Rorur"));
     TDocument doc(pdf, pied);
     doc.DefinirEchec([&fichier] { return fichier.EnEchec(); });
+    // A PDF page takes the orientation its verb reads best in; a printer
+    // keeps the one it was given for the whole run.
+    doc.OrientationLibre(true);
     commence = doc.Commencer(total(doc));
     if (commence) {
       peint = peindre(doc);
@@ -98,7 +101,6 @@ TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayou
 }
 
 bool PeindreVerbes(TDocument& doc, const std::vector<TPageVerbe>& pages) {
-  doc.OrientationLibre(true);
   for (const TPageVerbe& p : pages) {
     if (doc.EnEchec()) break;
     doc.PageVerbe(p);
@@ -113,7 +115,6 @@ int PagesLivret(const TDocument& doc, const TLivret& livret) {
 
 bool PeindreLivret(TDocument& doc, const TLivret& livret, const std::function<bool(std::size_t)>& avancer) {
   const std::size_t n = livret.Verbes.size();
-  doc.OrientationLibre(true);
   if (n > SommaireAuDela) {
     const int avant = doc.PagesSommaire(n);
     std::vector<TEntreeSommaire> entrees;

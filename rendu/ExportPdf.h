@@ -36,16 +36,16 @@ struct TIssueImpression {
 using TPeintre = std::function<bool(TDocument&)>;
 
 // Writes a PDF at `chemin` through a file beside it that takes its name only
-// once whole (see TFichierSortie).  `remplacer`: an existing file may be
+// once whole (see TFichierSortie); each verb page in its best orientation.  `remplacer`: an existing file may be
 // replaced.  The total number of pages is asked first, so that each footer
 // can give it.
 TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayout::Orientation orientation,
                            const QString& titre, const TPiedPage& pied,
                            const std::function<int(TDocument&)>& total, const TPeintre& peindre);
 
-// The documents themselves, on any paged device already set up.  Each verb
-// page after the first takes the orientation where it reads best: the
-// caller gives the first page's (OrientationConseillee).
+// The documents themselves, on any paged device already set up.  In a PDF
+// file each verb page after the first takes the orientation where it reads
+// best: the caller gives the first page's (OrientationConseillee).
 // One verb a page.
 bool PeindreVerbes(TDocument& doc, const std::vector<TPageVerbe>& pages);
 
