@@ -136,6 +136,17 @@ class TestImpressionFenetres : public QObject {
     QApplication::sendEvent(boite->viewport(), &e);
     QCOMPARE(textes.size(), 4);
     QCOMPARE(textes.front(), QStringLiteral("Copier la &sélection"));
+    // Ctrl+C copies a selection, not the tables, in a box that keeps it
+    // (those of the view of all tenses go back to their start at any key).
+    b.Globale()->reject();
+    b.MontrerVue("aimer", b.Mode());
+    QPlainTextEdit* mode = b.Mode()->memTemps[0];
+    mode->setFocus();
+    mode->selectAll();
+    const QString selection = mode->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(mode, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), selection);
     // The tool button offers the same commands.
     auto* bouton = b.Globale()->findChild<QToolButton*>(QStringLiteral("tlbtImprimer"));
     QVERIFY(bouton && bouton->menu());

@@ -98,9 +98,21 @@ bool TImpressionVue::eventFilter(QObject* objet, QEvent* e) {
   if (!boite && objet->parent()) boite = qobject_cast<QPlainTextEdit*>(objet->parent());
   if (!boite) return QObject::eventFilter(objet, e);
   const bool selection = boite->textCursor().hasSelection();
-  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy) &&
-      !selection) {
-    Copier();
+  const bool copie = (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
+                     static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy);
+  if (copie && e->type() == QEvent::ShortcutOverride) {
+    // The key comes to the box as a key press, below, rather than to the
+    // view's command: the box knows whether it has a selection.
+    e->accept();
+    return true;
+  }
+  if (copie && e->type() == QEvent::KeyPress) {
+    // Before the box sends its caret back to the start, which would drop
+    // the selection.
+    if (selection)
+      boite->copy();
+    else
+      Copier();
     return true;
   }
   if (e->type() == QEvent::ContextMenu) {
