@@ -36,9 +36,8 @@ struct TIssueImpression {
 using TPeintre = std::function<bool(TDocument&)>;
 
 // Writes a PDF at `chemin` through a file beside it that takes its name only
-// once whole (see TFichierSortie); each verb page in its best orientation.  `remplacer`: an existing file may be
-// replaced.  The total number of pages is asked first, so that each footer
-// can give it.
+// once whole (see TFichierSortie); each verb page in its best orientation.  `remplacer`: an existing file may
+// be replaced.  The total number of pages is asked first, so that each footer can give it.
 TIssueImpression EcrirePdf(const std::string& chemin, bool remplacer, QPageLayout::Orientation orientation,
                            const QString& titre, const TPiedPage& pied,
                            const std::function<int(TDocument&)>& total, const TPeintre& peindre);
