@@ -265,7 +265,8 @@ int Fiche(TArguments& a, const TFlux& flux) {
   erreurs << kSansQt;
   return CodeSansImpression;
 #else
-  const TReglagesCli reglages(fichierOptions, erreurs);
+  TReglagesCli reglages(erreurs);
+  if (!reglages.Charger(fichierOptions)) return CodeUsage;
   const TOptionsProgramme& r = reglages.Reglages();
   TLexique lex;
   if (!ChargerLexique(lex, lexique, erreurs)) return CodeLexique;
