@@ -89,4 +89,16 @@ void OptionAuxiliaire(TArguments& a, std::optional<TAuxiliaire>& aux) {
                                       {{"avoir", auxAvoir}, {"etre", auxEtre}, {"être", auxEtre}}, aux);
 }
 
+void OptionForme(TArguments& a, int& forme) {
+  a.Choix({"--forme"}, "--forme demande une forme de phrase.", "forme inconnue",
+          "affirmative, negative, interrogative ou interronegative",
+          {{"affirmative", 0},
+           {"negative", 1},
+           {"négative", 1},
+           {"interrogative", 2},
+           {"interronegative", 3},
+           {"interronégative", 3}},
+          forme);
+}
+
 }  // namespace rorur::cli

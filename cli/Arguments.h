@@ -121,5 +121,7 @@ class TArguments {
 void OptionLexique(TArguments& a, std::string& chemin);                 // --lexique CHEMIN
 void OptionVoix(TArguments& a, std::optional<TVoix>& voix);             // --voix active|passive|pronominale
 void OptionAuxiliaire(TArguments& a, std::optional<TAuxiliaire>& aux);  // --auxiliaire avoir|etre
+// --forme affirmative|negative|interrogative|interronegative: 0 to 3.
+void OptionForme(TArguments& a, int& forme);
 
 }  // namespace rorur::cli

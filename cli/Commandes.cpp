@@ -12,14 +12,14 @@ namespace rorur::cli {
 
 // Each defined in its own file.
 extern const TCommande CommandeConjuguer, CommandeIdentifier, CommandeCorriger, CommandeExercice,
-    CommandeProgres, CommandeLister, CommandeStatistiques, CommandeGrille;
+    CommandeProgres, CommandeLister, CommandeStatistiques, CommandeGrille, CommandeImprimer, CommandeFiche;
 
 namespace {
 
 // The commands, in the order of the general help.
 const std::array kCommandes = {
-    &CommandeConjuguer, &CommandeIdentifier, &CommandeCorriger,     &CommandeExercice,
-    &CommandeProgres,   &CommandeLister,     &CommandeStatistiques, &CommandeGrille,
+    &CommandeConjuguer, &CommandeIdentifier, &CommandeCorriger, &CommandeExercice,     &CommandeProgres,
+    &CommandeImprimer,  &CommandeFiche,      &CommandeLister,   &CommandeStatistiques, &CommandeGrille,
 };
 
 constexpr std::string_view kTete = R"(rorur-cli — conjugaison des verbes français en ligne de commande
@@ -39,7 +39,8 @@ l'apostrophe et le trait d'union ; les majuscules sont lues comme des minuscules
 l'entrée standard compte au plus 4096 octets.
 
 Codes de sortie : 0 succès, 1 un verbe refusé ou une forme non retrouvée, 2 erreur d'utilisation,
-3 lexique illisible, 4 sortie impossible à écrire (disque plein…) ou ligne d'entrée trop longue.
+3 lexique illisible, 4 sortie ou fichier impossible à écrire (disque plein…) ou ligne d'entrée trop
+longue, 5 impression impossible (rorur-cli construit sans Qt).
 )";
 
 constexpr std::string_view kVersion = "rorur-cli 0.1.0\n";

@@ -2,7 +2,7 @@
 // form (tsv) or JSON.
 #include "Arguments.h"
 #include "Sortie.h"
-#include "VoixTapee.h"
+#include "VerbeTape.h"
 
 #include <array>
 #include <istream>
@@ -49,33 +49,14 @@ la grille la contient, séparés par des tabulations.
 enum class TFormat { Texte, Tsv, Json };
 
 struct TOptions {
-  std::optional<TVoix> voix;
-  std::optional<TAuxiliaire> auxiliaire;
+  TDemandeVerbe demande;
   bool feminin = false;
   int forme = 0;
   bool rectifications = false;
-  bool secondeForme = false;
   TFormat format = TFormat::Texte;
   std::string lexique;
   std::vector<std::string> verbes;
 };
-
-// French texts of the tool (Windows-1252, like the program's other messages).
-constexpr std::string_view kMsgConjugueRegulier =
-    "Ce verbe n'est pas dans la liste ; il est conjugué comme un verbe régulier du premier groupe"_w;
-
-// A message ("\r" separates lines) as one line of the terminal.
-std::string Ligne(std::string_view msg) {
-  std::string r;
-  for (char c : msg) {
-    if (c == '\r') {
-      if (!r.empty() && r.back() != ' ') r.push_back(' ');
-    } else if (!(c == ' ' && !r.empty() && r.back() == ' ')) {
-      r.push_back(c);
-    }
-  }
-  return r;
-}
 
 // The learner's reading of a cell: runs of spaces reduced, no space after an
 // elided word ("j'aime", "qu'il").
@@ -110,58 +91,24 @@ class TConjugueur {
   TConjugueur(const TLexique& lexique, const TOptions& options, TSortie& sortie, std::ostream& erreurs)
       : lexique_(lexique), o_(options), out_(sortie), err_(erreurs), data_(moteur_) {
     moteur_.InfoEtre = lexique.InfoEtre();
+    moteur_.NouvOrtho = options.rectifications ? 1 : 0;
+    moteur_.GenrePronom = options.feminin ? 3 : 0;
     data_.CarEAccent = options.rectifications ? Car1252<"è">() : Car1252<"é">();
   }
 
   // Conjugates one typed verb (UTF-8); false when it was refused.
   bool Conjuguer(std::string_view tapeUtf8) {
-    auto tape = DepuisUtf8(tapeUtf8);
-    if (!tape) return Refus(tapeUtf8, MsgCaracteres);
-    // An entry as "lister" writes it ("méfier (se)", "abader (s')") is the
-    // pronominal infinitive "se méfier", "s'abader"; then the rules of the
-    // box where a verb is typed: length, characters, case.
-    const TTexteTape t = ControlerTexteTape(AvecPronomEnTete(Rogner(*tape)));
-    if (!t.Ok) return Refus(tapeUtf8, t.Message);
-    const std::string& texte = t.Texte;
-    std::string verifie = texte;
-    TVerification v = VerifierSaisie(verifie, lexique_);
-    if (!v.Ok) return Refus(tapeUtf8, v, verifie);
-    if (o_.voix == vPronominale && v.Voix != vPronominale) {
-      // As if typed after "se " (or "s'" before a vowel or a mute h).
-      std::string nom = std::string(Rogner(texte));
-      const bool elide = VerbeElide(nom, v.Verbe.VbEmploi.VbStatut);
-      verifie = (elide ? "s'" : "se ") + nom;
-      v = VerifierSaisie(verifie, lexique_);
-      if (!v.Ok) return Refus(tapeUtf8, v, verifie);
-    }
-    if (v.HorsLexique) {
-      // Conjugated as a regular -er verb; the verbs near it are said.
-      const std::string proches = LigneVerbesProches(VerbesProches(verifie, lexique_));
-      if (!proches.empty()) {
-        out_.Vider();
-        err_ << Visible(tapeUtf8) << " : " << VersUtf8(Ligne(kMsgConjugueRegulier)) << ". "
-             << VersUtf8(proches) << ".\n";
-      }
-    }
-    TRequeteCnj r;
-    r.Verbe = v.Verbe;
-    r.Voix = v.Voix;
-    r.Feminin = o_.feminin;
-    r.Rectifications = o_.rectifications;
-    r.Conjugaison = o_.secondeForme ? TConjugaison::Seconde : TConjugaison::Premiere;
-    const std::string_view refus = ChoisirVoixEtAuxiliaire(r, o_.voix, o_.auxiliaire);
-    if (!refus.empty()) return Refus(tapeUtf8, refus);
-
-    moteur_.Conjuguer(r);
+    const std::optional<TVerbeTape> v = ResoudreVerbe(tapeUtf8, lexique_, o_.demande, out_, err_);
+    if (!v) return false;
+    ConjuguerVerbeTape(moteur_, *v);
     const TInfoVerbe& verbe = moteur_.VerbeCourant;
-    const TVoix voix = r.Voix;
     data_.bElision = VerbeElide(verbe.VbNom, verbe.VbEmploi.VbStatut);
     if (o_.forme != 0 || o_.format != TFormat::Tsv) data_.SetDesinence(o_.forme, grille_);
 
     switch (o_.format) {
-      case TFormat::Tsv: Tsv(v.s); break;
-      case TFormat::Json: Json(v.s, verbe, voix); break;
-      case TFormat::Texte: Texte(verbe, voix); break;
+      case TFormat::Tsv: Tsv(v->Entree); break;
+      case TFormat::Json: Json(v->Entree, verbe, v->Voix); break;
+      case TFormat::Texte: Texte(verbe, v->Voix); break;
     }
     return true;
   }
@@ -170,19 +117,6 @@ class TConjugueur {
   void FinJson() { out_.Utf8(premierJson_ ? "]\n" : "\n]\n"); }
 
  private:
-  bool Refus(std::string_view tapeUtf8, std::string_view message, std::string_view proches = {}) {
-    out_.Vider();
-    err_ << Visible(tapeUtf8) << " : " << VersUtf8(Ligne(message)) << ".";
-    if (!proches.empty()) err_ << " " << VersUtf8(proches) << ".";
-    err_ << "\n";
-    return false;
-  }
-  // A refused verb that the lexicon lacks is followed by the verbs near it.
-  bool Refus(std::string_view tapeUtf8, const TVerification& v, std::string_view verifie) {
-    if (!v.HorsLexique) return Refus(tapeUtf8, v.Message);
-    return Refus(tapeUtf8, v.Message, LigneVerbesProches(VerbesProches(verifie, lexique_)));
-  }
-
   std::string_view Cellule(int t, int p) const {
     if (o_.forme == 0 && o_.format == TFormat::Tsv)
       return moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue();
@@ -283,20 +217,12 @@ int Conjuguer(TArguments& a, const TFlux& flux) {
   auto& [entree, sortie, erreurs] = flux;
   TOptions o;
   OptionLexique(a, o.lexique);
-  OptionVoix(a, o.voix);
-  OptionAuxiliaire(a, o.auxiliaire);
+  OptionVoix(a, o.demande.voix);
+  OptionAuxiliaire(a, o.demande.auxiliaire);
   a.Drapeau({"--feminin", "--féminin"}, o.feminin);
-  a.Choix({"--forme"}, "--forme demande une forme de phrase.", "forme inconnue",
-          "affirmative, negative, interrogative ou interronegative",
-          {{"affirmative", 0},
-           {"negative", 1},
-           {"négative", 1},
-           {"interrogative", 2},
-           {"interronegative", 3},
-           {"interronégative", 3}},
-          o.forme);
+  OptionForme(a, o.forme);
   a.Drapeau({"--rectifications"}, o.rectifications);
-  a.Drapeau({"--seconde-forme"}, o.secondeForme);
+  a.Drapeau({"--seconde-forme"}, o.demande.secondeForme);
   a.Choix({"--format"}, "--format demande texte, tsv ou json.", "format inconnu", "texte, tsv ou json",
           {{"texte", TFormat::Texte}, {"tsv", TFormat::Tsv}, {"json", TFormat::Json}}, o.format);
   a.Positionnels([&](const std::string& verbe) {

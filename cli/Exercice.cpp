@@ -3,6 +3,7 @@
 // written before each answer.  Exit status: 0, 1 when no question can be
 // drawn under the options, 2 a usage error, 3 the lexicon could not be loaded.
 #include "Arguments.h"
+#include "Reglages.h"
 #include "Sortie.h"
 
 #include <unistd.h>
@@ -332,26 +333,6 @@ class TSession {
   TTirage tirage_;
 };
 
-// What a read of the settings file found, in UTF-8, starting with a small
-// letter after the tool's name; the path is shown as it was typed.
-std::string TexteLecture(TLectureOptions lecture, const std::string& chemin) {
-  const TTexteLectureOptions t = TexteLectureOptionsAutour(lecture);
-  std::string avant(t.Avant);
-  if (!avant.empty()) avant[0] = static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(avant[0])));
-  return VersUtf8(avant) + Visible(chemin) + VersUtf8(t.Apres);
-}
-
-std::optional<long> Entier(const std::string& s, long max) {
-  if (s.empty() || s.size() > 10) return std::nullopt;
-  long n = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  if (n > max) return std::nullopt;
-  return n;
-}
-
 int Exercice(TArguments& a, const TFlux& flux) {
   auto& [entree, sortie, erreurs] = flux;
   const bool interactif = &entree == &std::cin && isatty(STDIN_FILENO);
@@ -359,13 +340,13 @@ int Exercice(TArguments& a, const TFlux& flux) {
   OptionLexique(a, o.lexique);
   a.Valeur({"--options"}, "--options demande un chemin.", o.fichierOptions);
   a.Valeur({"--graine"}, "--graine demande un nombre de 0 à 4294967295.", [&](const std::string& v) {
-    const auto n = Entier(v, 0xFFFFFFFFL);
+    const auto n = LireEntier(v, 0xFFFFFFFFL);
     if (!n) return std::string("--graine demande un nombre de 0 à 4294967295.");
     o.graine = static_cast<std::uint32_t>(*n);
     return std::string();
   });
   a.Valeur({"--questions"}, "--questions demande un nombre positif.", [&](const std::string& v) {
-    const auto n = Entier(v, 1000000000L);
+    const auto n = LireEntier(v, 1000000000L);
     if (!n || *n == 0) return std::string("--questions demande un nombre positif.");
     o.questions = *n;
     return std::string();
@@ -383,39 +364,18 @@ int Exercice(TArguments& a, const TFlux& flux) {
     return ErreurUsage(erreurs, "indiquez l'exercice : conjuguer, identifier ou classer.");
 
   // The options the desktop program saved, as it reads them at start-up.
-  TBoiteErreurs boite(erreurs);
-  TOptionsProgramme reglages(&boite);
-  // The tool never saves: a file that fails its checks stays where it is,
-  // for the program to set aside at its next start.
-  reglages.MiseDeCote = false;
-  const bool nomme = !o.fichierOptions.empty();
-  reglages.FichierOptions = nomme ? o.fichierOptions : CheminOptions(DossierProgramme() + "rorur.svg");
-  if (reglages.ChargerOptions()) {
-    reglages.AppliquerOptions();
-  } else {
-    // A file named on the command line is the one wanted: an exercise with
-    // other options than those asked for would be a wrong exercise.  The
-    // program's own file may be missing (it is written at its first
-    // closing) or damaged: then the defaults, as the program takes them.
-    const bool vide = reglages.Lecture == TLectureOptions::Absente && FichierExiste(reglages.FichierOptions);
-    if (nomme && !vide) {
-      erreurs << "rorur-cli : " << TexteLecture(reglages.Lecture, reglages.FichierOptions) << "\n";
-      return CodeUsage;
-    }
-    if (reglages.Lecture != TLectureOptions::Absente)
-      erreurs << "rorur-cli : " << TexteLecture(reglages.Lecture, reglages.FichierOptions)
-              << " Les options par défaut sont utilisées.\n";
-    reglages.OptionsParDefaut();
-  }
+  TReglagesCli reglages(erreurs);
+  if (!reglages.Charger(o.fichierOptions)) return CodeUsage;
 
   TLexique lexique;
   if (!ChargerLexique(lexique, o.lexique, erreurs)) return 3;
   // The history says what it has to say before the first question.
+  TBoiteErreurs boite(erreurs);
   THistorique historique(o.historique.empty() ? CheminHistorique() : o.historique, &boite);
-  historique.DefinirActif(!o.sansHistorique && reglages.PrSansHistorique == 0);
+  historique.DefinirActif(!o.sansHistorique && reglages.Reglages().PrSansHistorique == 0);
   if (historique.Actif() || o.revision) historique.Ouvrir();
   TSortie out(sortie);
-  TSession session(lexique, reglages, o, entree, out, interactif, &historique);
+  TSession session(lexique, reglages.Reglages(), o, entree, out, interactif, &historique);
   const int code = o.exercice == "conjuguer"    ? session.Conjuguer()
                    : o.exercice == "identifier" ? session.Identifier()
                                                 : session.Classer();

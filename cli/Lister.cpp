@@ -2,6 +2,7 @@
 // the search dialog, so that a teacher can script a list of verbs ("which
 // verbs end in -cer?").  The checks and their messages are the dialog's.
 #include "Arguments.h"
+#include "CriteresCli.h"
 #include "Sortie.h"
 
 #include <algorithm>
@@ -114,42 +115,37 @@ std::optional<std::size_t> Liste(std::string_view nom) {
   return std::nullopt;
 }
 
-int Lister(TArguments& a, const TFlux& flux) {
-  auto& [entree, sortie, erreurs] = flux;
-  std::string chemin;
-  bool infinitifs = false;
-  bool parFrequence = false;
-  TChoixCriteres choix;
-  std::optional<std::array<bool, 3>> groupes;
-  // A feature or a list both required and excluded is a contradiction.
-  auto poser = [](TEtatCase& etat, TEtatCase voulu) {
-    if (etat != TEtatCase::Indifferent && etat != voulu) return false;
-    etat = voulu;
-    return true;
-  };
-  auto emploi = [&](const std::string& nom, TEtatCase voulu) {
-    const auto e = Emploi(nom);
-    if (!e) return "emploi inconnu : « " + nom + " ».";
-    TEtatCase& etat = *e < 0 ? choix.PpInvariable : choix.Emplois[static_cast<std::size_t>(*e)];
-    if (!poser(etat, voulu)) return "l'emploi « " + nom + " » est à la fois demandé et écarté.";
-    return std::string();
-  };
-  auto liste = [&](const std::string& nom, TEtatCase voulu) {
-    const auto k = Liste(nom);
-    if (!k) return "liste inconnue : « " + nom + " » (dfg, education-nationale, dubois-buyse ou courants).";
-    if (!poser(choix.Frequences[*k], voulu))
-      return "la liste « " + nom + " » est à la fois demandée et écartée.";
-    return std::string();
-  };
+// A feature or a list both required and excluded is a contradiction.
+bool Poser(TEtatCase& etat, TEtatCase voulu) {
+  if (etat != TEtatCase::Indifferent && etat != voulu) return false;
+  etat = voulu;
+  return true;
+}
 
-  OptionLexique(a, chemin);
-  a.Choix({"--format"}, "--format demande tsv ou infinitifs.", "format inconnu", "tsv ou infinitifs",
-          {{"tsv", false}, {"infinitifs", true}}, infinitifs);
-  a.Choix({"--tri"}, "--tri demande alphabetique ou frequence.", "tri inconnu", "alphabetique ou frequence",
-          {{"alphabetique", false}, {"alphabétique", false}, {"frequence", true}, {"fréquence", true}},
-          parFrequence);
+std::string PoserEmploi(TChoixCriteres& choix, const std::string& nom, TEtatCase voulu) {
+  const auto e = Emploi(nom);
+  if (!e) return "emploi inconnu : « " + nom + " ».";
+  TEtatCase& etat = *e < 0 ? choix.PpInvariable : choix.Emplois[static_cast<std::size_t>(*e)];
+  if (!Poser(etat, voulu)) return "l'emploi « " + nom + " » est à la fois demandé et écarté.";
+  return {};
+}
+
+std::string PoserListe(TChoixCriteres& choix, const std::string& nom, TEtatCase voulu) {
+  const auto k = Liste(nom);
+  if (!k) return "liste inconnue : « " + nom + " » (dfg, education-nationale, dubois-buyse ou courants).";
+  if (!Poser(choix.Frequences[*k], voulu))
+    return "la liste « " + nom + " » est à la fois demandée et écartée.";
+  return {};
+}
+
+}  // namespace
+
+bool CriteresDonnes(const TCriteresCli& c) { return c.groupes || !(c.choix == TChoixCriteres{}); }
+
+void OptionsCriteres(TArguments& a, TCriteresCli& c, bool listeFrequence) {
+  TChoixCriteres& choix = c.choix;
   a.Valeur({"--modele", "--modèle"}, "--modele demande un modèle, par exemple « *cer ».",
-           [&](const std::string& v) {
+           [&choix](const std::string& v) {
              // The pattern box writes in lower case.
              const auto w = DepuisUtf8(v);
              if (!w) return VersUtf8(MessageModele(ModeleCaractereInvalide));
@@ -158,13 +154,13 @@ int Lister(TArguments& a, const TFlux& flux) {
                return std::string("le modèle compte au plus 35 caractères.");
              return std::string();
            });
-  a.Valeur({"--groupe"}, "--groupe demande 1, 2 ou 3.", [&](const std::string& v) {
-    if (!groupes) groupes = std::array<bool, 3>{false, false, false};
+  a.Valeur({"--groupe"}, "--groupe demande 1, 2 ou 3.", [&c](const std::string& v) {
+    if (!c.groupes) c.groupes = std::array<bool, 3>{false, false, false};
     for (std::size_t debut = 0; debut <= v.size();) {
       const std::size_t fin = std::min(v.find(',', debut), v.size());
       const std::string g = v.substr(debut, fin - debut);
       if (g != "1" && g != "2" && g != "3") return "groupe inconnu : « " + g + " » (1, 2 ou 3).";
-      (*groupes)[static_cast<std::size_t>(g[0] - '1')] = true;
+      (*c.groupes)[static_cast<std::size_t>(g[0] - '1')] = true;
       debut = fin + 1;
     }
     return std::string();
@@ -182,35 +178,72 @@ int Lister(TArguments& a, const TFlux& flux) {
   for (const char* x : {"--emploi", "--sauf"}) {
     const TEtatCase voulu = std::string_view(x) == "--emploi" ? TEtatCase::Exige : TEtatCase::Exclu;
     a.Valeur({x}, std::string(x) + " demande un emploi, par exemple « intransitif ».",
-             [&emploi, voulu](const std::string& v) { return emploi(v, voulu); });
+             [&choix, voulu](const std::string& v) { return PoserEmploi(choix, v, voulu); });
   }
-  for (const char* x : {"--liste", "--sauf-liste"}) {
+  for (auto [x, y] : {std::pair{"--liste", "--frequence"}, std::pair{"--sauf-liste", "--sauf-frequence"}}) {
     const TEtatCase voulu = std::string_view(x) == "--liste" ? TEtatCase::Exige : TEtatCase::Exclu;
-    a.Valeur({x}, std::string(x) + " demande dfg, education-nationale, dubois-buyse ou courants.",
-             [&liste, voulu](const std::string& v) { return liste(v, voulu); });
+    const char* nom = listeFrequence ? x : y;
+    auto action = [&choix, voulu](const std::string& v) { return PoserListe(choix, v, voulu); };
+    const std::string manque = std::string(nom) + " demande dfg, education-nationale, dubois-buyse ou courants.";
+    if (listeFrequence)
+      a.Valeur({x, y}, manque, action);
+    else
+      a.Valeur({y}, manque, action);
   }
   // "--intransitif" says "--emploi intransitif".
   auto drapeauEmploi = [&](std::string_view nom) {
     a.Drapeau({"--" + std::string(nom)},
-              [&emploi, n = std::string(nom)] { return emploi(n, TEtatCase::Exige); });
+              [&choix, n = std::string(nom)] { return PoserEmploi(choix, n, TEtatCase::Exige); });
   };
   for (const auto& e : kEmplois) drapeauEmploi(e.nom);
   for (const auto& e : kAutresNoms) drapeauEmploi(e.nom);
-  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
-  if (groupes) choix.Groupes = *groupes;
+}
 
+std::optional<TCritereRecherche> ControlerCriteres(TCriteresCli& c, std::ostream& erreurs) {
+  if (c.groupes) c.choix.Groupes = *c.groupes;
   // The dialog's checks, with its messages.
-  const TControleCriteres controle = ControlerChoix(choix);
-  if (!controle.Ok) return ErreurUsage(erreurs, VersUtf8(controle.Message));
+  const TControleCriteres controle = ControlerChoix(c.choix);
+  if (!controle.Ok) {
+    ErreurUsage(erreurs, VersUtf8(controle.Message));
+    return std::nullopt;
+  }
+  return controle.Critere;
+}
+
+bool ListesDisponibles(const TCriteresCli& c, const TLexique& lexique, std::ostream& erreurs) {
+  for (std::size_t k = 0; k < kListes.size(); ++k)
+    if (c.choix.Frequences[k] != TEtatCase::Indifferent && !((lexique.ListesPresentes() >> k) & 1u)) {
+      ErreurUsage(erreurs, "la liste « " + std::string(kListes[k]) +
+                               " » n'est pas disponible : aucun verbe du lexique n'en porte la marque.");
+      return false;
+    }
+  return true;
+}
+
+namespace {
+
+int Lister(TArguments& a, const TFlux& flux) {
+  auto& [entree, sortie, erreurs] = flux;
+  std::string chemin;
+  bool infinitifs = false;
+  bool parFrequence = false;
+  TCriteresCli criteres;
+
+  OptionLexique(a, chemin);
+  a.Choix({"--format"}, "--format demande tsv ou infinitifs.", "format inconnu", "tsv ou infinitifs",
+          {{"tsv", false}, {"infinitifs", true}}, infinitifs);
+  a.Choix({"--tri"}, "--tri demande alphabetique ou frequence.", "tri inconnu", "alphabetique ou frequence",
+          {{"alphabetique", false}, {"alphabétique", false}, {"frequence", true}, {"fréquence", true}},
+          parFrequence);
+  OptionsCriteres(a, criteres);
+  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
+  const auto critere = ControlerCriteres(criteres, erreurs);
+  if (!critere) return CodeUsage;
 
   TLexique lexique;
   if (!ChargerLexique(lexique, chemin, erreurs)) return 3;
-  for (std::size_t k = 0; k < kListes.size(); ++k)
-    if (choix.Frequences[k] != TEtatCase::Indifferent && !((lexique.ListesPresentes() >> k) & 1u))
-      return ErreurUsage(erreurs, "la liste « " + std::string(kListes[k]) +
-                                      " » n'est pas disponible : aucun verbe "
-                                      "du lexique n'en porte la marque.");
-  std::vector<int> gardees = TFiltreCriteres(lexique).Filtrer(controle.Critere);
+  if (!ListesDisponibles(criteres, lexique, erreurs)) return CodeUsage;
+  std::vector<int> gardees = TFiltreCriteres(lexique).Filtrer(*critere);
   if (parFrequence) {
     // The commonest first; a verb without a rank (an older data file) last.
     auto cle = [&](int i) {

@@ -389,7 +389,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCasAide{"exercice", {"exercice", "conjuguer"}, "  --graine N"},
         TCasAide{"lister", {"lister", "--groupe", "1"}, "  --modele MODELE"},
         TCasAide{"statistiques", {"statistiques"}, "rorur-cli statistiques [--lexique CHEMIN]"},
-        TCasAide{"grille", {"grille", "--rectifications"}, "Lit sur l'entrée standard des lignes"}),
+        TCasAide{"grille", {"grille", "--rectifications"}, "Lit sur l'entrée standard des lignes"},
+        TCasAide{"imprimer", {"imprimer", "aimer"}, "  --pdf FICHIER"},
+        TCasAide{"fiche", {"fiche", "classer", "--questions", "10"}, "  --questions N"}),
     [](const ::testing::TestParamInfo<TCasAide>& i) { return std::string(i.param.nom); });
 
 // What every command refuses, and how it says so (the message's first line).
@@ -438,9 +440,58 @@ INSTANTIATE_TEST_SUITE_P(
         TCasRefus{"grille_sans_entree",
                   {"grille", "--feminin"},
                   "« grille » lit ses verbes sur l'entrée standard (« - »)."},
+        TCasRefus{
+            "imprimer_sans_fichier", {"imprimer", "aimer"}, "indiquez le fichier à écrire : --pdf FICHIER."},
+        TCasRefus{"imprimer_sans_verbe",
+                  {"imprimer", "--pdf", "a.pdf"},
+                  "indiquez au moins un verbe à imprimer, ou --liste."},
+        TCasRefus{
+            "imprimer_liste_et_verbe",
+            {"imprimer", "--liste", "dfg", "--pdf", "a.pdf"},
+            "avec --liste, les verbes viennent du lexique : « dfg » est de trop (une liste de fréquence "
+            "s'écrit --frequence dfg)."},
+        TCasRefus{"imprimer_criteres_sans_liste",
+                  {"imprimer", "aimer", "--groupe", "1", "--pdf", "a.pdf"},
+                  "les critères ne s'emploient qu'avec --liste."},
+        TCasRefus{"imprimer_liste_et_voix",
+                  {"imprimer", "--liste", "--voix", "passive", "--pdf", "a.pdf"},
+                  "--voix, --auxiliaire et --seconde-forme ne s'emploient pas avec --liste."},
+        TCasRefus{"imprimer_criteres_contradictoires",
+                  {"imprimer", "--liste", "--frequence", "dfg", "--sauf-frequence", "dfg", "--pdf", "a.pdf"},
+                  "la liste « dfg » est à la fois demandée et écartée."},
+        TCasRefus{"fiche_trop_de_questions",
+                  {"fiche", "conjuguer", "--questions", "101", "--pdf", "a.pdf"},
+                  "--questions demande un nombre de 5 à 100."},
+        TCasRefus{"fiche_trop_peu_de_questions",
+                  {"fiche", "conjuguer", "--questions", "4", "--pdf", "a.pdf"},
+                  "--questions demande un nombre de 5 à 100."},
+        TCasRefus{"fiche_sans_nombre",
+                  {"fiche", "identifier", "--pdf", "a.pdf"},
+                  "indiquez le nombre de questions : --questions demande un nombre de 5 à 100."},
+        TCasRefus{"fiche_sans_exercice",
+                  {"fiche", "--questions", "10", "--pdf", "a.pdf"},
+                  "indiquez l'exercice : conjuguer, identifier ou classer."},
+        TCasRefus{"fiche_sans_fichier",
+                  {"fiche", "classer", "--questions", "10"},
+                  "indiquez le fichier à écrire : --pdf FICHIER."},
         TCasRefus{"commande_inconnue", {"conjugue", "aimer"}, "commande inconnue : « conjugue »."},
         TCasRefus{"aucune_commande", {}, "aucune commande."}),
     [](const ::testing::TestParamInfo<TCasRefus>& i) { return std::string(i.param.nom); });
+
+#ifndef RORUR_IMPRESSION
+// Built without Qt (-DRORUR_GUI=OFF), the print commands read their options,
+// then say in French that they cannot print.
+TEST(Cli, ImpressionSansQt) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"imprimer", "aimer", "--pdf", "a.pdf"},
+                                        {"fiche", "classer", "--questions", "10", "--pdf", "a.pdf"}}) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Executer(args, in, out, err), 5) << args[0];
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("construite sans Qt"), std::string::npos) << err.str();
+  }
+}
+#endif
 
 // The general help lists every command, and says how to reach each one's.
 TEST(Cli, AideGenerale) {
@@ -448,8 +499,8 @@ TEST(Cli, AideGenerale) {
     std::istringstream in;
     std::ostringstream out, err;
     EXPECT_EQ(cli::Executer({aide}, in, out, err), 0);
-    for (const char* commande :
-         {"conjuguer", "identifier", "corriger", "exercice", "lister", "statistiques", "grille"})
+    for (const char* commande : {"conjuguer", "identifier", "corriger", "exercice", "imprimer", "fiche",
+                                 "lister", "statistiques", "grille"})
       EXPECT_NE(out.str().find("\n  rorur-cli " + std::string(commande) + " "), std::string::npos)
           << commande;
     EXPECT_NE(out.str().find("rorur-cli COMMANDE --help"), std::string::npos);

@@ -49,6 +49,8 @@
 #include "fenetres/consultation/FrmSelMorph.h"
 #include "fenetres/consultation/FrmSelVb.h"
 #include "fenetres/consultation/FrmTrans.h"
+#include "fenetres/consultation/ImpressionVue.h"
+#include "fenetres/exercices/FrmFiche.h"
 #include "fenetres/exercices/FrmOptionTest.h"
 #include "fenetres/exercices/FrmProgres.h"
 #include "fenetres/exercices/FrmTestCl.h"
@@ -323,6 +325,7 @@ int main(int argc, char** argv) {
   TFrmAPropos* apropos = nullptr;
   TFrmSelVb* selection = nullptr;
   TFrmPref* preferences = nullptr;
+  TFrmFiche* fiche = nullptr;
   TFrmDesToInf* recherche = nullptr;
   auto chercher = [&](const QString& forme) {
     recherche->EdDesToSearch->setText(forme);
@@ -567,6 +570,20 @@ int main(int argc, char** argv) {
                       Autour({globale, TFrmInfoVb::Instance()}));
       },
       [&] {
+        if (!global) return;
+        if (TFrmInfoVb* info = TFrmInfoVb::Instance()) info->hide();
+        globale->ExChangerForme(FpAffirmative);
+        // The print preview runs its own loop: the next steps go on inside it.
+        QTimer::singleShot(0, globale, [&] { globale->Impression->Imprimer(); });
+      },
+      [&] {
+        if (global)
+          Enregistrer(QStringLiteral("25-globale-apercu"), Autour({QApplication::activeModalWidget()}));
+      },
+      [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); global && m && m != globale) m->close();
+      },
+      [&] {
         if (global) globale->reject();
       },
       [&] { selection->reject(); },
@@ -581,6 +598,12 @@ int main(int argc, char** argv) {
       [&] { Enregistrer(QStringLiteral("16b-preferences-divers"), Autour({preferences})); },
       [&] {
         preferences->reject();
+        fiche = new TFrmFiche(principale.ListeVerbes(), options, principale.FrmOptionTest, &principale);
+        fiche->show();
+      },
+      [&] { Enregistrer(QStringLiteral("17-fiche-exercices"), Autour({fiche})); },
+      [&] {
+        fiche->reject();
         recherche = principale.FrmDesToInf;
         recherche->FrmCaller = &principale;
         recherche->clbSpecialChars->hide();

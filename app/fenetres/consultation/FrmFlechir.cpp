@@ -25,6 +25,7 @@
 #include "commun/Placement.h"
 #include "commun/Texte.h"
 #include "fenetres/consultation/FrmTrans.h"
+#include "fenetres/consultation/ImpressionVue.h"
 
 namespace rorur {
 
@@ -141,6 +142,11 @@ TFrmFlechir::TFrmFlechir(TOptionsProgramme& options, TEtatVue& vues, QWidget* pa
   LigneStatut->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   LigneStatut->setFixedHeight(22);
   statut->addWidget(LigneStatut, 1);
+  Impression = new TImpressionVue(
+      this, [this]() -> const TEtatVue& { return etat_; },
+      [this] { return std::vector<int>{tempsCourant_}; });
+  Impression->Surveiller(memDesinence);
+  statut->addWidget(Impression->Bouton(this));
   statut->addWidget(btnQuitter);
   racine->addLayout(statut);
   racine->setContentsMargins(3, 4, 3, 4);

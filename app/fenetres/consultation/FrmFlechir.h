@@ -28,6 +28,7 @@ class QKeyEvent;
 namespace rorur {
 
 class TBarreCommandes;
+class TImpressionVue;
 
 class TFrmFlechir : public TVueConjugaison {
   Q_OBJECT
@@ -88,6 +89,8 @@ class TFrmFlechir : public TVueConjugaison {
   QPushButton* btnQuitter = nullptr;
   QLabel* LigneStatut = nullptr;
   TBarreCommandes* Barre = nullptr;
+  // Print, export and copy of the tense shown.
+  TImpressionVue* Impression = nullptr;
 
  protected:
   void Activer() override;

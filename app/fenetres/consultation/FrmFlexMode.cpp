@@ -136,6 +136,13 @@ void TFrmFlexMode::Remplir() {
   BarreEtat();
 }
 
+std::vector<int> TFrmFlexMode::TempsMontres() const {
+  std::vector<int> t;
+  for (int k : DispositionMode(modeActif_).Temps)
+    if (k >= 0) t.push_back(k);
+  return t;
+}
+
 void TFrmFlexMode::BarreEtat() {
   const auto textes = TextesEtat(moteur_.Voix, modeActif_, etat_.Forme(), moteur_.GenrePronom);
   for (std::size_t i = 0; i < pnlEtat.size(); ++i) {

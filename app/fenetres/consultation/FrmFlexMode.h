@@ -25,6 +25,7 @@ class TFrmFlexMode : public TVueFormes {
   // Shows the tenses of a mood.
   void ExChangerMode(TMode mode);
   TMode ModeActif() const { return modeActif_; }
+  std::vector<int> TempsMontres() const override;
 
   QGroupBox* gbModes = nullptr;
   std::array<QToolButton*, 6> tlbtModes{};  // in TMode order

@@ -30,6 +30,7 @@
 #include "core/Messages.h"
 #include "fenetres/consultation/FrmGrep.h"
 #include "fenetres/consultation/FrmSelMorph.h"
+#include "fenetres/consultation/ImpressionListe.h"
 #include "fenetres/consultation/VueConjugaison.h"
 #include "lexicon/Rections.h"
 
@@ -189,6 +190,14 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TEtatV
   droite->addWidget(pnlGrep);
   droite->addStretch(0);
   auto* boutons = new QHBoxLayout;
+  // The booklet of the list, beside the buttons: the top bar is full.
+  Impression = new TImpressionListe(this, lexique_, options_, [this] {
+    std::vector<int> positions;
+    for (int i = 0; i < liste_.Nombre(); ++i) positions.push_back(liste_.PositionLexique(i));
+    return positions;
+  });
+  ToolBtImprimer = Impression->Bouton(this);
+  boutons->addWidget(ToolBtImprimer);
   boutons->addStretch(1);
   btnValider = new QPushButton(QStringLiteral("&Valider"), this);
   btnValider->setObjectName(QStringLiteral("btnValider"));

@@ -27,6 +27,7 @@ namespace rorur {
 
 class TBarreCaracteres;
 class TEditVerbe;
+class TImpressionListe;
 class TMenuVues;
 class TModeleVerbes;
 class TVueConjugaison;
@@ -94,6 +95,9 @@ class TFrmSelVb : public QDialog {
   QFrame* pnlGrep = nullptr;
   QLabel* LigneStatut = nullptr;
   TMenuVues* PopUpShowDes = nullptr;
+  // The booklet of the list.
+  TImpressionListe* Impression = nullptr;
+  QToolButton* ToolBtImprimer = nullptr;
 
   const TListeSelection& Liste() const { return liste_; }
   // The criteria the list was last built with.

@@ -4,12 +4,14 @@
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QToolButton>
 
 #include "commun/BoiteTemps.h"
 #include "commun/Bulles.h"
 #include "fenetres/consultation/FrmInfoVb.h"
+#include "fenetres/consultation/ImpressionVue.h"
 
 namespace rorur {
 
@@ -20,6 +22,9 @@ TVueFormes::TVueFormes(int numero, TOptionsProgramme& options, TEtatVue& vues, Q
       BoutonOutil(gbService, QStringLiteral("Quitter"), QStringLiteral("Quitter"), "tlbtQuitter", false);
   tlbtInfoVb = BoutonOutil(gbService, QStringLiteral("Info verbe"),
                            QStringLiteral("Caractéristique du verbe"), "tlbtInfoVb", false);
+  Impression = new TImpressionVue(
+      this, [this]() -> const TEtatVue& { return etat_; }, [this] { return TempsMontres(); });
+  gbService->layout()->addWidget(Impression->Bouton(gbService));
   connect(tlbtQuitter, &QToolButton::clicked, this, &TVueFormes::ExFrmClose);
   connect(tlbtInfoVb, &QToolButton::clicked, this, &TVueFormes::ExInfoVb);
 
@@ -43,7 +48,14 @@ TBoiteTemps* TVueFormes::NouvelleBoite(int lignes, TBoiteTemps::TApresTouche apr
   auto* b = new TBoiteTemps(lignes, apres, parent);
   b->setObjectName(QString::fromLatin1(nom));
   boites_ << b;
+  Impression->Surveiller(b);
   return b;
+}
+
+std::vector<int> TVueFormes::TempsMontres() const {
+  std::vector<int> t;
+  for (int k = 0; k < NbTemps; ++k) t.push_back(k);
+  return t;
 }
 
 void TVueFormes::Activer() {

@@ -5,6 +5,8 @@
 // view closes.
 #pragma once
 
+#include <vector>
+
 #include "commun/BarreCommandes.h"
 #include "commun/BoiteTemps.h"
 #include "consultation/EtatVue.h"
@@ -18,6 +20,7 @@ class QToolButton;
 namespace rorur {
 
 class TFrmInfoVb;
+class TImpressionVue;
 
 class TVueFormes : public TVueConjugaison {
   Q_OBJECT
@@ -47,6 +50,11 @@ class TVueFormes : public TVueConjugaison {
   QGroupBox* gbService = nullptr;
   QToolButton* tlbtQuitter = nullptr;
   QToolButton* tlbtInfoVb = nullptr;
+  // Print, export and copy of what the view shows.
+  TImpressionVue* Impression = nullptr;
+  // The tenses the view shows (a copy takes them): all of them unless the
+  // view says otherwise.
+  virtual std::vector<int> TempsMontres() const;
 
  protected:
   TVueFormes(int numero, TOptionsProgramme& options, TEtatVue& vues, QWidget* parent);

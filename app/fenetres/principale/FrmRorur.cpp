@@ -12,6 +12,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include "commun/Impression.h"
 #include "commun/MarqueOrthographe.h"
 #include "commun/Placement.h"
 #include "core/Alea.h"
@@ -23,6 +24,7 @@
 #include "fenetres/consultation/FrmFlexMode.h"
 #include "fenetres/consultation/FrmPref.h"
 #include "fenetres/consultation/FrmSelVb.h"
+#include "fenetres/exercices/FrmFiche.h"
 #include "fenetres/exercices/FrmOptionTest.h"
 #include "fenetres/exercices/FrmProgres.h"
 #include "fenetres/exercices/FrmTestCl.h"
@@ -129,6 +131,8 @@ void TFrmRorur::CreerMenu() {
   mmiProgres = Article(mmTest, QStringLiteral("Mes &progrès"), QKeySequence(Qt::CTRL | Qt::Key_M), 90,
                        QStringLiteral("Vos résultats aux exercices et les erreurs à réviser"), "mmiProgres");
   mmiProgres->setEnabled(false);
+  mmiFiche = Article(mmTest, QStringLiteral("&Fiche d'exercices…"), QKeySequence(Qt::CTRL | Qt::Key_F), 81,
+                     QStringLiteral("Imprimer une fiche d'exercices et son corrigé"), "mmiFiche");
 
   mmAide = barre->addMenu(QStringLiteral("&Aide"));
   mmAide->setObjectName(QStringLiteral("mmAide"));
@@ -141,7 +145,7 @@ void TFrmRorur::CreerMenu() {
 
   // Consulting, searching and the exercises need the lexicon: enabled once
   // it is loaded.
-  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer})
+  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer, mmiFiche})
     a->setEnabled(false);
 
   connect(mmiConsulter, &QAction::triggered, this, &TFrmRorur::Consulter);
@@ -151,6 +155,7 @@ void TFrmRorur::CreerMenu() {
   connect(mmiIdentifier, &QAction::triggered, this, [this] { Exercer(otId); });
   connect(mmiConjuguer, &QAction::triggered, this, [this] { Exercer(otCn); });
   connect(mmiProgres, &QAction::triggered, this, &TFrmRorur::MontrerProgres);
+  connect(mmiFiche, &QAction::triggered, this, &TFrmRorur::Fiche);
   connect(mmiQuitter, &QAction::triggered, this, &QWidget::close);
   connect(mmiHelpIndex, &QAction::triggered, this, [this] { aide_.AfficherSommaire(); });
   connect(mmiHelpSearch, &QAction::triggered, this, [this] { aide_.AfficherIndex(); });
@@ -231,8 +236,15 @@ void TFrmRorur::CreerFenetres() {
   FrmTestCl = new TFrmTestCl(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
   FrmTestId = new TFrmTestId(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
   FrmTestCn = new TFrmTestCn(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
-  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer})
+  for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer, mmiFiche})
     a->setEnabled(true);
+  TImpression::DefinirLexique(&listeVerbes_);
+}
+
+void TFrmRorur::Fiche() {
+  // Created when opened, released when closed.
+  TFrmFiche fiche(listeVerbes_, options_, FrmOptionTest, this);
+  fiche.exec();
 }
 
 TFrmExercice* TFrmRorur::FrmTest(TOptionTest test) const {

@@ -90,6 +90,7 @@ class TFrmRorur : public QMainWindow {
   QAction* mmiIdentifier = nullptr;
   QAction* mmiConjuguer = nullptr;
   QAction* mmiProgres = nullptr;
+  QAction* mmiFiche = nullptr;
   QAction* mmiHelpIndex = nullptr;
   QAction* mmiHelpSearch = nullptr;
   QAction* mmiApropos = nullptr;
@@ -130,6 +131,7 @@ class TFrmRorur : public QMainWindow {
   void PreparerHistorique();
   // The history about to be used: its messages are shown from now on.
   THistorique* HistoriqueEnService();
+  void Fiche();
 
   TConfigDemarrage config_;
   TOptionsProgramme& options_;
