@@ -733,18 +733,19 @@ struct TCandidatRendu {
 };
 
 // What a mended mistake was, in a few words (Windows-1252).
+// `deInfinitif`: the infinitive after "de", elided before a vowel or a mute h.
 std::string Phrase(const TReparation& r, const TIntention& in, const TCadre& cadre, const std::string& mot,
-                   const std::string& infinitif) {
+                   const std::string& infinitif, const std::string& deInfinitif) {
   switch (r.Genre) {
     case TGenreErreur::Surregularisation: return infinitif + std::string(" est irrégulier"_w);
-    case TGenreErreur::TerminaisonPersonne: return "terminaison de " + infinitif;
+    case TGenreErreur::TerminaisonPersonne: return "terminaison " + deInfinitif;
     case TGenreErreur::AlternanceRadical:
       switch (r.Detail) {
         case DetCedille: return std::string("c devient ç devant a et o"_w);
         case DetGe: return "g devient ge devant a et o";
-        case DetDouble: return "consonne simple ou double du radical de " + infinitif;
-        case DetAccent: return "accent du radical de " + infinitif;
-        default: return "radical de " + infinitif;
+        case DetDouble: return "consonne simple ou double du radical " + deInfinitif;
+        case DetAccent: return "accent du radical " + deInfinitif;
+        default: return "radical " + deInfinitif;
       }
     case TGenreErreur::Orthographe:
       switch (r.Detail) {
@@ -801,9 +802,11 @@ std::string Expliquer(const TIntention& in, const TCadre& cadre, const std::stri
                    [](const TReparation* a, const TReparation* b) { return a->Cout > b->Cout; });
   genre = reps.empty() ? TGenreErreur::Autre : reps[0]->Genre;
   const std::string infinitif = AvecPronomEnTete(lexique.Infinitif(in.Position));
+  const std::string deInfinitif =
+      (VerbeElide(infinitif, lexique.ParamVerbe(in.Position).VbStatut) ? "d'" : "de ") + infinitif;
   std::string r;
   for (const auto* x : reps) {
-    const std::string p = Phrase(*x, in, cadre, mot, infinitif);
+    const std::string p = Phrase(*x, in, cadre, mot, infinitif, deInfinitif);
     if (p.empty() || r.find(p) != std::string::npos) continue;
     if (!r.empty()) r += " ; ";
     r += p;
@@ -920,8 +923,8 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
       // A regular verb: the learner missed its alternation (ç, ge, è, a
       // doubled consonant), or put another ending on its stem.
       const TInfoVerbe x = lexique_.InfoVerbeIndex(v);
-      const bool regulier = x.VbNom != "aller" && x.VbEmploi.VbType > 2 &&
-                            GroupeModele(ModeleMoteur(x.VbEmploi.VbType)) <= 2;
+      const bool regulier =
+          x.VbNom != "aller" && x.VbEmploi.VbType > 2 && GroupeModele(ModeleMoteur(x.VbEmploi.VbType)) <= 2;
       TReparation rep{TGenreErreur::Surregularisation, CoutSurregularisation, DetNeant};
       if (regulier) {
         e.tampon.clear();
