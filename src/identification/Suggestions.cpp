@@ -53,6 +53,7 @@ enum TDetail : std::uint8_t {
   DetPassif,      // Auxiliaire: the compound passive takes avoir
   DetY,           // PlaceEn: the s of the imperative before y or en
   DetSansAccord,  // Accord: the participle does not agree
+  DetFai,         // Orthographe: "fesait", "fesons", the fai- of faire said fe-
 };
 
 struct TReparation {
@@ -435,8 +436,11 @@ struct TCadre {
   std::vector<std::size_t> debutVerbe;  // where each verb word starts in the text
 };
 
+// A word that elides before a vowel, written whole ("que il") or elided
+// without its apostrophe ("j aime", "qu il").
 bool Elidable(std::string_view m) {
-  return m == "je" || m == "me" || m == "te" || m == "se" || m == "ne" || m == "que";
+  return m == "je" || m == "me" || m == "te" || m == "se" || m == "ne" || m == "que" || m == "j" ||
+         m == "m" || m == "t" || m == "s" || m == "n" || m == "qu";
 }
 
 TCadre Analyser(const std::string& texte) {
@@ -451,6 +455,7 @@ TCadre Analyser(const std::string& texte) {
     c.que = true;
     i = 1;
   }
+  if (i > 0 && i < j.size() && j[i].avant == ' ' && Voyelle(j[i].mot[0])) c.elisionManquee = true;
   // Where each token starts in the text.
   std::vector<std::size_t> debut;
   {
@@ -469,6 +474,12 @@ TCadre Analyser(const std::string& texte) {
     if (c.verbes.empty()) {
       const int p = PersonneSujet(m);
       if (p >= 0 && m != "nous" && m != "vous") {
+        // "ils on": ont without its t, not a second subject.
+        if (m == "on" && c.sujet == pIls && c.reflechi < 0 && i + 1 == j.size()) {
+          c.verbes.push_back(m);
+          c.debutVerbe.push_back(debut[i]);
+          continue;
+        }
         if (c.sujet >= 0 || c.reflechi >= 0) return c;
         c.sujet = p;
         c.feminin = m == "elle" || m == "elles";
@@ -752,6 +763,7 @@ std::string Phrase(const TReparation& r, const TIntention& in, const TCadre& cad
         case DetAccent: return "accent";
         case DetDouble: return "lettre double";
         case DetFinale: return "lettre finale";
+        case DetFai: return std::string("« fai- » se prononce ici « fe- »"_w);
         default: return "orthographe";
       }
     case TGenreErreur::AutreCellule:
@@ -907,6 +919,25 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
            lectures);
     });
   });
+  // Slips of learners that one change of a letter does not mend.
+  const auto remplacer = [&](std::string_view de, std::string_view par, bool finale, const TReparation& r) {
+    for (std::size_t p = mot.find(de); p != std::string::npos; p = mot.find(de, p + 1)) {
+      if (finale && p + de.size() != mot.size()) continue;
+      std::string m = mot;
+      m.replace(p, de.size(), par);
+      lire(m, r, lectures);
+    }
+  };
+  // faire and its kin written as said: "fesait", "fesons", "fesant".
+  remplacer("fes", "fais", false, {TGenreErreur::Orthographe, CoutHomophone, DetFai});
+  // The passé simple of the first group: "ils chantairent", "ils chantarent".
+  for (std::string_view faux : {std::string_view("airent"), std::string_view("arent"), "aîrent"_w})
+    remplacer(faux, "èrent"_w, true, {TGenreErreur::TerminaisonPersonne, CoutSurregularisation, DetNeant});
+  // An -er- too many before the ending of the future or the conditional:
+  // "il courrera", "je boirerai", "il mangerera".
+  for (std::string_view fin : {"ai", "as", "a", "ons", "ez", "ont", "ais", "ait", "ions", "iez", "aient"})
+    remplacer("rer" + std::string(fin), "r" + std::string(fin), true,
+              {TGenreErreur::Surregularisation, CoutSurregularisation, DetNeant});
   // A stem that a verb shows, with a learner's ending: the verb's own form there.
   for (const auto& t : Terminaisons()) {
     if (mot.size() < t.fin.size() + 2 || !std::string_view(mot).ends_with(t.fin)) continue;
