@@ -458,5 +458,46 @@ TEST(Suggestions, GenresEtExplications) {
   }
 }
 
+// Slips that learners make often enough to come first, though more than one
+// letter apart: the fai- of faire said fe-, an -er- too many in the future,
+// -airent for -èrent, ont without its t, an elision without its apostrophe.
+// A verb's name after "de" elides.
+TEST(Suggestions, GlissementsFrequents) {
+  struct {
+    const char* tape;
+    const char* texte;
+    TGenreErreur genre;
+    const char* explication;
+  } cas[] = {
+      {"il fesait", "il faisait", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
+      {"nous fesons", "nous faisons", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
+      {"il refesait", "il refaisait", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
+      {"il courrera", "il courra", TGenreErreur::Surregularisation, "courir est irrégulier"},
+      {"ils mourreront", "ils mourront", TGenreErreur::Surregularisation, "mourir est irrégulier"},
+      {"je boirerai", "je boirai", TGenreErreur::Surregularisation, "boire est irrégulier"},
+      {"ils chantairent", "ils chantèrent", TGenreErreur::TerminaisonPersonne, "terminaison de chanter"},
+      {"ils arrivairent", "ils arrivèrent", TGenreErreur::TerminaisonPersonne, "terminaison d'arriver"},
+      {"ils on", "ils ont", TGenreErreur::Orthographe, "lettre finale"},
+      {"que il vienne", "qu'il vienne", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"que elle soit", "qu'elle soit", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"qu il parte", "qu'il parte", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"j aime", "j'aime", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"il achete", "il achète", TGenreErreur::AlternanceRadical, "accent du radical d'acheter"},
+      {"il appele", "il appelle", TGenreErreur::AlternanceRadical,
+       "consonne simple ou double du radical d'appeler"},
+      {"j'envoyerai", "j'enverrai", TGenreErreur::TerminaisonPersonne, "terminaison d'envoyer"},
+      {"ils habitont", "ils habitent", TGenreErreur::TerminaisonPersonne, "terminaison d'habiter"},
+      {"ils hurlont", "ils hurlent", TGenreErreur::TerminaisonPersonne, "terminaison de hurler"},
+  };
+  for (const auto& c : cas) {
+    const auto r = Id().Identifier(W(c.tape));
+    ASSERT_FALSE(r.Suggestions.empty()) << c.tape;
+    const auto& s = r.Suggestions[0];
+    EXPECT_EQ(U(s.Texte), c.texte) << c.tape;
+    EXPECT_EQ(s.Genre, c.genre) << c.tape << " : " << U(s.Explication);
+    EXPECT_EQ(U(s.Explication), c.explication) << c.tape;
+  }
+}
+
 }  // namespace
 }  // namespace rorur::test
