@@ -460,7 +460,8 @@ TEST(Suggestions, GenresEtExplications) {
 
 // Slips that learners make often enough to come first, though more than one
 // letter apart: the fai- of faire said fe-, an -er- too many in the future,
-// -airent for -èrent, ont without its t, an elision without its apostrophe.
+// -airent for -èrent, ont without its t, the e of asseoir kept, an elision
+// without its apostrophe.
 // A verb's name after "de" elides.
 TEST(Suggestions, GlissementsFrequents) {
   struct {
@@ -478,6 +479,8 @@ TEST(Suggestions, GlissementsFrequents) {
       {"ils chantairent", "ils chantèrent", TGenreErreur::TerminaisonPersonne, "terminaison de chanter"},
       {"ils arrivairent", "ils arrivèrent", TGenreErreur::TerminaisonPersonne, "terminaison d'arriver"},
       {"ils on", "ils ont", TGenreErreur::Orthographe, "lettre finale"},
+      {"je m'asseois", "je m'assois", TGenreErreur::Orthographe, "orthographe"},
+      {"ils s'asseoient", "ils s'assoient", TGenreErreur::Orthographe, "orthographe"},
       {"que il vienne", "qu'il vienne", TGenreErreur::Apostrophe, "élision devant une voyelle"},
       {"que elle soit", "qu'elle soit", TGenreErreur::Apostrophe, "élision devant une voyelle"},
       {"qu il parte", "qu'il parte", TGenreErreur::Apostrophe, "élision devant une voyelle"},

@@ -930,6 +930,8 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
   };
   // faire and its kin written as said: "fesait", "fesons", "fesant".
   remplacer("fes", "fais", false, {TGenreErreur::Orthographe, CoutHomophone, DetFai});
+  // The e of asseoir kept where only the infinitive has it: "je m'asseois".
+  remplacer("seoi", "soi", false, {TGenreErreur::Orthographe, CoutHomophone, DetLettre});
   // The passé simple of the first group: "ils chantairent", "ils chantarent".
   for (std::string_view faux : {std::string_view("airent"), std::string_view("arent"), "aîrent"_w})
     remplacer(faux, "èrent"_w, true, {TGenreErreur::TerminaisonPersonne, CoutSurregularisation, DetNeant});
