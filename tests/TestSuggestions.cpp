@@ -410,14 +410,31 @@ TEST(Suggestions, UsageDecide) {
   }
 }
 
+// A typed text, its first suggestion (none: the text is read as it is), and
+// what that suggestion says it mends.
+struct TCasSuggestion {
+  const char* tape;
+  const char* texte;
+  TGenreErreur genre;
+  const char* explication;
+};
+
+void VerifierPremiere(const TCasSuggestion& c) {
+  const auto r = Id().Identifier(W(c.tape));
+  if (!*c.texte) {
+    EXPECT_TRUE(r.Suggestions.empty() || !r.Lectures.empty()) << c.tape;
+    return;
+  }
+  ASSERT_FALSE(r.Suggestions.empty()) << c.tape;
+  const auto& s = r.Suggestions[0];
+  EXPECT_EQ(U(s.Texte), c.texte) << c.tape;
+  EXPECT_EQ(s.Genre, c.genre) << c.tape << " : " << U(s.Explication);
+  EXPECT_EQ(U(s.Explication), c.explication) << c.tape;
+}
+
 // Each suggestion says what it mends: its kind and a few words.
 TEST(Suggestions, GenresEtExplications) {
-  struct {
-    const char* tape;
-    const char* texte;
-    TGenreErreur genre;
-    const char* explication;
-  } cas[] = {
+  const TCasSuggestion cas[] = {
       {"vous faisez", "vous faites", TGenreErreur::Surregularisation, "faire est irrégulier"},
       {"il a mouru", "il est mort", TGenreErreur::Surregularisation,
        "mourir est irrégulier ; mourir se conjugue avec être"},
@@ -444,32 +461,15 @@ TEST(Suggestions, GenresEtExplications) {
       {"je finit", "je finis", TGenreErreur::AutreCellule, "« finit » est la forme de « il »"},
       {"finnir", "finir", TGenreErreur::Orthographe, "lettre double"},
   };
-  for (const auto& c : cas) {
-    const auto r = Id().Identifier(W(c.tape));
-    if (!*c.texte) {
-      EXPECT_TRUE(r.Suggestions.empty() || !r.Lectures.empty()) << c.tape;
-      continue;
-    }
-    ASSERT_FALSE(r.Suggestions.empty()) << c.tape;
-    const auto& s = r.Suggestions[0];
-    EXPECT_EQ(U(s.Texte), c.texte) << c.tape;
-    EXPECT_EQ(s.Genre, c.genre) << c.tape << " : " << U(s.Explication);
-    EXPECT_EQ(U(s.Explication), c.explication) << c.tape;
-  }
+  for (const auto& c : cas) VerifierPremiere(c);
 }
 
 // Slips that learners make often enough to come first, though more than one
 // letter apart: the fai- of faire said fe-, an -er- too many in the future,
 // -airent for -èrent, ont without its t, the e of asseoir kept, an elision
-// without its apostrophe.
-// A verb's name after "de" elides.
+// without its apostrophe.  A verb's name after "de" elides.
 TEST(Suggestions, GlissementsFrequents) {
-  struct {
-    const char* tape;
-    const char* texte;
-    TGenreErreur genre;
-    const char* explication;
-  } cas[] = {
+  const TCasSuggestion cas[] = {
       {"il fesait", "il faisait", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
       {"nous fesons", "nous faisons", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
       {"il refesait", "il refaisait", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
@@ -492,14 +492,7 @@ TEST(Suggestions, GlissementsFrequents) {
       {"ils habitont", "ils habitent", TGenreErreur::TerminaisonPersonne, "terminaison d'habiter"},
       {"ils hurlont", "ils hurlent", TGenreErreur::TerminaisonPersonne, "terminaison de hurler"},
   };
-  for (const auto& c : cas) {
-    const auto r = Id().Identifier(W(c.tape));
-    ASSERT_FALSE(r.Suggestions.empty()) << c.tape;
-    const auto& s = r.Suggestions[0];
-    EXPECT_EQ(U(s.Texte), c.texte) << c.tape;
-    EXPECT_EQ(s.Genre, c.genre) << c.tape << " : " << U(s.Explication);
-    EXPECT_EQ(U(s.Explication), c.explication) << c.tape;
-  }
+  for (const auto& c : cas) VerifierPremiere(c);
 }
 
 }  // namespace

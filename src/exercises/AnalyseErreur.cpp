@@ -205,6 +205,14 @@ class TAnalyse {
     return v.IsFlexionOk();
   }
   bool Compose() const { return !EstTempsSimple(q_.Temps); }
+  // A verb's forms in the active voice, in the question's spelling.
+  TGrille GrilleActive(TInfoVerbe verbe) const {
+    m_.NouvOrtho = q_.NouvOrtho ? 1 : 0;
+    m_.GenrePronom = 0;
+    m_.Voix = vActive;
+    m_.ConjuguerVerbe(verbe);
+    return m_.GrilleCnj;
+  }
   std::string Infinitif() const { return std::string(q_.Verbe.VbNom.Vue()); }
 
   // The first word of the answer that differs from the expected one (verb,
@@ -614,12 +622,7 @@ bool TAnalyse::Surregularisation(TExplication& r) const {
 
   // The stems the verb shows, each followed as a regular verb would be.
   TMoteurCnj& m = m_;
-  m.NouvOrtho = q_.NouvOrtho ? 1 : 0;
-  m.GenrePronom = 0;
-  m.Voix = vActive;
-  TInfoVerbe actif = q_.Verbe;
-  m.ConjuguerVerbe(actif);
-  const TGrille g = m.GrilleCnj;
+  const TGrille g = GrilleActive(q_.Verbe);
   auto mot = [&](int tt, int pp) {
     return std::string(
         DernierMot(CompacterEspaces(g[static_cast<std::size_t>(tt)][static_cast<std::size_t>(pp)])));
@@ -777,16 +780,10 @@ bool TAnalyse::Radical(TExplication& r, G genre) const {
   const std::string radical = e.substr(0, e.size() - fin.size());
   const std::string ecrit = w.substr(0, w.size() - fin.size());
   // "il sera" for "il saura": a form of être, not a stem of this verb.
-  TMoteurCnj& m = m_;
-  m.NouvOrtho = q_.NouvOrtho ? 1 : 0;
-  m.GenrePronom = 0;
-  m.Voix = vActive;
-  TInfoVerbe etre = m.InfoEtre;
-  m.ConjuguerVerbe(etre);
+  const TGrille etre = GrilleActive(m_.InfoEtre);
   for (int tt : kTempsPersonnels)
     for (int pp = 0; pp < NbPersonnes && EstTempsSimple(tt); ++pp)
-      if (DernierMot(
-              CompacterEspaces(m.GrilleCnj[static_cast<std::size_t>(tt)][static_cast<std::size_t>(pp)])) == w)
+      if (DernierMot(CompacterEspaces(etre[static_cast<std::size_t>(tt)][static_cast<std::size_t>(pp)])) == w)
         return false;
   // The stem of another form of the verb ("nous boivons" with that of "ils
   // boivent") is a stem followed too far; another one, a spelling slip.
