@@ -467,7 +467,7 @@ TEST(Suggestions, GenresEtExplications) {
 // Slips that learners make often enough to come first, though more than one
 // letter apart: the fai- of faire said fe-, an -er- too many in the future,
 // -airent for -èrent, ont without its t, the e of asseoir kept, an elision
-// without its apostrophe.  A verb's name after "de" elides.
+// without its apostrophe or before an aspirated h.  A verb's name after "de" elides.
 TEST(Suggestions, GlissementsFrequents) {
   const TCasSuggestion cas[] = {
       {"il fesait", "il faisait", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
@@ -485,6 +485,8 @@ TEST(Suggestions, GlissementsFrequents) {
       {"que elle soit", "qu'elle soit", TGenreErreur::Apostrophe, "élision devant une voyelle"},
       {"qu il parte", "qu'il parte", TGenreErreur::Apostrophe, "élision devant une voyelle"},
       {"j aime", "j'aime", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"j'hais", "je hais", TGenreErreur::Apostrophe, "pas d'élision devant un h aspiré"},
+      {"j'hurle", "je hurle", TGenreErreur::Apostrophe, "pas d'élision devant un h aspiré"},
       {"il achete", "il achète", TGenreErreur::AlternanceRadical, "accent du radical d'acheter"},
       {"il appele", "il appelle", TGenreErreur::AlternanceRadical,
        "consonne simple ou double du radical d'appeler"},

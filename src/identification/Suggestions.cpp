@@ -54,6 +54,7 @@ enum TDetail : std::uint8_t {
   DetY,           // PlaceEn: the s of the imperative before y or en
   DetSansAccord,  // Accord: the participle does not agree
   DetFai,         // Orthographe: "fesait", "fesons", the fai- of faire said fe-
+  DetHAspire,     // Apostrophe: no elision before an aspirated h
 };
 
 struct TReparation {
@@ -432,6 +433,7 @@ struct TCadre {
   bool en = false, y = false, yApres = false;
   bool enMalPlace = false;
   bool elisionManquee = false;
+  bool elisionDevantH = false;  // "j'hais": elided before an h, which an aspirated h forbids
   std::vector<std::string> verbes;
   std::vector<std::size_t> debutVerbe;  // where each verb word starts in the text
 };
@@ -471,6 +473,8 @@ TCadre Analyser(const std::string& texte) {
     const char avant = j[i].avant;
     if (i + 1 < j.size() && Elidable(m) && j[i + 1].avant == ' ' && Voyelle(j[i + 1].mot[0]))
       c.elisionManquee = true;
+    if (i + 1 < j.size() && Elidable(m) && j[i + 1].avant == '\'' && j[i + 1].mot[0] == 'h')
+      c.elisionDevantH = true;
     if (c.verbes.empty()) {
       const int p = PersonneSujet(m);
       if (p >= 0 && m != "nous" && m != "vous") {
@@ -792,7 +796,9 @@ std::string Phrase(const TReparation& r, const TIntention& in, const TCadre& cad
     case TGenreErreur::Accord:
       if (r.Detail == DetSansAccord) return "le participe ne s'accorde pas ici";
       return "le participe s'accorde avec le sujet";
-    case TGenreErreur::Apostrophe: return std::string("élision devant une voyelle"_w);
+    case TGenreErreur::Apostrophe:
+      if (r.Detail == DetHAspire) return std::string("pas d'élision devant un h aspiré"_w);
+      return std::string("élision devant une voyelle"_w);
     case TGenreErreur::PlaceEn:
       if (r.Detail == DetY) return std::string("devant « y », l'impératif prend un « s »"_w);
       return cadre.y ? std::string("place de « y »"_w) : std::string("place de « en »"_w);
@@ -1062,6 +1068,8 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
     in.MotModifie = r.Rep.Genre != TGenreErreur::Aucune;
     in.Ajouter(r.Rep);
     if (cadre.elisionManquee) in.Ajouter({TGenreErreur::Apostrophe, CoutElision, DetNeant});
+    if (cadre.elisionDevantH && (lexique_.ParamVerbe(r.Position).VbStatut & StHAspire))
+      in.Ajouter({TGenreErreur::Apostrophe, CoutElision, DetHAspire});
     return in;
   };
 
