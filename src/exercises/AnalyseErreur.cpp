@@ -779,6 +779,8 @@ bool TAnalyse::Radical(TExplication& r, G genre) const {
   if (fin.empty() || !w.ends_with(fin)) return false;
   const std::string radical = e.substr(0, e.size() - fin.size());
   const std::string ecrit = w.substr(0, w.size() - fin.size());
+  // "ils ont" for "ils sont": another word, not another stem.
+  if (ecrit.empty() || radical.empty() || ecrit[0] != radical[0]) return false;
   // "il sera" for "il saura": a form of être, not a stem of this verb.
   const TGrille etre = GrilleActive(m_.InfoEtre);
   for (int tt : kTempsPersonnels)
