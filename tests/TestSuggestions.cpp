@@ -465,9 +465,10 @@ TEST(Suggestions, GenresEtExplications) {
 }
 
 // Slips that learners make often enough to come first, though more than one
-// letter apart: the fai- of faire said fe-, an -er- too many in the future,
-// -airent for -èrent, ont without its t, the e of asseoir kept, an elision
-// without its apostrophe or before an aspirated h.  A verb's name after "de" elides.
+// letter apart: the fai- of faire said fe-, an -er- too many in the future or
+// one r for its rr, -airent for -èrent, ont without its t, the e of asseoir
+// kept, an elision without its apostrophe or before an aspirated h.  A verb's
+// name after "de" elides.
 TEST(Suggestions, GlissementsFrequents) {
   const TCasSuggestion cas[] = {
       {"il fesait", "il faisait", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
@@ -476,6 +477,9 @@ TEST(Suggestions, GlissementsFrequents) {
       {"il courrera", "il courra", TGenreErreur::Surregularisation, "courir est irrégulier"},
       {"ils mourreront", "ils mourront", TGenreErreur::Surregularisation, "mourir est irrégulier"},
       {"je boirerai", "je boirai", TGenreErreur::Surregularisation, "boire est irrégulier"},
+      {"je mourai", "je mourrai", TGenreErreur::Orthographe, "lettre double"},
+      {"je pourais", "je pourrais", TGenreErreur::Orthographe, "lettre double"},
+      {"nous verons", "nous verrons", TGenreErreur::Orthographe, "lettre double"},
       {"ils chantairent", "ils chantèrent", TGenreErreur::TerminaisonPersonne, "terminaison de chanter"},
       {"ils arrivairent", "ils arrivèrent", TGenreErreur::TerminaisonPersonne, "terminaison d'arriver"},
       {"ils on", "ils ont", TGenreErreur::Orthographe, "lettre finale"},

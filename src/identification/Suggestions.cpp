@@ -943,9 +943,14 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
     remplacer(faux, "èrent"_w, true, {TGenreErreur::TerminaisonPersonne, CoutSurregularisation, DetNeant});
   // An -er- too many before the ending of the future or the conditional:
   // "il courrera", "je boirerai", "il mangerera".
-  for (std::string_view fin : {"ai", "as", "a", "ons", "ez", "ont", "ais", "ait", "ions", "iez", "aient"})
+  // And the rr of the future of courir, mourir, pouvoir, voir, envoyer
+  // written with one r, as it sounds: "je mourai", "je pourais".
+  for (std::string_view fin : {"ai", "as", "a", "ons", "ez", "ont", "ais", "ait", "ions", "iez", "aient"}) {
     remplacer("rer" + std::string(fin), "r" + std::string(fin), true,
               {TGenreErreur::Surregularisation, CoutSurregularisation, DetNeant});
+    remplacer("r" + std::string(fin), "rr" + std::string(fin), true,
+              {TGenreErreur::Orthographe, CoutHomophone, DetDouble});
+  }
   // A stem that a verb shows, with a learner's ending: the verb's own form there.
   for (const auto& t : Terminaisons()) {
     if (mot.size() < t.fin.size() + 2 || !std::string_view(mot).ends_with(t.fin)) continue;
