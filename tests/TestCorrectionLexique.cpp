@@ -391,5 +391,66 @@ TEST_F(CorrectionLexique, PlaceDeEn) {
   }
 }
 
+// The explanation names the part of the word that is wrong: the stem when
+// the ending is already right, the model verb only when the answer is that
+// model's form on the verb's own stem, every accent left out.
+TEST_F(CorrectionLexique, LaPartieFausseEstNommee) {
+  struct {
+    const char* verbe;
+    TVoix voix;
+    TTemps t;
+    TPersonne p;
+    const char* reponse;
+    TGenreErreur genre;
+    const char* dit;      // the explanation says this
+    const char* taitPas;  // and never this
+  } cas[] = {
+      // The right ending on a stem of another person or of another verb.
+      {"croire", vActive, TpIndPre, pIls, "ils croivent", TGenreErreur::Orthographe, "« croi- »",
+       "se termine"},
+      {"boire", vActive, TpIndPre, pNous, "nous boivons", TGenreErreur::Surregularisation, "« buv- »",
+       "comme"},
+      {"boire", vActive, TpIndImp, pJe, "je boivais", TGenreErreur::Surregularisation, "« buv- »", "comme"},
+      {"venir", vActive, TpSubPre, pNous, "que nous viennions", TGenreErreur::Surregularisation, "« ven- »",
+       "comme"},
+      {"envoyer", vActive, TpIndFsi, pJe, "j'envoirai", TGenreErreur::Orthographe, "« j'enverrai »", "comme"},
+      {"asseoir", vPronominale, TpIndPre, pJe, "je m'asseois", TGenreErreur::Orthographe, "radical", "finir"},
+      // An -er- too many in the future and the conditional.
+      {"courir", vActive, TpIndFsi, pJe, "je courrerai", TGenreErreur::Surregularisation, "« courr- »",
+       "se termine"},
+      {"boire", vActive, TpIndFsi, pJe, "je boirerai", TGenreErreur::Surregularisation, "« boir- »",
+       "se termine"},
+      {"mourir", vActive, TpCndPre, pIl, "il mourrerait", TGenreErreur::Surregularisation, "« mourr- »",
+       "se termine"},
+      // A model named where the answer is the model's form on the verb's stem.
+      {"recevoir", vActive, TpIndFsi, pJe, "je recevoirai", TGenreErreur::Surregularisation,
+       "sur son infinitif", "radical"},
+      {"prendre", vActive, TpIndPsi, pIl, "il prendit", TGenreErreur::Surregularisation, "comme", "radical"},
+      // The passé simple of the first group.
+      {"chanter", vActive, TpIndPsi, pIls, "ils chantairent", TGenreErreur::TerminaisonPersonne, "« -èrent »",
+       "lettre par lettre"},
+      {"parler", vActive, TpIndPsi, pIls, "ils parlarent", TGenreErreur::TerminaisonPersonne, "« -èrent »",
+       "lettre par lettre"},
+      // Accents: all of them, and from the conjugation the answer is nearer to.
+      {"répéter", vActive, TpIndPre, pIl, "il repete", TGenreErreur::Orthographe,
+       "un accent aigu et un accent grave", "Il manque un accent aigu."},
+      {"asseoir", vPronominale, TpIndFsi, pIl, "il s'assiera", TGenreErreur::Orthographe, "accent aigu",
+       "radical"},
+      // The other conjugation's form of another tense.
+      {"payer", vActive, TpIndPre, pJe, "je payerai", TGenreErreur::AutreCellule, "futur", "lettre"},
+  };
+  for (const auto& c : cas) {
+    const TInfoVerbe v = lex_.ChercheVerbe(W(c.verbe));
+    ASSERT_TRUE(Poser(v, c.t, c.p, c.voix)) << c.verbe;
+    ++reponses_;
+    const TCorrection r = c_.Corriger(W(c.reponse));
+    const std::string texte = U(r.Explication);
+    EXPECT_FALSE(r.Juste) << c.reponse;
+    EXPECT_EQ(LibelleGenreErreur(r.Genre), LibelleGenreErreur(c.genre)) << c.reponse << " : " << texte;
+    EXPECT_NE(texte.find(c.dit), std::string::npos) << c.reponse << " : " << texte;
+    EXPECT_EQ(texte.find(c.taitPas), std::string::npos) << c.reponse << " : " << texte;
+  }
+}
+
 }  // namespace
 }  // namespace rorur::test

@@ -410,14 +410,31 @@ TEST(Suggestions, UsageDecide) {
   }
 }
 
+// A typed text, its first suggestion (none: the text is read as it is), and
+// what that suggestion says it mends.
+struct TCasSuggestion {
+  const char* tape;
+  const char* texte;
+  TGenreErreur genre;
+  const char* explication;
+};
+
+void VerifierPremiere(const TCasSuggestion& c) {
+  const auto r = Id().Identifier(W(c.tape));
+  if (!*c.texte) {
+    EXPECT_TRUE(r.Suggestions.empty() || !r.Lectures.empty()) << c.tape;
+    return;
+  }
+  ASSERT_FALSE(r.Suggestions.empty()) << c.tape;
+  const auto& s = r.Suggestions[0];
+  EXPECT_EQ(U(s.Texte), c.texte) << c.tape;
+  EXPECT_EQ(s.Genre, c.genre) << c.tape << " : " << U(s.Explication);
+  EXPECT_EQ(U(s.Explication), c.explication) << c.tape;
+}
+
 // Each suggestion says what it mends: its kind and a few words.
 TEST(Suggestions, GenresEtExplications) {
-  struct {
-    const char* tape;
-    const char* texte;
-    TGenreErreur genre;
-    const char* explication;
-  } cas[] = {
+  const TCasSuggestion cas[] = {
       {"vous faisez", "vous faites", TGenreErreur::Surregularisation, "faire est irrégulier"},
       {"il a mouru", "il est mort", TGenreErreur::Surregularisation,
        "mourir est irrégulier ; mourir se conjugue avec être"},
@@ -444,18 +461,44 @@ TEST(Suggestions, GenresEtExplications) {
       {"je finit", "je finis", TGenreErreur::AutreCellule, "« finit » est la forme de « il »"},
       {"finnir", "finir", TGenreErreur::Orthographe, "lettre double"},
   };
-  for (const auto& c : cas) {
-    const auto r = Id().Identifier(W(c.tape));
-    if (!*c.texte) {
-      EXPECT_TRUE(r.Suggestions.empty() || !r.Lectures.empty()) << c.tape;
-      continue;
-    }
-    ASSERT_FALSE(r.Suggestions.empty()) << c.tape;
-    const auto& s = r.Suggestions[0];
-    EXPECT_EQ(U(s.Texte), c.texte) << c.tape;
-    EXPECT_EQ(s.Genre, c.genre) << c.tape << " : " << U(s.Explication);
-    EXPECT_EQ(U(s.Explication), c.explication) << c.tape;
-  }
+  for (const auto& c : cas) VerifierPremiere(c);
+}
+
+// Slips that learners make often enough to come first, though more than one
+// letter apart: the fai- of faire said fe-, an -er- too many in the future or
+// one r for its rr, -airent for -èrent, ont without its t, the e of asseoir
+// kept, an elision without its apostrophe or before an aspirated h.  A verb's
+// name after "de" elides.
+TEST(Suggestions, GlissementsFrequents) {
+  const TCasSuggestion cas[] = {
+      {"il fesait", "il faisait", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
+      {"nous fesons", "nous faisons", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
+      {"il refesait", "il refaisait", TGenreErreur::Orthographe, "« fai- » se prononce ici « fe- »"},
+      {"il courrera", "il courra", TGenreErreur::Surregularisation, "courir est irrégulier"},
+      {"ils mourreront", "ils mourront", TGenreErreur::Surregularisation, "mourir est irrégulier"},
+      {"je boirerai", "je boirai", TGenreErreur::Surregularisation, "boire est irrégulier"},
+      {"je mourai", "je mourrai", TGenreErreur::Orthographe, "lettre double"},
+      {"je pourais", "je pourrais", TGenreErreur::Orthographe, "lettre double"},
+      {"nous verons", "nous verrons", TGenreErreur::Orthographe, "lettre double"},
+      {"ils chantairent", "ils chantèrent", TGenreErreur::TerminaisonPersonne, "terminaison de chanter"},
+      {"ils arrivairent", "ils arrivèrent", TGenreErreur::TerminaisonPersonne, "terminaison d'arriver"},
+      {"ils on", "ils ont", TGenreErreur::Orthographe, "lettre finale"},
+      {"je m'asseois", "je m'assois", TGenreErreur::Orthographe, "orthographe"},
+      {"ils s'asseoient", "ils s'assoient", TGenreErreur::Orthographe, "orthographe"},
+      {"que il vienne", "qu'il vienne", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"que elle soit", "qu'elle soit", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"qu il parte", "qu'il parte", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"j aime", "j'aime", TGenreErreur::Apostrophe, "élision devant une voyelle"},
+      {"j'hais", "je hais", TGenreErreur::Apostrophe, "pas d'élision devant un h aspiré"},
+      {"j'hurle", "je hurle", TGenreErreur::Apostrophe, "pas d'élision devant un h aspiré"},
+      {"il achete", "il achète", TGenreErreur::AlternanceRadical, "accent du radical d'acheter"},
+      {"il appele", "il appelle", TGenreErreur::AlternanceRadical,
+       "consonne simple ou double du radical d'appeler"},
+      {"j'envoyerai", "j'enverrai", TGenreErreur::TerminaisonPersonne, "terminaison d'envoyer"},
+      {"ils habitont", "ils habitent", TGenreErreur::TerminaisonPersonne, "terminaison d'habiter"},
+      {"ils hurlont", "ils hurlent", TGenreErreur::TerminaisonPersonne, "terminaison de hurler"},
+  };
+  for (const auto& c : cas) VerifierPremiere(c);
 }
 
 }  // namespace

@@ -141,6 +141,54 @@ bool Accentuee(char c) {
          std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
 }
 
+// A normalised answer as it is written: "j'aime", not "j' aime".
+std::string Ecrite(std::string_view s) {
+  std::string r(s);
+  for (std::size_t p; (p = r.find("' ")) != std::string::npos;) r.erase(p + 1, 1);
+  return r;
+}
+
+// "Au futur simple", "À l'imparfait": a tense at the head of a sentence.
+std::string EnTete(int t) {
+  std::string r = AuTemps(t);
+  if (r.starts_with("au"))
+    r[0] = 'A';
+  else if (r.starts_with("à"_w))
+    r.replace(0, 1, "À"_w);
+  return r;
+}
+
+// The accents missing from `u` when it lacks more than one of `e`'s ("un
+// accent aigu et un accent grave"); empty otherwise.
+std::string AccentsManquants(std::string_view e, std::string_view u) {
+  std::vector<std::string> manquants;
+  for (std::size_t i = 0; i < e.size() && i < u.size(); ++i) {
+    if (e[i] == u[i]) continue;
+    if (!Accentuee(e[i]) || Accentuee(u[i])) return {};
+    manquants.push_back(Accent(e[i]));
+  }
+  if (manquants.size() < 2) return {};
+  std::string r;
+  for (std::size_t i = 0; i < manquants.size(); ++i)
+    r += (i == 0 ? "" : (i + 1 == manquants.size() ? " et " : ", ")) + manquants[i];
+  return r;
+}
+
+// The ending of a simple tense that the expected word shows: "-ions" of the
+// imperfect, "-ai" of the future, where Terminaison sees the person's alone.
+std::string FinDuTemps(std::string_view e, int t, int p) {
+  std::vector<std::string_view> fins;
+  if (t == TpIndImp || t == TpCndPre)
+    fins = {"ais", "ait", "ions", "iez", "aient"};
+  else if (t == TpSubPre)
+    fins = {"es", "e", "ions", "iez", "ent"};
+  else if (t == TpIndFsi)
+    fins = {"ai", "as", "a", "ons", "ez", "ont"};
+  for (std::string_view f : fins)
+    if (e.size() > f.size() && e.ends_with(f) && (f != "e" || p == pJe || p == pIl)) return std::string(f);
+  return Terminaison(e, p);
+}
+
 class TAnalyse {
  public:
   TAnalyse(const TDonneesQuestion& d, const TValidReponse& v, TMoteurCnj& m)
@@ -157,6 +205,14 @@ class TAnalyse {
     return v.IsFlexionOk();
   }
   bool Compose() const { return !EstTempsSimple(q_.Temps); }
+  // A verb's forms in the active voice, in the question's spelling.
+  TGrille GrilleActive(TInfoVerbe verbe) const {
+    m_.NouvOrtho = q_.NouvOrtho ? 1 : 0;
+    m_.GenrePronom = 0;
+    m_.Voix = vActive;
+    m_.ConjuguerVerbe(verbe);
+    return m_.GrilleCnj;
+  }
   std::string Infinitif() const { return std::string(q_.Verbe.VbNom.Vue()); }
 
   // The first word of the answer that differs from the expected one (verb,
@@ -178,6 +234,9 @@ class TAnalyse {
   // `stricte`: only the expected stem followed by the ending of another person, or by none.
   bool TerminaisonPersonne(TExplication& r, bool stricte) const;
   bool Orthographe(TExplication& r) const;
+  // The right ending on a wrong stem, and the stems of a tense learners
+  // build wrong ("ils chantairent", "je courrerai").
+  bool Radical(TExplication& r, G genre) const;
   TExplication Pronom() const;
   TExplication Auxiliaire() const;
   TExplication Accord() const;
@@ -563,12 +622,7 @@ bool TAnalyse::Surregularisation(TExplication& r) const {
 
   // The stems the verb shows, each followed as a regular verb would be.
   TMoteurCnj& m = m_;
-  m.NouvOrtho = q_.NouvOrtho ? 1 : 0;
-  m.GenrePronom = 0;
-  m.Voix = vActive;
-  TInfoVerbe actif = q_.Verbe;
-  m.ConjuguerVerbe(actif);
-  const TGrille g = m.GrilleCnj;
+  const TGrille g = GrilleActive(q_.Verbe);
   auto mot = [&](int tt, int pp) {
     return std::string(
         DernierMot(CompacterEspaces(g[static_cast<std::size_t>(tt)][static_cast<std::size_t>(pp)])));
@@ -583,6 +637,10 @@ bool TAnalyse::Surregularisation(TExplication& r) const {
   ajouter(nom.size() > 2 ? nom.substr(0, nom.size() - 2) : std::string());
   ajouter(sans(nom, "oir"));
   ajouter(sans(mot(TpIndPre, pNous), "ons"));
+  // A model is named only on these stems, the infinitive's and the regular
+  // one of "nous": "nous boivons" (the stem of "ils"), "j'envoirai" (of "je")
+  // are faults of the stem, not forms of a model.
+  const std::size_t nbReguliers = radicaux.size();
   ajouter(sans(mot(TpIndPre, pIls), "ent"));
   const std::string je = mot(TpIndPre, pJe);
   for (std::string_view f : {"s", "x", "e"}) ajouter(sans(je, f));
@@ -593,10 +651,14 @@ bool TAnalyse::Surregularisation(TExplication& r) const {
     std::string_view fin, nom;
   };
   static constexpr TModele modeles[] = {{6, "er", "chanter"}, {20, "ir", "finir"}, {55, "re", "rendre"}};
-  for (const auto& s : radicaux) {
+  for (std::size_t i = 0; i < radicaux.size(); ++i) {
+    const std::string& s = radicaux[i];
     for (const auto& mo : modeles) {
       if (groupe == 2 && mo.numero == 20) continue;
       const std::string pseudo = s + std::string(mo.fin);
+      const bool surInfinitif = pseudo == nom && (t == TpIndFsi || t == TpCndPre);
+      // "je m'asseois" keeps the e of the infinitive: nothing of finir.
+      if (i >= nbReguliers || (mo.numero == 20 && nom.ends_with("oir") && !surInfinitif)) continue;
       TInfoVerbe v = TLexique::VerbeParDefaut(pseudo);
       v.VbEmploi.VbType = static_cast<std::uint8_t>(mo.numero);
       m.ConjuguerVerbe(v);
@@ -636,7 +698,8 @@ bool TAnalyse::TerminaisonPersonne(TExplication& r, bool stricte) const {
   const std::string fin = Terminaison(e, p);
   if (fin.empty()) return false;
   const std::string radical = e.substr(0, e.size() - fin.size());
-  if (!w.starts_with(radical)) return false;
+  // The right ending on a wrong stem ("ils croivent"): the stem is the fault.
+  if (!w.starts_with(radical) || w.ends_with(fin)) return false;
   if (stricte) {
     static constexpr std::string_view terminaisons[] = {"",    "s",   "x",    "t",   "d",    "e",  "es",
                                                         "ent", "ont", "ons",  "ez",  "ai",   "as", "a",
@@ -667,6 +730,8 @@ bool TAnalyse::Orthographe(TExplication& r) const {
       texte = "Au passé simple, « nous » et « vous » prennent un accent circonflexe."_w;
     else if (circonflexe && (t == TpSubImp || t == TpSubPqp || t == TpCndPf2) && p == pIl)
       texte = "À l'imparfait du subjonctif, la 3e personne du singulier prend un accent circonflexe."_w;
+    else if (std::string plus = AccentsManquants(e, w); !plus.empty())
+      texte = "Il manque " + plus + " : " + Gu(Ecrite(a_)) + ".";
     else if (!Accentuee(cu))
       texte = "Il manque " + Accent(ce) + ".";
     else if (!Accentuee(ce))
@@ -687,9 +752,57 @@ bool TAnalyse::Orthographe(TExplication& r) const {
     texte = "Vérifiez les consonnes doubles."_w;
   else if (e.size() == w.size() + 1 && e.starts_with(w))
     texte = "Il manque une lettre muette à la fin du mot."_w;
+  else if (Radical(r, G::Orthographe))
+    return true;
   else
     texte = "Une faute d'orthographe : vérifiez le mot lettre par lettre."_w;
   r = R(G::Orthographe, texte);
+  return true;
+}
+
+bool TAnalyse::Radical(TExplication& r, G genre) const {
+  std::string w, e;
+  if (!MotFaux(w, e) || w != v_.Phrase_U.VbCnj || Compose() || w.find('\'') != std::string::npos)
+    return false;
+  const int t = q_.Temps, p = q_.Personne;
+  const std::string nom = Infinitif();
+  static constexpr std::array<std::string_view, NbPersonnes> psiEr = {"ai",     "as",     "a",
+                                                                      "âmes"_w, "âtes"_w, "èrent"_w};
+  const std::string_view finPsi = psiEr[static_cast<std::size_t>(p)];
+  if (t == TpIndPsi && nom.ends_with("er") && e.ends_with(finPsi) && !w.ends_with(finPsi)) {
+    r = R(G::TerminaisonPersonne, "Au passé simple, les verbes en « -er » font "_w + Gu("-" + finPsi) +
+                                      " avec " + Gu(kPronoms[static_cast<std::size_t>(p)]) + " : " +
+                                      Gu(Ecrite(a_)) + ".");
+    return true;
+  }
+  const std::string fin = FinDuTemps(e, t, p);
+  if (fin.empty() || !w.ends_with(fin)) return false;
+  const std::string radical = e.substr(0, e.size() - fin.size());
+  const std::string ecrit = w.substr(0, w.size() - fin.size());
+  // "ils ont" for "ils sont": another word, not another stem.
+  if (ecrit.empty() || radical.empty() || ecrit[0] != radical[0]) return false;
+  // "il sera" for "il saura": a form of être, not a stem of this verb.
+  const TGrille etre = GrilleActive(m_.InfoEtre);
+  for (int tt : kTempsPersonnels)
+    for (int pp = 0; pp < NbPersonnes && EstTempsSimple(tt); ++pp)
+      if (DernierMot(CompacterEspaces(etre[static_cast<std::size_t>(tt)][static_cast<std::size_t>(pp)])) == w)
+        return false;
+  // The stem of another form of the verb ("nous boivons" with that of "ils
+  // boivent") is a stem followed too far; another one, a spelling slip.
+  for (const auto& ligne : d_.Grille)
+    for (const auto& c : ligne)
+      if (!c.Vide() && ecrit.size() > 1 && DernierMot(CompacterEspaces(c)).starts_with(ecrit) &&
+          !e.starts_with(ecrit))
+        genre = G::Surregularisation;
+  const TDifference d = Difference(e, w);
+  if ((t == TpIndFsi || t == TpCndPre) && d.Attendu.empty() && (d.Ecrit == "er" || d.Ecrit == "re")) {
+    r = R(G::Surregularisation, EnTete(t) + ", " + Gu(nom) + " fait " + Gu(Ecrite(a_)) +
+                                    " : pas de « -er- » devant la terminaison, le radical est "_w +
+                                    Gu(radical + "-") + ".");
+    return true;
+  }
+  r = R(genre, EnTete(t) + ", " + Gu(nom) + " fait " + Gu(Ecrite(a_)) + " : la terminaison " + Gu("-" + fin) +
+                   " est juste, mais le radical est " + Gu(radical + "-") + ".");
   return true;
 }
 
@@ -807,7 +920,7 @@ TExplication TAnalyse::Expliquer() {
       Surregularisation(r))
     return r;
   if (autreCellule) return cellule;
-  if (TerminaisonPersonne(r, false) || Orthographe(r)) return r;
+  if (TerminaisonPersonne(r, false) || Orthographe(r) || Radical(r, G::Surregularisation)) return r;
   return R(G::Autre);
 }
 

@@ -4,7 +4,8 @@
 // spelling change of the stem (ç, ge, doubled consonant, è, y/i), a missing
 // apostrophe, reflexive pronoun, "que" or "en", the auxiliary, the
 // agreement of the participle, a spelling slip.  The answer is told in
-// words a teacher would use, without giving the expected form away.
+// words a teacher would use; the expected form is given only where the stem
+// is wrong, since naming the fault alone does not teach the right stem.
 #pragma once
 
 #include <string>

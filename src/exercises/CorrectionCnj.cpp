@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "consultation/Validation.h"
+#include "consultation/VerbesProches.h"
 #include "core/Cp1252.h"
 #include "exercises/AnalyseErreur.h"
 #include "exercises/ExConjugaison.h"
@@ -168,6 +169,7 @@ bool TCorrecteurCnj::Preparer(const TQuestionCnj& q, const TInfoVerbe& etre, con
   TMoteurCnj& m = *moteur_;
   m.InfoEtre = etre;
   d_ = TDonneesQuestion{};
+  second_.reset();
   autres_.clear();
   d_.Q = q;
   TInfoVerbe& base = d_.Q.Verbe;
@@ -199,6 +201,18 @@ bool TCorrecteurCnj::Preparer(const TQuestionCnj& q, const TInfoVerbe& etre, con
                        std::string(" a deux conjugaisons ; vous avez écrit l'autre ("_w) +
                        std::string(libelle) + ").";
     AjouterAutre(second, q.NouvOrtho, note);
+    second_ = std::make_unique<TDonneesQuestion>(d_);
+    second_->Q.Verbe = second;
+    second_->Conjugue = second;
+    m.ConjuguerVerbe(second_->Conjugue);
+    const TGrilleVoix c2 = Conjuguer(m, second, q.Voix, q.GenrePronom, q.NouvOrtho);
+    second_->Grille = c2.Grille;
+    second_->Participes = c2.Participes;
+    const TCellule& cellule2 = second_->Grille[q.Temps][q.Personne];
+    second_->Attendu = CompacterEspaces(cellule2);
+    PreparerValidateur(second_->Validateur, second.VbEmploi, q.Voix, q.Temps, q.Personne, cellule2,
+                       second_->Participes);
+    if (cellule2.Vide() || second_->Attendu == d_.Attendu) second_.reset();
     formes.emplace_back(second, std::move(note));
   }
   // The other spelling, of the same entry and of the entry that writes it
@@ -285,7 +299,24 @@ TCorrection TCorrecteurCnj::Corriger(std::string_view tape) {
   }
   c.Message = TValidReponse::MessageValidation(v.NumMess);
   if (!c.Juste) {
-    const TExplication e = ExpliquerErreur(d_, v, *moteur_);
+    TExplication e = ExpliquerErreur(d_, v, *moteur_);
+    if (second_) {
+      // The conjugation whose form the answer is nearer to explains it.
+      TValidReponse& v2 = second_->Validateur;
+      v2.Get_Rep_U(texte);
+      v2.IsFlexionOk();
+      const std::string_view mot = DernierMot(texte);
+      const int d1 = DistanceOrthographique(mot, DernierMot(d_.Attendu), 99);
+      const int d2 = DistanceOrthographique(mot, DernierMot(second_->Attendu), 99);
+      if (e.Texte.empty() || d2 < d1) {
+        TExplication e2 = ExpliquerErreur(*second_, v2, *moteur_);
+        if (!e2.Texte.empty()) {
+          e = std::move(e2);
+          c.Message = TValidReponse::MessageValidation(v2.NumMess);
+        }
+      }
+      TValidReponse::ClearPhrase(v2.Phrase_U);
+    }
     c.Genre = e.Genre;
     c.Explication = e.Texte;
   }

@@ -95,6 +95,9 @@ class TCorrecteurCnj {
 
   std::unique_ptr<TMoteurCnj> moteur_;
   TDonneesQuestion d_;
+  // The other conjugation of a verb that has two ("il s'assiéra" beside
+  // "il s'assoira"): a wrong answer near it is explained from it.
+  std::unique_ptr<TDonneesQuestion> second_;
   std::vector<TAutre> autres_;
 };
 

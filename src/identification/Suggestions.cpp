@@ -53,6 +53,8 @@ enum TDetail : std::uint8_t {
   DetPassif,      // Auxiliaire: the compound passive takes avoir
   DetY,           // PlaceEn: the s of the imperative before y or en
   DetSansAccord,  // Accord: the participle does not agree
+  DetFai,         // Orthographe: "fesait", "fesons", the fai- of faire said fe-
+  DetHAspire,     // Apostrophe: no elision before an aspirated h
 };
 
 struct TReparation {
@@ -431,12 +433,16 @@ struct TCadre {
   bool en = false, y = false, yApres = false;
   bool enMalPlace = false;
   bool elisionManquee = false;
+  bool elisionDevantH = false;  // "j'hais": elided before an h, which an aspirated h forbids
   std::vector<std::string> verbes;
   std::vector<std::size_t> debutVerbe;  // where each verb word starts in the text
 };
 
+// A word that elides before a vowel, written whole ("que il") or elided
+// without its apostrophe ("j aime", "qu il").
 bool Elidable(std::string_view m) {
-  return m == "je" || m == "me" || m == "te" || m == "se" || m == "ne" || m == "que";
+  return m == "je" || m == "me" || m == "te" || m == "se" || m == "ne" || m == "que" || m == "j" ||
+         m == "m" || m == "t" || m == "s" || m == "n" || m == "qu";
 }
 
 TCadre Analyser(const std::string& texte) {
@@ -451,6 +457,7 @@ TCadre Analyser(const std::string& texte) {
     c.que = true;
     i = 1;
   }
+  if (i > 0 && i < j.size() && j[i].avant == ' ' && Voyelle(j[i].mot[0])) c.elisionManquee = true;
   // Where each token starts in the text.
   std::vector<std::size_t> debut;
   {
@@ -466,9 +473,17 @@ TCadre Analyser(const std::string& texte) {
     const char avant = j[i].avant;
     if (i + 1 < j.size() && Elidable(m) && j[i + 1].avant == ' ' && Voyelle(j[i + 1].mot[0]))
       c.elisionManquee = true;
+    if (i + 1 < j.size() && Elidable(m) && j[i + 1].avant == '\'' && j[i + 1].mot[0] == 'h')
+      c.elisionDevantH = true;
     if (c.verbes.empty()) {
       const int p = PersonneSujet(m);
       if (p >= 0 && m != "nous" && m != "vous") {
+        // "ils on": ont without its t, not a second subject.
+        if (m == "on" && c.sujet == pIls && c.reflechi < 0 && i + 1 == j.size()) {
+          c.verbes.push_back(m);
+          c.debutVerbe.push_back(debut[i]);
+          continue;
+        }
         if (c.sujet >= 0 || c.reflechi >= 0) return c;
         c.sujet = p;
         c.feminin = m == "elle" || m == "elles";
@@ -733,24 +748,26 @@ struct TCandidatRendu {
 };
 
 // What a mended mistake was, in a few words (Windows-1252).
+// `deInfinitif`: the infinitive after "de", elided before a vowel or a mute h.
 std::string Phrase(const TReparation& r, const TIntention& in, const TCadre& cadre, const std::string& mot,
-                   const std::string& infinitif) {
+                   const std::string& infinitif, const std::string& deInfinitif) {
   switch (r.Genre) {
     case TGenreErreur::Surregularisation: return infinitif + std::string(" est irrégulier"_w);
-    case TGenreErreur::TerminaisonPersonne: return "terminaison de " + infinitif;
+    case TGenreErreur::TerminaisonPersonne: return "terminaison " + deInfinitif;
     case TGenreErreur::AlternanceRadical:
       switch (r.Detail) {
         case DetCedille: return std::string("c devient ç devant a et o"_w);
         case DetGe: return "g devient ge devant a et o";
-        case DetDouble: return "consonne simple ou double du radical de " + infinitif;
-        case DetAccent: return "accent du radical de " + infinitif;
-        default: return "radical de " + infinitif;
+        case DetDouble: return "consonne simple ou double du radical " + deInfinitif;
+        case DetAccent: return "accent du radical " + deInfinitif;
+        default: return "radical " + deInfinitif;
       }
     case TGenreErreur::Orthographe:
       switch (r.Detail) {
         case DetAccent: return "accent";
         case DetDouble: return "lettre double";
         case DetFinale: return "lettre finale";
+        case DetFai: return std::string("« fai- » se prononce ici « fe- »"_w);
         default: return "orthographe";
       }
     case TGenreErreur::AutreCellule:
@@ -779,7 +796,9 @@ std::string Phrase(const TReparation& r, const TIntention& in, const TCadre& cad
     case TGenreErreur::Accord:
       if (r.Detail == DetSansAccord) return "le participe ne s'accorde pas ici";
       return "le participe s'accorde avec le sujet";
-    case TGenreErreur::Apostrophe: return std::string("élision devant une voyelle"_w);
+    case TGenreErreur::Apostrophe:
+      if (r.Detail == DetHAspire) return std::string("pas d'élision devant un h aspiré"_w);
+      return std::string("élision devant une voyelle"_w);
     case TGenreErreur::PlaceEn:
       if (r.Detail == DetY) return std::string("devant « y », l'impératif prend un « s »"_w);
       return cadre.y ? std::string("place de « y »"_w) : std::string("place de « en »"_w);
@@ -801,9 +820,11 @@ std::string Expliquer(const TIntention& in, const TCadre& cadre, const std::stri
                    [](const TReparation* a, const TReparation* b) { return a->Cout > b->Cout; });
   genre = reps.empty() ? TGenreErreur::Autre : reps[0]->Genre;
   const std::string infinitif = AvecPronomEnTete(lexique.Infinitif(in.Position));
+  const std::string deInfinitif =
+      (VerbeElide(infinitif, lexique.ParamVerbe(in.Position).VbStatut) ? "d'" : "de ") + infinitif;
   std::string r;
   for (const auto* x : reps) {
-    const std::string p = Phrase(*x, in, cadre, mot, infinitif);
+    const std::string p = Phrase(*x, in, cadre, mot, infinitif, deInfinitif);
     if (p.empty() || r.find(p) != std::string::npos) continue;
     if (!r.empty()) r += " ; ";
     r += p;
@@ -904,6 +925,32 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
            lectures);
     });
   });
+  // Slips of learners that one change of a letter does not mend.
+  const auto remplacer = [&](std::string_view de, std::string_view par, bool finale, const TReparation& r) {
+    for (std::size_t p = mot.find(de); p != std::string::npos; p = mot.find(de, p + 1)) {
+      if (finale && p + de.size() != mot.size()) continue;
+      std::string m = mot;
+      m.replace(p, de.size(), par);
+      lire(m, r, lectures);
+    }
+  };
+  // faire and its kin written as said: "fesait", "fesons", "fesant".
+  remplacer("fes", "fais", false, {TGenreErreur::Orthographe, CoutHomophone, DetFai});
+  // The e of asseoir kept where only the infinitive has it: "je m'asseois".
+  remplacer("seoi", "soi", false, {TGenreErreur::Orthographe, CoutHomophone, DetLettre});
+  // The passé simple of the first group: "ils chantairent", "ils chantarent".
+  for (std::string_view faux : {std::string_view("airent"), std::string_view("arent"), "aîrent"_w})
+    remplacer(faux, "èrent"_w, true, {TGenreErreur::TerminaisonPersonne, CoutSurregularisation, DetNeant});
+  // An -er- too many before the ending of the future or the conditional:
+  // "il courrera", "je boirerai", "il mangerera".
+  // And the rr of the future of courir, mourir, pouvoir, voir, envoyer
+  // written with one r, as it sounds: "je mourai", "je pourais".
+  for (std::string_view fin : {"ai", "as", "a", "ons", "ez", "ont", "ais", "ait", "ions", "iez", "aient"}) {
+    remplacer("rer" + std::string(fin), "r" + std::string(fin), true,
+              {TGenreErreur::Surregularisation, CoutSurregularisation, DetNeant});
+    remplacer("r" + std::string(fin), "rr" + std::string(fin), true,
+              {TGenreErreur::Orthographe, CoutHomophone, DetDouble});
+  }
   // A stem that a verb shows, with a learner's ending: the verb's own form there.
   for (const auto& t : Terminaisons()) {
     if (mot.size() < t.fin.size() + 2 || !std::string_view(mot).ends_with(t.fin)) continue;
@@ -920,8 +967,8 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
       // A regular verb: the learner missed its alternation (ç, ge, è, a
       // doubled consonant), or put another ending on its stem.
       const TInfoVerbe x = lexique_.InfoVerbeIndex(v);
-      const bool regulier = x.VbNom != "aller" && x.VbEmploi.VbType > 2 &&
-                            GroupeModele(ModeleMoteur(x.VbEmploi.VbType)) <= 2;
+      const bool regulier =
+          x.VbNom != "aller" && x.VbEmploi.VbType > 2 && GroupeModele(ModeleMoteur(x.VbEmploi.VbType)) <= 2;
       TReparation rep{TGenreErreur::Surregularisation, CoutSurregularisation, DetNeant};
       if (regulier) {
         e.tampon.clear();
@@ -1026,6 +1073,8 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
     in.MotModifie = r.Rep.Genre != TGenreErreur::Aucune;
     in.Ajouter(r.Rep);
     if (cadre.elisionManquee) in.Ajouter({TGenreErreur::Apostrophe, CoutElision, DetNeant});
+    if (cadre.elisionDevantH && (lexique_.ParamVerbe(r.Position).VbStatut & StHAspire))
+      in.Ajouter({TGenreErreur::Apostrophe, CoutElision, DetHAspire});
     return in;
   };
 
