@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -130,17 +129,10 @@ QString Texte(const QLabel* l) { return l->text(); }
 
 }  // namespace
 
-class TestExercicesFenetres : public QObject {
+class TestExercicesFenetres : public rorur::test::TTestFenetres {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-  void init() { attentes = new QObject; }
-  void cleanup() {
-    delete attentes;
-    attentes = nullptr;
-  }
-
   // -----------------------------------------------------------------------
   // The Test menu and the frame
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -89,17 +88,10 @@ const QString kInfructueuse = QStringLiteral(
 
 }  // namespace
 
-class TestRechercheInfinitif : public QObject {
+class TestRechercheInfinitif : public rorur::test::TTestFenetres {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-  void init() { attentes = new QObject; }
-  void cleanup() {
-    delete attentes;
-    attentes = nullptr;
-  }
-
   void rechercherOuvreLaFenetre() {
     TBanc b;
     QVERIFY(b.Creer());
