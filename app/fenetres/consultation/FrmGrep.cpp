@@ -264,6 +264,11 @@ void TFrmGrep::btnValidateClick() {
   accept();
 }
 
+int TFrmGrep::Ouvrir(QWidget* appelant) {
+  FrmCaller = appelant;
+  return exec();
+}
+
 void TFrmGrep::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous() || suivi_) return;

@@ -68,6 +68,9 @@ class TFrmDesToInf : public QDialog {
   QStringList LignesDetails() const;
   QList<QColor> CouleursDetails() const;
 
+  // Shown modally over `appelant`, the window it returns to and that
+  // conjugations return to.
+  int Ouvrir(QWidget* appelant);
   QWidget* FrmCaller = nullptr;     // the window that opened this one
   int DetailSize = 0;               // height with the details
   int SummarySize = 0;              // height without them

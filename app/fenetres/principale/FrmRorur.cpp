@@ -238,13 +238,13 @@ void TFrmRorur::Exercer(TOptionTest test) {
   ExerciceCourant = test;
   Timer1->start();
   f->Cadre().Ouvrir();  // a test starts
-  f->lbHorloge->setText(TFrmExercice::Heure());
+  f->MontrerHeure();
   f->exec();
   Timer1->stop();
 }
 
 void TFrmRorur::Horloge() {
-  if (TFrmExercice* f = FrmTest(ExerciceCourant)) f->lbHorloge->setText(TFrmExercice::Heure());
+  if (TFrmExercice* f = FrmTest(ExerciceCourant)) f->MontrerHeure();
 }
 
 void TFrmRorur::Consulter() {
@@ -253,8 +253,7 @@ void TFrmRorur::Consulter() {
 
 void TFrmRorur::Rechercher() {
   if (!FrmDesToInf) return;
-  FrmDesToInf->FrmCaller = this;
-  FrmDesToInf->exec();
+  FrmDesToInf->Ouvrir(this);
 }
 
 void TFrmRorur::Preferences() {
