@@ -24,6 +24,7 @@
 #include "commun/GroupeInfoVerbe.h"
 #include "commun/Placement.h"
 #include "commun/Texte.h"
+#include "core/ContextesAide.h"
 #include "fenetres/consultation/FrmTrans.h"
 
 namespace rorur {
@@ -89,7 +90,7 @@ TFrmFlechir::TFrmFlechir(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget
     : TVueConjugaison(0, options, parent), moteur_(moteur), etat_(moteur) {
   setObjectName(QStringLiteral("FrmFlechir"));
   setWindowTitle(Titre);
-  TAide::DefinirContexte(this, 66);
+  TAide::DefinirContexte(this, AideConjugaisonTemps);
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(8, 4, 8, 0);

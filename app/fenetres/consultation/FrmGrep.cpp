@@ -17,15 +17,13 @@
 #include "commun/BarreCaracteres.h"
 #include "commun/Placement.h"
 #include "commun/Texte.h"
+#include "core/ContextesAide.h"
 #include "core/Cp1252.h"
 #include "core/Messages.h"
 
 namespace rorur {
 
 namespace {
-
-constexpr int AideCriteres = 43;
-constexpr int AideModele = 42;
 
 QCheckBox* Case(const QString& texte, const char* nom, QWidget* parent, bool troisEtats = true) {
   auto* c = new QCheckBox(texte, parent);

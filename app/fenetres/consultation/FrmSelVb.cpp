@@ -27,6 +27,7 @@
 #include "commun/Texte.h"
 #include "consultation/Validation.h"
 #include "consultation/VerbesProches.h"
+#include "core/ContextesAide.h"
 #include "core/Messages.h"
 #include "fenetres/consultation/FrmGrep.h"
 #include "fenetres/consultation/FrmSelMorph.h"
@@ -98,7 +99,7 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteu
   setWindowTitle(Titre);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  TAide::DefinirContexte(this, 4);
+  TAide::DefinirContexte(this, AideSelection);
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(8, 6, 8, 0);
@@ -464,7 +465,7 @@ bool TFrmSelVb::ControlerVerbe() {
   if (!choix_.Ok) {
     std::string message = choix_.Message + ".";
     if (!proches.empty()) message += "\r" + proches + ".";
-    BoiteMessages().Afficher(message, TBoutons::Ok, 0);
+    BoiteMessages().Afficher(message, TBoutons::Ok, AideMessages);
     EdSelVerb->setFocus();
     return false;
   }
@@ -473,7 +474,7 @@ bool TFrmSelVb::ControlerVerbe() {
   if (!proches.empty() && !demandeur_) {
     const std::string question =
         std::string(MsgPasDansLaListe) + ".\r" + proches + ".\r" + std::string(MsgConjuguerRegulier);
-    if (BoiteMessages().Afficher(question, TBoutons::OuiNon, 0) != TBouton::Oui) {
+    if (BoiteMessages().Afficher(question, TBoutons::OuiNon, AideMessages) != TBouton::Oui) {
       EdSelVerb->setFocus();
       return false;
     }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "core/ContextesAide.h"
 #include "core/Options.h"
 #include "engine/FlechirVb.h"
 #include "identification/RechercheSaisie.h"
@@ -41,7 +42,7 @@ class TFrmDesToInf : public QDialog {
   static inline const QString TexteProches = QStringLiteral("Forme introuvable. Formes proches :");
   // A form of three words with its pronouns fits.
   static constexpr int LongueurMaxForme = 45;
-  static constexpr int ContexteAide = 45;
+  static constexpr int ContexteAide = AideRechercheInfinitif;
 
   // `moteur`: the program's engine, whose spelling the search follows (the
   // search conjugates with an engine of its own).  `selection` conjugates
