@@ -55,16 +55,11 @@ const TLot& Lot() {
     TMoteurCnj m;
     m.InfoEtre = Lexique().InfoEtre();
     for (int i = 0; i < Lexique().Nombre(); ++i) {
-      TInfoVerbe v = Lexique().InfoVerbeIndex(i);
-      TVoix voix = vActive;
-      if (v.VbEmploi.VbStatut & StEssPronominal) {
-        v.VbNom = SansMarquePronominale(v.VbNom);
-        voix = vPronominale;
-      }
-      TInfoVerbe w = v;
-      m.Voix = voix;
-      m.ConjuguerVerbe(w);
-      TGrille g = m.GrilleCnj;
+      TRequeteCnj r;
+      r.Verbe = Lexique().InfoVerbeIndex(i);
+      const TVoix voix = (r.Verbe.VbEmploi.VbStatut & StEssPronominal) ? vPronominale : vActive;
+      r.Voix = voix;
+      TGrille g = m.Conjuguer(r);
       ident::TRechercheInfinitif::NormaliserGrille(g, voix == vPronominale);
       for (int t = 0; t < NbTemps; ++t)
         for (int p = 0; p < NbPersonnes; ++p) {
@@ -73,10 +68,8 @@ const TLot& Lot() {
           (f.find(' ') == std::string::npos ? l.simples : l.composes).push_back(f);
         }
       if (!AdmetPassif(Lexique().InfoVerbeIndex(i))) continue;
-      m.Voix = vPassive;
-      w = v;
-      m.ConjuguerVerbe(w);
-      g = m.GrilleCnj;
+      r.Voix = vPassive;
+      g = m.Conjuguer(r);
       ident::TRechercheInfinitif::NormaliserGrille(g, false);
       for (int t = TpImpPre; t < NbTemps; ++t)
         for (int p = 0; p < NbPersonnes; ++p) {
@@ -165,7 +158,6 @@ const std::vector<std::string>& Phrases() {
       TVerbeChoisi c;
       c.Ok = true;
       c.Verbe = Lexique().InfoVerbeIndex(i);
-      if (c.Verbe.VbEmploi.VbType >= 210) c.Verbe.VbEmploi.VbType = 7;
       c.Voix = (c.Verbe.VbEmploi.VbStatut & StEssPronominal) ? vPronominale : vActive;
       ConjuguerVerbeChoisi(m, c);
       TEtatVue etat(m);

@@ -97,6 +97,19 @@ int Commande(const std::vector<std::string>& a, const TFlux& flux) {
   return ErreurUsage(flux.erreurs, "commande inconnue : « " + a[0] + " ».");
 }
 
+// The command line with its accents joined to their letters (« e » + U+0302
+// is « ê »), so that every word, option value and verb reads as typed on a
+// French keyboard.  A path is a name of the file system, taken byte for byte.
+std::vector<std::string> Composes(const std::vector<std::string>& a) {
+  std::vector<std::string> r;
+  r.reserve(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool chemin = i > 0 && (a[i - 1] == "--lexique" || a[i - 1] == "--options");
+    r.push_back(chemin ? a[i] : ComposerUtf8(a[i]));
+  }
+  return r;
+}
+
 }  // namespace
 
 int Executer(const std::vector<std::string>& arguments, std::istream& entree, std::ostream& sortie,
@@ -107,7 +120,7 @@ int Executer(const std::vector<std::string>& arguments, std::istream& entree, st
   std::ostream verifiee(&tampon);
   int code = 0;
   try {
-    code = Commande(arguments, TFlux{entree, verifiee, erreurs});
+    code = Commande(Composes(arguments), TFlux{entree, verifiee, erreurs});
     VerifierEcriture(verifiee);
   } catch (const ErreurEcriture& e) {
     sortie.setstate(std::ios::badbit);

@@ -33,7 +33,8 @@ constexpr std::string_view kResume =
     "enregistrées\n";
 
 constexpr std::string_view kDetails = R"(Options de « exercice » :
-  --options CHEMIN            fichier d'options du programme (par défaut celui de rorur)
+  --options CHEMIN            fichier d'options du programme (par défaut celui de rorur) ; un
+                              fichier nommé qui manque ou n'en est pas un arrête la commande (code 2)
   --graine N                  tirages reproductibles
   --questions N               s'arrête après N questions (par défaut : fin de l'entrée, Ctrl+D)
   --lexique CHEMIN            lit un autre fichier de données
@@ -306,6 +307,15 @@ class TSession {
   TTirage tirage_;
 };
 
+// What a read of the settings file found, in UTF-8, starting with a small
+// letter after the tool's name; the path is shown as it was typed.
+std::string TexteLecture(TLectureOptions lecture, const std::string& chemin) {
+  const TTexteLectureOptions t = TexteLectureOptionsAutour(lecture);
+  std::string avant(t.Avant);
+  if (!avant.empty()) avant[0] = static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(avant[0])));
+  return VersUtf8(avant) + Visible(chemin) + VersUtf8(t.Apres);
+}
+
 std::optional<long> Entier(const std::string& s, long max) {
   if (s.empty() || s.size() > 10) return std::nullopt;
   long n = 0;
@@ -347,12 +357,28 @@ int Exercice(TArguments& a, const TFlux& flux) {
   // The options the desktop program saved, as it reads them at start-up.
   TBoiteErreurs boite(erreurs);
   TOptionsProgramme reglages(&boite);
-  reglages.FichierOptions =
-      o.fichierOptions.empty() ? CheminOptions(DossierProgramme() + "rorur.svg") : o.fichierOptions;
-  if (reglages.ChargerOptions())
+  // The tool never saves: a file that fails its checks stays where it is,
+  // for the program to set aside at its next start.
+  reglages.MiseDeCote = false;
+  const bool nomme = !o.fichierOptions.empty();
+  reglages.FichierOptions = nomme ? o.fichierOptions : CheminOptions(DossierProgramme() + "rorur.svg");
+  if (reglages.ChargerOptions()) {
     reglages.AppliquerOptions();
-  else
+  } else {
+    // A file named on the command line is the one wanted: an exercise with
+    // other options than those asked for would be a wrong exercise.  The
+    // program's own file may be missing (it is written at its first
+    // closing) or damaged: then the defaults, as the program takes them.
+    const bool vide = reglages.Lecture == TLectureOptions::Absente && FichierExiste(reglages.FichierOptions);
+    if (nomme && !vide) {
+      erreurs << "rorur-cli : " << TexteLecture(reglages.Lecture, reglages.FichierOptions) << "\n";
+      return CodeUsage;
+    }
+    if (reglages.Lecture != TLectureOptions::Absente)
+      erreurs << "rorur-cli : " << TexteLecture(reglages.Lecture, reglages.FichierOptions)
+              << " Les options par défaut sont utilisées.\n";
     reglages.OptionsParDefaut();
+  }
 
   TLexique lexique;
   if (!ChargerLexique(lexique, o.lexique, erreurs)) return 3;

@@ -4,6 +4,7 @@
 #include "Arguments.h"
 #include "Sortie.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "consultation/Match.h"
 #include "core/Cp1252.h"
 #include "lexicon/LstVerbe.h"
+#include "lexicon/Usage.h"
 
 namespace rorur::cli {
 
@@ -24,8 +26,8 @@ constexpr std::string_view kResume =
 
 constexpr std::string_view kAideLister = R"(rorur-cli lister [options]
 
-Liste les entrées du lexique dans l'ordre alphabétique, toutes ou celles qui répondent aux
-critères de la recherche de la fenêtre de sélection.
+Liste les entrées du lexique dans l'ordre alphabétique (ou du plus courant au plus rare), toutes
+ou celles qui répondent aux critères de la recherche de la fenêtre de sélection.
 
 Critères :
   --modele MODELE       infinitifs de cette forme : « *cer », « re* », « ?ou* », « [a-c]* »,
@@ -44,12 +46,21 @@ Critères :
   --sauf-liste LISTE    écarte les verbes de cette liste
                         LISTE : dfg (Dictionnaire fondamental de la langue française),
                         education-nationale (Liste Education nationale française),
-                        dubois-buyse (Echelle orthographique Dubois-Buyse)
+                        dubois-buyse (Echelle orthographique Dubois-Buyse),
+                        courants (Verbes courants : classés « très courant » ou « courant »)
+                        Une liste qu'aucun verbe du lexique ne porte (aujourd'hui dfg et
+                        education-nationale) est refusée, comme sa case est estompée dans la
+                        fenêtre.
 
 Sortie :
+  --tri alphabetique|frequence
+                        ordre alphabétique (par défaut), ou du verbe le plus courant au plus
+                        rare (à rang égal, dans l'ordre alphabétique)
   --format tsv|infinitifs
                         tsv (par défaut) : une ligne d'en-tête puis, par entrée, l'infinitif et
-                        ses paramètres séparés par des tabulations ; infinitifs : une entrée par
+                        ses paramètres séparés par des tabulations, jusqu'à son rang d'usage
+                        (1 pour le plus courant, 0 sans rang), sa classe (très courant, courant,
+                        rare) et sa marque de verbe grossier (1) ; infinitifs : une entrée par
                         ligne, telle que le lexique l'écrit (« méfier (se) »)
   --lexique CHEMIN      lit un autre fichier de données
 
@@ -57,6 +68,7 @@ Exemples :
   rorur-cli lister --format infinitifs --modele '*cer'
   rorur-cli lister --groupe 3 --auxiliaire etre --emploi intransitif
   rorur-cli lister --defectif --liste dubois-buyse
+  rorur-cli lister --format infinitifs --tri frequence --groupe 3 --liste courants
 )";
 
 struct TNomEmploi {
@@ -74,7 +86,8 @@ constexpr std::array<TNomEmploi, 7> kEmplois = {{
     {"participe-invariable", -1},
 }};
 
-constexpr std::array<std::string_view, 3> kListes = {"dfg", "education-nationale", "dubois-buyse"};
+constexpr std::array<std::string_view, 4> kListes = {"dfg", "education-nationale", "dubois-buyse",
+                                                     "courants"};
 
 // Other spellings of a usage's name.
 struct TAutreNom {
@@ -95,6 +108,7 @@ std::optional<int> Emploi(std::string_view nom) {
 
 std::optional<std::size_t> Liste(std::string_view nom) {
   if (nom == "education") nom = "education-nationale";
+  if (nom == "verbes-courants" || nom == "courant") nom = "courants";
   for (std::size_t k = 0; k < kListes.size(); ++k)
     if (kListes[k] == nom) return k;
   return std::nullopt;
@@ -104,6 +118,7 @@ int Lister(TArguments& a, const TFlux& flux) {
   auto& [entree, sortie, erreurs] = flux;
   std::string chemin;
   bool infinitifs = false;
+  bool parFrequence = false;
   TChoixCriteres choix;
   std::optional<std::array<bool, 3>> groupes;
   // A feature or a list both required and excluded is a contradiction.
@@ -121,7 +136,7 @@ int Lister(TArguments& a, const TFlux& flux) {
   };
   auto liste = [&](const std::string& nom, TEtatCase voulu) {
     const auto k = Liste(nom);
-    if (!k) return "liste inconnue : « " + nom + " » (dfg, education-nationale ou dubois-buyse).";
+    if (!k) return "liste inconnue : « " + nom + " » (dfg, education-nationale, dubois-buyse ou courants).";
     if (!poser(choix.Frequences[*k], voulu))
       return "la liste « " + nom + " » est à la fois demandée et écartée.";
     return std::string();
@@ -130,6 +145,9 @@ int Lister(TArguments& a, const TFlux& flux) {
   OptionLexique(a, chemin);
   a.Choix({"--format"}, "--format demande tsv ou infinitifs.", "format inconnu", "tsv ou infinitifs",
           {{"tsv", false}, {"infinitifs", true}}, infinitifs);
+  a.Choix({"--tri"}, "--tri demande alphabetique ou frequence.", "tri inconnu", "alphabetique ou frequence",
+          {{"alphabetique", false}, {"alphabétique", false}, {"frequence", true}, {"fréquence", true}},
+          parFrequence);
   a.Valeur({"--modele", "--modèle"}, "--modele demande un modèle, par exemple « *cer ».",
            [&](const std::string& v) {
              // The pattern box writes in lower case.
@@ -168,7 +186,7 @@ int Lister(TArguments& a, const TFlux& flux) {
   }
   for (const char* x : {"--liste", "--sauf-liste"}) {
     const TEtatCase voulu = std::string_view(x) == "--liste" ? TEtatCase::Exige : TEtatCase::Exclu;
-    a.Valeur({x}, std::string(x) + " demande dfg, education-nationale ou dubois-buyse.",
+    a.Valeur({x}, std::string(x) + " demande dfg, education-nationale, dubois-buyse ou courants.",
              [&liste, voulu](const std::string& v) { return liste(v, voulu); });
   }
   // "--intransitif" says "--emploi intransitif".
@@ -187,7 +205,20 @@ int Lister(TArguments& a, const TFlux& flux) {
 
   TLexique lexique;
   if (!ChargerLexique(lexique, chemin, erreurs)) return 3;
-  const std::vector<int> gardees = TFiltreCriteres(lexique).Filtrer(controle.Critere);
+  for (std::size_t k = 0; k < kListes.size(); ++k)
+    if (choix.Frequences[k] != TEtatCase::Indifferent && !((lexique.ListesPresentes() >> k) & 1u))
+      return ErreurUsage(erreurs, "la liste « " + std::string(kListes[k]) +
+                                      " » n'est pas disponible : aucun verbe "
+                                      "du lexique n'en porte la marque.");
+  std::vector<int> gardees = TFiltreCriteres(lexique).Filtrer(controle.Critere);
+  if (parFrequence) {
+    // The commonest first; a verb without a rank (an older data file) last.
+    auto cle = [&](int i) {
+      const unsigned r = RangUsage(lexique.Objet(i));
+      return r == 0 ? 0x10000u : r;
+    };
+    std::stable_sort(gardees.begin(), gardees.end(), [&](int x, int y) { return cle(x) < cle(y); });
+  }
 
   TSortie out(sortie);
   if (infinitifs) {
@@ -196,9 +227,10 @@ int Lister(TArguments& a, const TFlux& flux) {
   }
   out.Utf8(
       "#infinitif\tmodele\ttypeaux\taux\taccordpp\tstatut\tpersonnes\ttpsimples\ttpcomposes\tfrequence\trecti"
-      "on\n");
+      "on\trang\tclasse\tgrossier\n");
   for (int i : gardees) {
     const auto& p = lexique.ParamVerbe(i);
+    const TObjVerbe& o = lexique.Objet(i);
     out.W(lexique.Infinitif(i))
         .Car('\t')
         .Entier(p.VbType)
@@ -220,6 +252,12 @@ int Lister(TArguments& a, const TFlux& flux) {
         .Entier(p.VbFrequence)
         .Car('\t')
         .Entier(p.VbRection)
+        .Car('\t')
+        .Entier(RangUsage(o))
+        .Car('\t')
+        .W(LibelleClasseUsage(ClasseUsage(o)))
+        .Car('\t')
+        .Entier(EstGrossier(o) ? 1 : 0)
         .Car('\n');
   }
   return 0;

@@ -136,7 +136,6 @@ struct TBancPrincipal {
     m.GenrePronom = 0;
     m.NouvOrtho = 0;
     m.Voix = vActive;
-    m.OrdrePronom = 1;
     config.AvantErreurFatale = [this] { splashFerme = true; };
   }
   ~TBancPrincipal() {

@@ -148,8 +148,125 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "aim\\xC2\\x9Ber : Le verbe contient des caractères que le programme ne connaît pas.\n"},
         TCasSaisie{"chiffre", "aim3r", 1,
-                   "aim3r : Le verbe contient des caractères que le programme ne connaît pas.\n"}),
+                   "aim3r : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        // Characters that reorder or hide what follows them on the terminal.
+        TCasSaisie{
+            "bidi_forcage_droite_a_gauche", "aim\u202Eer", 1,
+            "aim\\xE2\\x80\\xAEer : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{
+            "bidi_isolat_et_fin", "\u2067aim\u2069er", 1,
+            "\\xE2\\x81\\xA7aim\\xE2\\x81\\xA9er : Le verbe contient des caractères que le programme ne "
+            "connaît pas.\n"},
+        TCasSaisie{
+            "bidi_marque_droite_a_gauche", "aim\u200Fer", 1,
+            "aim\\xE2\\x80\\x8Fer : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{"bidi_marque_arabe", "aim\u061Cer", 1,
+                   "aim\\xD8\\x9Cer : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{
+            "separateur_de_lignes", "aim\u2028er", 1,
+            "aim\\xE2\\x80\\xA8er : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{
+            "espace_sans_largeur", "ai\u200Bmer", 1,
+            "ai\\xE2\\x80\\x8Bmer : Le verbe contient des caractères que le programme ne connaît pas.\n"}),
     [](const ::testing::TestParamInfo<TCasSaisie>& i) { return std::string(i.param.nom); });
+
+// Every place where rorur-cli repeats what was typed (a verb, a form, an
+// option, its value, a command, a path) shows a bidirectional control as
+// its bytes: the rest of the line keeps its order on the terminal.
+struct TCasEcho {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string entree;
+};
+
+void PrintTo(const TCasEcho& c, std::ostream* o) { *o << c.nom; }
+
+class EchoSurLaSortieDErreur : public ::testing::TestWithParam<TCasEcho> {};
+
+TEST_P(EchoSurLaSortieDErreur, ControlesBidiEchappes) {
+  const auto& c = GetParam();
+  const auto r = Lancer(c.arguments, c.entree);
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.erreurs.find("\\xE2\\x80\\xAE"), std::string::npos) << r.erreurs;
+  for (const char* brut : {"\u202E", "\u2066", "\u200F", "\u061C"})
+    EXPECT_EQ(r.erreurs.find(brut), std::string::npos) << r.erreurs;
+  EXPECT_EQ(r.sortie.find("\u202E"), std::string::npos) << r.sortie;
+}
+
+const std::string kRetourne = "\u202Erecnad\u2066\u200F\u061C";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EchoSurLaSortieDErreur,
+    ::testing::Values(
+        TCasEcho{"verbe", {"conjuguer", kRetourne}, ""},
+        TCasEcho{"verbe_sur_l_entree", {"conjuguer", "-"}, kRetourne + "\n"},
+        TCasEcho{"forme", {"identifier", kRetourne}, ""},
+        TCasEcho{"forme_sur_l_entree", {"identifier", "--format", "tsv", "-"}, kRetourne + "\n"},
+        TCasEcho{"verbe_a_corriger", {"corriger", kRetourne, "3", "0", "x"}, ""},
+        TCasEcho{"commande", {kRetourne}, ""},
+        TCasEcho{"option", {"conjuguer", "--" + kRetourne, "aimer"}, ""},
+        TCasEcho{"valeur_d_option", {"conjuguer", "--voix", kRetourne, "aimer"}, ""},
+        TCasEcho{"valeur_de_lister", {"lister", "--groupe", kRetourne}, ""},
+        TCasEcho{"option_de_statistiques", {"statistiques", kRetourne}, ""},
+        TCasEcho{"exercice", {"exercice", "classer", kRetourne}, ""},
+        TCasEcho{"option_d_exercice", {"exercice", "classer", "--" + kRetourne}, ""},
+        TCasEcho{"fichier_d_options", {"exercice", "classer", "--options", "/tmp/" + kRetourne}, ""}),
+    [](const ::testing::TestParamInfo<TCasEcho>& i) { return std::string(i.param.nom); });
+
+// An accent typed as a combining mark after its letter (some keyboards,
+// input methods and pasted text write « e » + U+0302 for « ê ») is the
+// accented letter, wherever text enters: a verb, a form, an answer, a
+// pattern, an option's value or name, a line of standard input.
+struct TCasAccents {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string entree;
+  int code;
+  std::string sortie;  // found in the output
+};
+
+void PrintTo(const TCasAccents& c, std::ostream* o) { *o << c.nom; }
+
+class AccentsDecomposes : public ::testing::TestWithParam<TCasAccents> {};
+
+TEST_P(AccentsDecomposes, CommeComposes) {
+  const auto& c = GetParam();
+  const auto r = Lancer(c.arguments, c.entree);
+  EXPECT_EQ(r.code, c.code) << r.erreurs;
+  EXPECT_NE(r.sortie.find(c.sortie), std::string::npos) << r.sortie;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, AccentsDecomposes,
+    ::testing::Values(
+        TCasAccents{"verbe_aigu",
+                    {"conjuguer", "--format", "tsv", "ce\u0301der"},
+                    "",
+                    0,
+                    "céder\t3\t0\tje    cède\n"},
+        TCasAccents{
+            "verbe_circonflexe_et_capitale", {"conjuguer", "E\u0302TRE"}, "", 0, "être — voix active"},
+        TCasAccents{"verbe_trema", {"conjuguer", "--format", "tsv", "hai\u0308r"}, "", 0, "haïr\t"},
+        TCasAccents{"verbe_sur_l_entree",
+                    {"conjuguer", "--format", "tsv", "-"},
+                    "connai\u0302tre\n",
+                    0,
+                    "connaître\t"},
+        TCasAccents{"forme", {"identifier", "eu\u0302mes"}, "", 0, "avoir"},
+        TCasAccents{"forme_cedille", {"identifier", "rapie\u0301c\u0327ons"}, "", 0, "rapiécer"},
+        TCasAccents{"forme_sur_l_entree", {"identifier", "-"}, "fu\u0302mes\n", 0, "être"},
+        TCasAccents{"reponse",
+                    {"corriger", "--rectifications", "ce\u0301der", "6", "0", "je ce\u0300derai"},
+                    "",
+                    0,
+                    "Tout est juste.\n"},
+        TCasAccents{"modele", {"lister", "--modele", "*e\u0301der"}, "", 0, "céder"},
+        TCasAccents{
+            "valeur_d_option", {"conjuguer", "--forme", "ne\u0301gative", "aimer"}, "", 0, "forme négative"},
+        TCasAccents{"nom_d_option", {"conjuguer", "--fe\u0301minin", "aimer"}, "", 0, "au féminin"},
+        // A mark that makes no letter of French stays refused.
+        TCasAccents{"accent_sans_lettre_francaise", {"conjuguer", "aimer\u0301"}, "", 1, ""}),
+    [](const ::testing::TestParamInfo<TCasAccents>& i) { return std::string(i.param.nom); });
 
 // Lines of standard input are read within a length: a longer one stops the
 // reading with a message (the rest of it might never end), after the lines
@@ -221,7 +338,8 @@ TEST(Cli, Lister) {
   auto r = Lancer({"lister"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(Lignes(r.sortie), Lexique().Nombre() + 1);
-  EXPECT_NE(r.sortie.find("\naimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("\naimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\t16\ttrès courant\t0\n"),
+            std::string::npos);
 }
 
 TEST(Cli, ErreursDUtilisation) {

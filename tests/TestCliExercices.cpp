@@ -254,9 +254,9 @@ TEST(CliExercice, Identifier) {
 }
 
 TEST(CliExercice, Classer) {
-  const TResultat r = Lancer(
-      {"exercice", "classer", "--graine", "1", "--questions", "1", "--options", "/nonexistent/rorur.svg"},
-      "1\n2\n?\n4\n!\n");
+  const TResultat r = Lancer({"exercice", "classer", "--graine", "1", "--questions", "1", "--options",
+                              FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut())},
+                             "1\n2\n?\n4\n!\n");
   EXPECT_EQ(r.code, 0) << r.erreurs;
   EXPECT_NE(r.sortie.find("Test 1 : Placez chaque verbe dans son groupe"), std::string::npos);
   EXPECT_NE(r.sortie.find("Groupe 3 : tous les autres verbes."), std::string::npos);
@@ -278,8 +278,93 @@ TEST(CliExercice, SansQuestionEtUtilisation) {
   EXPECT_EQ(Lancer({"exercice", "conjuguer", "--graine", "x"}).code, 2);
   EXPECT_EQ(Lancer({"exercice", "conjuguer", "--questions", "0"}).code, 2);
   // The end of the input ends the exercise.
-  EXPECT_EQ(Lancer({"exercice", "identifier", "--options", "/nonexistent/rorur.svg"}).code, 0);
+  EXPECT_EQ(Lancer({"exercice", "identifier", "--options",
+                    FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut())})
+                .code,
+            0);
 }
+
+// A settings file named with --options is the one wanted: when it is not
+// there, or is no settings file, the exercise does not start with other
+// options than those asked for.  The file stays as it was (the tool never
+// saves).  An empty file holds no option: the defaults.
+struct TCasOptionsNommees {
+  const char* nom;
+  // Prepares the file in `dossier` and answers the path given to --options.
+  std::string (*preparer)(const std::string& dossier);
+  int code;
+  const char* erreurs;  // "%s" stands for the path
+};
+
+void PrintTo(const TCasOptionsNommees& c, std::ostream* o) { *o << c.nom; }
+
+std::string Contenu(const std::string& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  std::ostringstream o;
+  o << in.rdbuf();
+  return o.str();
+}
+
+class OptionsNommees : public ::testing::TestWithParam<TCasOptionsNommees> {};
+
+TEST_P(OptionsNommees, DitCeQuIlEnEst) {
+  const auto& c = GetParam();
+  const std::string chemin = c.preparer(DossierTemporaire());
+  const std::string contenu = Contenu(chemin);
+  const TResultat r = Lancer({"exercice", "classer", "--options", chemin, "--questions", "1"}, "!\n");
+  EXPECT_EQ(r.code, c.code) << r.erreurs;
+  std::string attendu = c.erreurs;
+  std::string montre = chemin;
+  for (std::size_t p; (p = montre.find("\u202E")) != std::string::npos;)
+    montre.replace(p, 3, "\\xE2\\x80\\xAE");
+  if (const auto p = attendu.find("%s"); p != std::string::npos) attendu.replace(p, 2, montre);
+  EXPECT_EQ(r.erreurs, attendu);
+  EXPECT_EQ(r.sortie.find("Test 1 :") != std::string::npos, c.code == 0) << r.sortie;
+  EXPECT_EQ(Contenu(chemin), contenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, OptionsNommees,
+    ::testing::Values(
+        TCasOptionsNommees{"absent", [](const std::string& d) { return d + "classe-3.svg"; }, 2,
+                           "rorur-cli : le fichier des options « %s » n'existe pas.\n"},
+        TCasOptionsNommees{"dossier_absent", [](const std::string&) { return std::string("/nonexistent"); },
+                           2, "rorur-cli : le fichier des options « %s » n'existe pas.\n"},
+        TCasOptionsNommees{"autre_fichier",
+                           [](const std::string& d) {
+                             std::ofstream(d + "notes.txt") << "Verbes à revoir : coudre.\n";
+                             return d + "notes.txt";
+                           },
+                           2,
+                           "rorur-cli : le fichier des options « %s » est abîmé, ou ce n'est pas un fichier "
+                           "d'options de Rorur.\n"},
+        TCasOptionsNommees{"crc_modifie",
+                           [](const std::string&) {
+                             const std::string f = FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut());
+                             std::fstream(f, std::ios::in | std::ios::out | std::ios::binary).put('\x55');
+                             return f;
+                           },
+                           2,
+                           "rorur-cli : le fichier des options « %s » est abîmé, ou ce n'est pas un fichier "
+                           "d'options de Rorur.\n"},
+        TCasOptionsNommees{"dossier", [](const std::string& d) { return d; }, 2,
+                           "rorur-cli : à la place du fichier des options « %s » se trouve autre chose qu'un "
+                           "fichier.\n"},
+        // Shown, never obeyed: a name that reverses the terminal's text.
+        TCasOptionsNommees{"nom_qui_retourne_le_texte",
+                           [](const std::string& d) { return d + "\u202Eclasse.svg"; }, 2,
+                           "rorur-cli : le fichier des options « %s » n'existe pas.\n"},
+        TCasOptionsNommees{"vide",
+                           [](const std::string& d) {
+                             std::ofstream(d + "vide.svg").flush();
+                             return d + "vide.svg";
+                           },
+                           0, ""},
+        TCasOptionsNommees{
+            "valide",
+            [](const std::string&) { return FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut()); }, 0,
+            ""}),
+    [](const ::testing::TestParamInfo<TCasOptionsNommees>& i) { return std::string(i.param.nom); });
 
 }  // namespace
 }  // namespace rorur::test

@@ -1,11 +1,17 @@
 // The grammatical vocabulary, labels and pronoun helpers.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstring>
+#include <functional>
+#include <iostream>
+#include <string>
 
 #include "Fixture.h"
 #include "core/Alea.h"
 #include "core/Chaine.h"
+#include "core/Messages.h"
 #include "lexicon/Emplois.h"
 
 namespace rorur::test {
@@ -119,15 +125,49 @@ TEST(Vocabulaire, AdmetPronominal) {
   EXPECT_FALSE(AdmetPronominal(v));
 }
 
+// A value no caller passes stops the program with its code, after saying so
+// in French on the error stream.
 TEST(VocabulaireDeathTest, ValeursImpossiblesArretentLeProgramme) {
-  EXPECT_EXIT(GroupeModele(5), ::testing::ExitedWithCode(100), "");
-  EXPECT_EXIT(GroupeModele(150), ::testing::ExitedWithCode(100), "");
-  EXPECT_EXIT(ModeDuTemps(21), ::testing::ExitedWithCode(211), "");
-  EXPECT_EXIT(TempsDeLib("Indicatif", "Passé 3"), ::testing::ExitedWithCode(22), "");
-  EXPECT_EXIT(PersonneDePronom("chat"), ::testing::ExitedWithCode(23), "");
-  EXPECT_EXIT(GenreDePronom("me"), ::testing::ExitedWithCode(24), "");
-  TLigneEmploi l{3, 63, 0, 0, 1, 1, 0, 0};
-  EXPECT_EXIT(DecodeLigneEmploi(l), ::testing::ExitedWithCode(140), "");
+  struct TCas {
+    std::function<void()> arret;
+    int code;
+    const char* raison;  // a piece of the message without accents (the pattern is bytes)
+  };
+  const TLigneEmploi auxiliaireInconnu{3, 63, 0, 0, 1, 1, 0, 0};
+  const TCas cas[] = {
+      {[] { GroupeModele(5); }, 100, "n'appartient"},
+      {[] { GroupeModele(150); }, 100, "n'appartient"},
+      {[] { ModeDuTemps(21); }, 211, "hors de 0"},
+      {[] { TempsDeLib("Indicatif", "Passé 3"); }, 22, "un libell"},
+      {[] { PersonneDePronom("chat"); }, 23, "pronom sujet est inconnu"},
+      {[] { GenreDePronom("me"); }, 24, "pas un pronom sujet"},
+      {[&] { DecodeLigneEmploi(auxiliaireInconnu); }, 140, "la table des emplois"},
+  };
+  for (const auto& c : cas) {
+    const std::string motif = "Erreur interne du programme \\(code " + std::to_string(c.code) + "\\) : .*" +
+                              c.raison + ".*\nLe programme va s'arr";
+    EXPECT_EXIT(c.arret(), ::testing::ExitedWithCode(c.code), motif) << c.code;
+  }
+}
+
+// The application's box shows the message too, once it is on the error stream.
+class TBoiteArret : public TBoiteMessages {
+ public:
+  TBouton Afficher(std::string_view, TBoutons, int) override { return TBouton::Ok; }
+  void AfficherErreurFatale(std::string_view texte) override {
+    std::cerr << "[boite] " << VersUtf8(texte) << std::endl;
+  }
+};
+
+TEST(VocabulaireDeathTest, LArretSeMontreAussiDansLaBoiteInstallee) {
+  EXPECT_EXIT(
+      {
+        TBoiteArret boite;
+        InstallerBoiteMessages(&boite);
+        ModeDuTemps(-1);
+      },
+      ::testing::ExitedWithCode(211),
+      "^Erreur interne du programme \\(code 211\\).*\n\\[boite\\] Erreur interne");
 }
 
 TEST(Generateur, PasEtTirage) {
@@ -185,6 +225,42 @@ TEST(Cp1252, AllerRetour) {
   EXPECT_FALSE(DepuisUtf8("日本"));      // outside the code page
   EXPECT_FALSE(DepuisUtf8("\xC0\x80"));  // overlong
   EXPECT_EQ(MinusculesCp1252(W("ÉCOLE Œuvre")), W("école œuvre"));
+}
+
+// Accents written as combining marks after their letter are joined to it
+// at the edge, before the code page is chosen: every French letter with a
+// mark, a capital, a letter that takes two marks in the wrong order, and
+// what composes to nothing the code page has.
+TEST(Cp1252, AccentsComposes) {
+  struct TCas {
+    const char* decompose;
+    std::optional<std::string> attendu;  // UTF-8; nothing when refused
+    const char* approche;
+  };
+  const TCas cas[] = {
+      {"e\u0301te\u0301", "été", "été"},
+      {"a\u0300 c\u0327a e\u0300 e\u0302 e\u0308 i\u0302 i\u0308 o\u0302 o\u0308 u\u0300 u\u0302 u\u0308 "
+       "y\u0308",
+       "à ça è ê ë î ï ô ö ù û ü ÿ", "à ça è ê ë î ï ô ö ù û ü ÿ"},
+      {"E\u0301COLE C\u0327A\u0300 Y\u0308", "ÉCOLE ÇÀ Ÿ", "ÉCOLE ÇÀ Ÿ"},
+      {"de\u0301ja\u0300 ve\u0301cu", "déjà vécu", "déjà vécu"},
+      // Marks are put in their canonical order first: a cedilla typed after
+      // the acute goes on the e, which then makes no letter of French.
+      {"e\u0301\u0327", std::nullopt, "??"},
+      {"\u212B", "Å", "Å"},  // the ångström sign is the letter
+      {"r\u0301", std::nullopt, "?"},
+      {"e\u0301\u0301", std::nullopt, "é?"},
+      {"\u0301e", std::nullopt, "?e"},
+      // Invalid bytes stay where they are, and do not join what they part.
+      {"e\xFF\u0301", std::nullopt, "e??"},
+  };
+  for (const auto& c : cas) {
+    const auto w = DepuisUtf8(c.decompose);
+    EXPECT_EQ(w ? std::optional<std::string>(VersUtf8(*w)) : std::nullopt, c.attendu) << c.decompose;
+    EXPECT_EQ(VersUtf8(DepuisUtf8Approche(c.decompose)), c.approche) << c.decompose;
+  }
+  EXPECT_EQ(ComposerUtf8("fu\u0302mes \u05D0\u05B8"), "fûmes \u05D0\u05B8");  // other scripts keep theirs
+  EXPECT_EQ(ComposerUtf8("e\xCC"), "e\xCC");                                  // not UTF-8: as it is
 }
 
 }  // namespace

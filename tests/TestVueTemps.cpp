@@ -26,25 +26,24 @@ TEST(VueTemps, OrdreDesPersonnes) {
 TEST(VueTemps, LignesEtBulles) {
   TMoteurCnj m;
   m.VerbeCourant = Conjuguer(m, "pouvoir");
-  m.OrdrePronom = 0;
-  auto l = LignesTemps(m, TpIndPre);
+  auto l = LignesTemps(m, TpIndPre, 0);
   EXPECT_EQ(U(l[0]), "je    peux/puis");
   EXPECT_EQ(U(l[3]), "ils   peuvent");
-  auto b = BullesTemps(m, TpIndPre, false);
+  auto b = BullesTemps(m, TpIndPre, 0, false);
   EXPECT_EQ(U(b[0]), "je    ne peux pas /ne puis pas");
   EXPECT_EQ(U(b[2]), "il    ne peut pas ");
   m.VerbeCourant = Conjuguer(m, "pleuvoir");
-  EXPECT_EQ(U(LignesTemps(m, TpImpPre)[0]), "Ce verbe ne se conjugue pas à ce temps.");
+  EXPECT_EQ(U(LignesTemps(m, TpImpPre, 0)[0]), "Ce verbe ne se conjugue pas à ce temps.");
 }
 
 TEST(VueTemps, LignesDesFormes) {
   TMoteurCnj m;
   m.VerbeCourant = Conjuguer(m, "chanter");
-  m.OrdrePronom = 1;
-  EXPECT_EQ(U(LignesForme(m, TpSubPre, 2, false, 'e')[0]), "La forme n'existe pas pour ce mode et ce temps.");
-  EXPECT_EQ(U(LignesForme(m, TpSubPre, 1, false, 'e')[0]), "que je    ne chante pas ");
-  EXPECT_EQ(U(LignesForme(m, TpIndPre, 2, false, W("é")[0])[2]), "chante-t-il ?");
-  EXPECT_EQ(U(LignesForme(m, TpIndPre, 3, false, W("é")[0])[0]), "ne chanté-je pas ?");
+  EXPECT_EQ(U(LignesForme(m, TpSubPre, 1, 2, false, 'e')[0]),
+            "La forme n'existe pas pour ce mode et ce temps.");
+  EXPECT_EQ(U(LignesForme(m, TpSubPre, 1, 1, false, 'e')[0]), "que je    ne chante pas ");
+  EXPECT_EQ(U(LignesForme(m, TpIndPre, 1, 2, false, W("é")[0])[2]), "chante-t-il ?");
+  EXPECT_EQ(U(LignesForme(m, TpIndPre, 1, 3, false, W("é")[0])[0]), "ne chanté-je pas ?");
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ bool ToutesVides(const TSixLignes& l) {
 
 }  // namespace
 
-TSixLignes LignesTemps(const TMoteurCnj& m, int t) {
+TSixLignes LignesTemps(const TMoteurCnj& m, int t, int ordrePronom) {
   TSixLignes l;
-  const auto ordre = OrdreLignes(t, m.OrdrePronom);
+  const auto ordre = OrdreLignes(t, ordrePronom);
   for (int i = 0; i < NbPersonnes; ++i)
     l[static_cast<std::size_t>(i)] =
         m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])]
@@ -45,9 +45,9 @@ TSixLignes LignesTemps(const TMoteurCnj& m, int t) {
   return l;
 }
 
-TSixLignes BullesTemps(const TMoteurCnj& m, int t, bool bElision) {
+TSixLignes BullesTemps(const TMoteurCnj& m, int t, int ordrePronom, bool bElision) {
   TSixLignes l;
-  const auto ordre = OrdreLignes(t, m.OrdrePronom);
+  const auto ordre = OrdreLignes(t, ordrePronom);
   for (int i = 0; i < NbPersonnes; ++i) {
     const int p = ordre[static_cast<std::size_t>(i)];
     l[static_cast<std::size_t>(i)] =
@@ -59,14 +59,15 @@ TSixLignes BullesTemps(const TMoteurCnj& m, int t, bool bElision) {
   return l;
 }
 
-TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, char carEAccent) {
+TSixLignes LignesForme(const TMoteurCnj& m, int t, int ordrePronom, int forme, bool bElision,
+                       char carEAccent) {
   TSixLignes l;
   const TMode mode = ModeDuTemps(t);
   if (forme != 1 && mode != ModeInd && mode != ModeCnd) {
     l[0] = std::string(MsgFormeAbsente);
     return l;
   }
-  const auto ordre = OrdreLignes(t, m.OrdrePronom);
+  const auto ordre = OrdreLignes(t, ordrePronom);
   for (int i = 0; i < NbPersonnes; ++i) {
     const int p = ordre[static_cast<std::size_t>(i)];
     const auto& c = m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
@@ -110,15 +111,7 @@ void OuvrirVue(TMoteurCnj& m) {
   if (CommandesVue(m).Auxiliaire && m.Voix != vActive) m.VerbeCourant.VbEmploi.VbAux = auxEtre;
 }
 
-void Reconjuguer(TMoteurCnj& m) {
-  if (m.Voix == vPassive) {
-    TInfoVerbe actif = m.VerbeCourant;
-    m.Voix = vActive;
-    m.ConjuguerVerbe(actif);
-    m.Voix = vPassive;
-  }
-  m.ConjuguerVerbe(m.VerbeCourant);
-}
+void Reconjuguer(TMoteurCnj& m) { m.Conjuguer(m.Requete()); }
 
 bool ChangerVoix(TMoteurCnj& m, TVoix voix, std::optional<TAuxiliaire> auxActif) {
   const TCommandesVue c = CommandesVue(m);
@@ -144,8 +137,6 @@ bool ChangerGenre(TMoteurCnj& m) {
   Reconjuguer(m);
   return true;
 }
-
-void ChangerOrdre(TMoteurCnj& m) { m.OrdrePronom = static_cast<std::uint8_t>(1 - m.OrdrePronom); }
 
 char CarEAccentDe(bool nouvOrtho) { return nouvOrtho ? Car1252<"è">() : Car1252<"é">(); }
 

@@ -326,7 +326,6 @@ std::vector<int> TIdentifieur::Candidats(const std::string& texte, bool ortho) {
 
 void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
   TInfoVerbe base = lexique_.InfoVerbeIndex(position);
-  if (base.VbEmploi.VbType >= 210) base.VbEmploi.VbType = 7;
   TVoix voixBase = vActive;
   if ((base.VbEmploi.VbStatut & StEssPronominal) || base.VbNom.Vue().find(" (") != std::string_view::npos) {
     base.VbNom = SansMarquePronominale(base.VbNom);
@@ -334,7 +333,6 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
   }
   TMoteurCnj& m = generateur_;
   m.NouvOrtho = ortho ? 1 : 0;
-  m.OrdrePronom = 1;
   const bool elision = VerbeElide(base.VbNom.Vue(), base.VbEmploi.VbStatut);
   const char carE = CarEAccentDe(ortho);
 
@@ -416,7 +414,7 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
             const bool personnel = EstModePersonnel(t) && ModeDuTemps(t) != ModeImp;
             for (int forme = 0; forme < 4; ++forme) {
               const TSixLignes lignes =
-                  forme == 0 ? LignesTemps(m, t) : LignesForme(m, t, forme, elision, carE);
+                  forme == 0 ? LignesTemps(m, t, 1) : LignesForme(m, t, 1, forme, elision, carE);
               if (lignes[0] == MsgTempsVide || lignes[0] == MsgFormeAbsente) continue;
               for (int p = 0; p < NbPersonnes; ++p) {
                 if (lignes[static_cast<std::size_t>(p)].empty()) continue;

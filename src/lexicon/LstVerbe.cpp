@@ -15,6 +15,7 @@
 #include "lexicon/Collation.h"
 #include "lexicon/Emplois.h"
 #include "lexicon/FormatDonnees.h"
+#include "lexicon/Usage.h"
 
 namespace rorur {
 
@@ -116,6 +117,7 @@ void TLexique::Vider() {
   cles_.clear();
   compteur_ = 0;
   version_ = 1;
+  listes_ = 0;
   trie_ = false;
   infoEtre_ = {};
 }
@@ -229,6 +231,8 @@ void TLexique::Terminer() {
   // Every compound tense and the passive are built on these two.
   if (Position("être"_w) < 0 || Position("avoir") < 0) throw ErreurEnregistrement(compteur_, ErrAuxiliaires);
   infoEtre_ = ChercheVerbe("être"_w);
+  listes_ = 0;
+  for (const auto& e : entrees_) listes_ = static_cast<std::uint8_t>(listes_ | ListesDuVerbe(e.Objet));
   AjusteVerbe("dépourvoir"_w);
   AjusteVerbe("parfaire"_w);
   AjusteVerbe("férir"_w);
@@ -389,8 +393,12 @@ int TLexique::Position(std::string_view infinitif) const {
 
 TInfoVerbe TLexique::InfoVerbeIndex(int position) const {
   TInfoVerbe v;
-  v.VbNom = entrees_[Idx(position)].Infinitif.Vue();
-  v.VbEmploi = ParamVerbe(position);
+  const TEntree& e = entrees_[Idx(position)];
+  v.VbNom = e.Infinitif.Vue();
+  v.VbEmploi = e.Objet.O_VbParam;
+  v.VbRangUsage = e.Objet.O_RangUsage;
+  v.VbClasseUsage = e.Objet.O_ClasseUsage;
+  v.VbGrossier = e.Objet.O_Grossier;
   return v;
 }
 

@@ -120,6 +120,9 @@ class TLexique {
   const TObjVerbe& Objet(int position) const { return entrees_[Idx(position)].Objet; }
   // The format version of the file read (1 carries no usage rank).
   int Version() const { return version_; }
+  // The lists (lexicon/Usage.h, ListesDuVerbe) that at least one verb
+  // belongs to: a list no verb carries is offered as not available.
+  std::uint8_t ListesPresentes() const { return listes_; }
   TInfoVerbe InfoVerbeIndex(int position) const;
   // The entry found for an infinitive, or the defaults of a verb absent from
   // the lexicon (generic first-group model 7, avoir, all persons and tenses).
@@ -159,6 +162,7 @@ class TLexique {
   std::string cles_;  // every entry's sort key, one after the other
   int compteur_ = 0;
   int version_ = 1;
+  std::uint8_t listes_ = 0;
   bool trie_ = false;
   TInfoVerbe infoEtre_{};
 };

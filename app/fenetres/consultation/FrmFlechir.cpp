@@ -86,8 +86,8 @@ void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 
 }  // namespace
 
-TFrmFlechir::TFrmFlechir(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent)
-    : TVueConjugaison(0, options, parent), moteur_(moteur), etat_(moteur) {
+TFrmFlechir::TFrmFlechir(TOptionsProgramme& options, TEtatVue& vues, QWidget* parent)
+    : TVueConjugaison(0, options, parent), moteur_(vues.Moteur()), etat_(vues) {
   setObjectName(QStringLiteral("FrmFlechir"));
   setWindowTitle(Titre);
   TAide::DefinirContexte(this, AideConjugaisonTemps);
@@ -270,7 +270,7 @@ void TFrmFlechir::AfficherTemps(int t) {
   QStringList lignes;
   for (const auto& x : l) lignes << Q(x);
   memDesinence->setPlainText(lignes.join(QLatin1Char('\n')));
-  bulles_ = BullesTemps(moteur_, t, etat_.Elision());
+  bulles_ = BullesTemps(moteur_, t, etat_.OrdrePronom(), etat_.Elision());
 }
 
 QStringList TFrmFlechir::Lignes() const { return memDesinence->toPlainText().split(QLatin1Char('\n')); }
@@ -343,8 +343,8 @@ void TFrmFlechir::OuvrirForme(int forme) {
   sbAffirmation->setEnabled(true);
 
   // Each line read as a sentence: the popup has no columns to keep.
-  const TSixLignes l =
-      LignesForme(moteur_, tempsCourant_, forme, etat_.Elision(), CarEAccentDe(options_.NouvOrtho != 0));
+  const TSixLignes l = LignesForme(moteur_, tempsCourant_, etat_.OrdrePronom(), forme, etat_.Elision(),
+                                   CarEAccentDe(options_.NouvOrtho != 0));
   QStringList lignes;
   for (const auto& x : l) lignes << Q(PhraseLisible(x));
   const QRect boite(memDesinence->mapToGlobal(QPoint(0, 0)), memDesinence->size());

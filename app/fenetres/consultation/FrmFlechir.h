@@ -36,7 +36,7 @@ class TFrmFlechir : public TVueConjugaison {
   static inline const QString Titre = QStringLiteral("Conjugaison par temps");
   static inline const QString Statut = QStringLiteral("Choisissez le temps en cliquant dessus.");
 
-  TFrmFlechir(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent = nullptr);
+  TFrmFlechir(TOptionsProgramme& options, TEtatVue& vues, QWidget* parent = nullptr);
   ~TFrmFlechir() override;
 
   void AfficherTemps(int t);
@@ -102,8 +102,8 @@ class TFrmFlechir : public TVueConjugaison {
   bool Touche(QKeyEvent* k);
   bool Bulle(QHelpEvent* e, QObject* objet);
 
-  TMoteurCnj& moteur_;
-  TEtatVue etat_;
+  const TMoteurCnj& moteur_;
+  TEtatVue& etat_;  // shared by the three views
   int tempsCourant_ = TpIndPre;
   int modeEclaire_ = ModeInd;
   TSixLignes bulles_;

@@ -210,10 +210,10 @@ bool TFrmRorur::Creer() {
 
 void TFrmRorur::CreerFenetres() {
   if (FrmSelVb) return;
-  FrmSelVb = new TFrmSelVb(listeVerbes_, options_, Moteur(), this);
-  FrmFlechir = new TFrmFlechir(options_, Moteur(), this);
-  FrmFlexMode = new TFrmFlexMode(options_, Moteur(), this);
-  FrmFlexGlobale1 = new TFrmFlexGlobale1(options_, Moteur(), this);
+  FrmSelVb = new TFrmSelVb(listeVerbes_, options_, etatVues_, this);
+  FrmFlechir = new TFrmFlechir(options_, etatVues_, this);
+  FrmFlexMode = new TFrmFlexMode(options_, etatVues_, this);
+  FrmFlexGlobale1 = new TFrmFlexGlobale1(options_, etatVues_, this);
   FrmSelVb->DefinirVue(0, FrmFlechir);
   FrmDesToInf = new TFrmDesToInf(listeVerbes_, options_, Moteur(), FrmSelVb, this);
   FrmSelVb->DefinirVue(1, FrmFlexMode);
