@@ -25,6 +25,7 @@
 #include "consultation/Validation.h"
 #include "core/Cp1252.h"
 #include "identification/Identifieur.h"
+#include "identification/IndexFormes.h"
 #include "identification/SearchVbInf.h"
 #include "lexicon/LstVerbe.h"
 
@@ -242,6 +243,18 @@ void SuggestionsTextesEtranges(benchmark::State& etat) {
   }
 }
 
+// The index of every one-word form, built at the first suggestion.
+void ConstruireIndexFormes(benchmark::State& etat) {
+  std::size_t formes = 0, octets = 0;
+  for (auto _ : etat) {
+    ident::TIndexFormes index(Lexique());
+    formes = index.Nombre();
+    octets = index.Octets();
+  }
+  etat.counters["formes"] = static_cast<double>(formes);
+  etat.counters["Mio"] = static_cast<double>(octets) / (1024.0 * 1024.0);
+}
+
 void ConstruireIdentifieur(benchmark::State& etat) {
   for (auto _ : etat) {
     ident::TIdentifieur id(Lexique());
@@ -260,6 +273,7 @@ BENCHMARK(SuggestionsFormes)->Unit(benchmark::kMillisecond);
 BENCHMARK(SuggestionsPhrases)->Unit(benchmark::kMillisecond);
 BENCHMARK(SuggestionsTextesEtranges)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConstruireIdentifieur)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConstruireIndexFormes)->Unit(benchmark::kMillisecond);
 
 int EcrireFormes(const std::string& fichier, std::size_t n) {
   const auto& simples = Lot().simples;
