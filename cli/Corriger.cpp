@@ -133,7 +133,7 @@ class TCorrecteur {
     q.Voix = r.Voix;
     q.Temps = t;
     q.Personne = p;
-    q.GenrePronom = o_.feminin ? 3 : 0;
+    q.GenrePronom = o_.feminin ? GenrePronomFeminin : GenrePronomMasculin;
     q.NouvOrtho = o_.rectifications;
     if (!correcteur_.Preparer(q, lexique_.InfoEtre(), &lexique_))
       return Refus(verbeUtf8, "Cette forme n'existe pas");

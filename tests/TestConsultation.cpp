@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -66,17 +65,10 @@ void ReleverEtFermer(TFrmFlechir* v, TVu& vu) {
 
 }  // namespace
 
-class TestConsultation : public QObject {
+class TestConsultation : public rorur::test::TTestFenetres {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-  void init() { attentes = new QObject; }
-  void cleanup() {
-    delete attentes;
-    attentes = nullptr;
-  }
-
   // ---------------------------------------------------------------------
   // Selection window
 

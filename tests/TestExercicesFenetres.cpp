@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -130,17 +129,10 @@ QString Texte(const QLabel* l) { return l->text(); }
 
 }  // namespace
 
-class TestExercicesFenetres : public QObject {
+class TestExercicesFenetres : public rorur::test::TTestFenetres {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-  void init() { attentes = new QObject; }
-  void cleanup() {
-    delete attentes;
-    attentes = nullptr;
-  }
-
   // -----------------------------------------------------------------------
   // The Test menu and the frame
 
@@ -308,11 +300,11 @@ class TestExercicesFenetres : public QObject {
     QTest::addRow("cyrillique_et_grec") << "je вαis" << true << "je is"
                                         << "Le verbe n'est pas correctement écrit.";
     // A pasted accent written as a separate mark is joined to its letter.
-    QTest::addRow("accent_decompose") << "je ve\u0301s" << true << "je vés"
-                                      << "Le verbe n'est pas correctement écrit.";
+    const QString vai = "Le verbe n'est pas correctement écrit.\rAu présent de l'indicatif, « aller » fait « je vais » : "
+           "la terminaison « -s » est juste, mais le radical est « vai- ».";
+    QTest::addRow("accent_decompose") << "je ve\u0301s" << true << "je vés" << vai;
     // Typed as a mark after its letter (some input methods send it so).
-    QTest::addRow("accent_decompose_tape") << "je ve\u0301s" << false << "je vés"
-                                           << "Le verbe n'est pas correctement écrit.";
+    QTest::addRow("accent_decompose_tape") << "je ve\u0301s" << false << "je vés" << vai;
     // A mark that makes no letter of French with the one before is dropped.
     QTest::addRow("accent_sans_lettre_francaise") << "je vais\u0301" << false << "je vais"
                                                   << "Tout est juste.";

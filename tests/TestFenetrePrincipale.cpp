@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "BancFenetres.h"
 #include "commun/Aide.h"
 #include "commun/BarreCaracteres.h"
 #include "commun/EditVerbe.h"
@@ -41,36 +41,17 @@
 #include "fenetres/principale/FrmRorur.h"
 
 using namespace rorur;
+using namespace rorur::test;
 
 namespace {
 
-class TBoiteTest : public TBoiteMessages {
- public:
-  TBouton Afficher(std::string_view texte, TBoutons, int) override {
-    messages << QString::fromStdString(VersUtf8(texte));
-    return TBouton::Ok;
-  }
-  void AfficherErreurFatale(std::string_view texte) override {
-    fatales << QString::fromStdString(VersUtf8(texte));
-  }
-  QStringList messages, fatales;
-};
-
-// A main window whose program lives in a fresh folder (its settings file
-// with it), reading the test lexicon and the test help.
-struct TBanc {
-  QTemporaryDir dossier;
-  TBoiteTest boite;
-  TOptionsProgramme options{&boite, Systeme()};
-  QStringList erreursAide;
-  bool splashFerme = false;
-  std::unique_ptr<TFrmRorur> frm;
-
+// The main window with the test help, on a screen of 1280 x 1024;
+// Creer(false) finds no data file, Creer(true, false) no help.
+struct TBanc : TBancPrincipal {
+  TBanc() { hauteurEcran = 1024; }
   static TSysteme Systeme() {
-    TSysteme s;
-    s.TypeLecteur = [](const std::string&) { return TTypeLecteur::Fixe; };
-    s.TailleEcran = [] { return TTailleEcran{1280, 1024}; };
-    return s;
+    static const int hauteur = 1024;
+    return SystemeDeTest(nullptr, &hauteur);
   }
   QString FichierOptions() const { return dossier.path() + QStringLiteral("/rorur.svg"); }
 
@@ -78,16 +59,13 @@ struct TBanc {
   QString fichierAide;  // another help collection than the test one
 
   bool Creer(bool donnees = true, bool aide = true) {
-    TConfigDemarrage c;
-    c.CheminProgramme = dossier.path() + QStringLiteral("/rorur");
-    c.DossierDonnees = donnees ? QStringLiteral(RORUR_FIXTURE_DIR "/") : dossier.path() + QLatin1Char('/');
-    c.FichierAide = aide ? QStringLiteral(RORUR_AIDE_TEST) : dossier.path() + QStringLiteral("/rorur.qhc");
-    if (!fichierAide.isEmpty()) c.FichierAide = fichierAide;
-    c.CodeLangue = [this] { return langue; };
-    c.AvantErreurFatale = [this] { splashFerme = true; };
-    frm = std::make_unique<TFrmRorur>(c, options, boite);
-    frm->Aide().SignalerErreur = [this](const QString& t) { erreursAide << t; };
-    return frm->Creer();
+    config.DossierDonnees =
+        donnees ? QStringLiteral(RORUR_FIXTURE_DIR "/") : dossier.path() + QLatin1Char('/');
+    config.FichierAide =
+        aide ? QStringLiteral(RORUR_AIDE_TEST) : dossier.path() + QStringLiteral("/rorur.qhc");
+    if (!fichierAide.isEmpty()) config.FichierAide = fichierAide;
+    config.CodeLangue = [this] { return langue; };
+    return TBancPrincipal::Creer();
   }
   void Montrer() {
     frm->show();
@@ -108,12 +86,14 @@ void EcrireOptions(const QString& chemin, const std::function<void(TOptionsProgr
 
 }  // namespace
 
-class TestFenetrePrincipale : public QObject {
+class TestFenetrePrincipale : public TTestFenetres {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-  void cleanup() { DefinirEtatNormal(false); }
+  void cleanup() {
+    TTestFenetres::cleanup();
+    DefinirEtatNormal(false);
+  }
 
   void menus_data() {
     QTest::addColumn<QString>("nom");

@@ -9,7 +9,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -29,17 +28,12 @@
 
 using namespace rorur;
 using rorur::test::attentes;
+using rorur::test::ConfigDeTest;
 using rorur::test::QuandModale;
+using rorur::test::SystemeDeTest;
 using rorur::test::TBoiteTest;
 
 namespace {
-
-TSysteme SystemeDeTest() {
-  TSysteme s;
-  s.TypeLecteur = [](const std::string&) { return TTypeLecteur::Fixe; };
-  s.TailleEcran = [] { return TTailleEcran{1280, 768}; };
-  return s;
-}
 
 // The main window on the test lexicon, its settings in a folder of the test
 // (a second one on the same folder is the program started again).
@@ -49,12 +43,7 @@ struct TProgramme {
   std::unique_ptr<TFrmRorur> frm;
 
   TProgramme(TBoiteTest& b, const QString& dossier) : boite(b), options(&b, SystemeDeTest()) {
-    TConfigDemarrage c;
-    c.CheminProgramme = dossier + QStringLiteral("/rorur");
-    c.DossierDonnees = QStringLiteral(RORUR_FIXTURE_DIR "/");
-    c.FichierAide = dossier + QStringLiteral("/rorur.qhc");
-    c.CodeLangue = [] { return 0; };
-    frm = std::make_unique<TFrmRorur>(c, options, boite);
+    frm = std::make_unique<TFrmRorur>(ConfigDeTest(dossier), options, boite);
     frm->Aide().SignalerErreur = [](const QString&) {};
   }
   TFrmSelVb* Sel() const { return frm->FrmSelVb; }
@@ -124,17 +113,10 @@ QStringList Entrees(TFrmSelVb* s) {
 
 }  // namespace
 
-class TestRechercheCriteres : public QObject {
+class TestRechercheCriteres : public rorur::test::TTestFenetres {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-  void init() { attentes = new QObject; }
-  void cleanup() {
-    delete attentes;
-    attentes = nullptr;
-  }
-
   // ---------------------------------------------------------------------
   // The dialog
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -89,17 +88,10 @@ const QString kInfructueuse = QStringLiteral(
 
 }  // namespace
 
-class TestRechercheInfinitif : public QObject {
+class TestRechercheInfinitif : public rorur::test::TTestFenetres {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-  void init() { attentes = new QObject; }
-  void cleanup() {
-    delete attentes;
-    attentes = nullptr;
-  }
-
   void rechercherOuvreLaFenetre() {
     TBanc b;
     QVERIFY(b.Creer());
@@ -172,11 +164,16 @@ class TestRechercheInfinitif : public QObject {
     QTest::keyClick(r, Qt::Key_C, Qt::AltModifier);  // the button clicks a moment later
     QTRY_COMPARE(verbe, QStringLiteral("avoir"));
     QCOMPARE(retour, b.frm.get());
-    QCOMPARE(b.frm->FrmSelVb->Tag, 0);
     QCOMPARE(b.frm->FrmSelVb->EdSelVerb->text(), QString());
     // Back in the search, the verb found is still there.
     QCOMPARE(b.Liste(), QStringList{"avoir"});
     QVERIFY(b.boite.messages.isEmpty());
+    // The selection is its own again: a verb it lacks is asked about there.
+    b.frm->FrmSelVb->EdSelVerb->setText(QStringLiteral("aimmer"));
+    b.boite.reponses = {TBouton::Non};
+    b.frm->FrmSelVb->BtnValidateClick();
+    QCOMPARE(b.boite.messages.size(), 1);
+    QVERIFY(b.boite.messages[0].endsWith(QStringLiteral("premier groupe ?")));
   }
 
   // "&Conjuguer" opens the preferred view, the reflexive mark in front.

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
@@ -51,18 +50,16 @@ QStringList LignesDe(const TVueFormes* v) {
 
 }  // namespace
 
-class TestVues : public QObject {
+class TestVues : public rorur::test::TTestFenetres {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
+    TTestFenetres::initTestCase();
     police_ = QApplication::font();
   }
-  void init() { attentes = new QObject; }
   void cleanup() {
-    delete attentes;
-    attentes = nullptr;
+    TTestFenetres::cleanup();
     QApplication::setFont(police_);
   }
 

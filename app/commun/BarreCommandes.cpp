@@ -173,7 +173,7 @@ void TBarreCommandes::Regler(const TEtatVue& etat) {
   const bool avoir = actif && m.VerbeCourant.VbEmploi.VbAux == auxAvoir;
   sbAvoir->setChecked(avoir);
   sbEtre->setChecked(!avoir);
-  sbGenrePronom->setChecked(m.GenrePronom == 3);
+  sbGenrePronom->setChecked(m.GenrePronom == GenrePronomFeminin);
   sbOrdrePronom->setChecked(etat.OrdrePronom() == 0);
   if (style_ == TStyle::EnPlace) sbFormes[static_cast<std::size_t>(etat.Forme())]->setChecked(true);
 }

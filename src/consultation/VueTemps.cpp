@@ -133,7 +133,7 @@ bool ChangerAuxiliaire(TMoteurCnj& m, TAuxiliaire aux) {
 
 bool ChangerGenre(TMoteurCnj& m) {
   if (!CommandesVue(m).Genre) return false;
-  m.GenrePronom = m.GenrePronom != 0 ? 0 : 3;
+  m.GenrePronom = m.GenrePronom != GenrePronomMasculin ? GenrePronomMasculin : GenrePronomFeminin;
   Reconjuguer(m);
   return true;
 }

@@ -50,6 +50,9 @@ constexpr int NbTempsSimples = 10;
 
 enum TTypeTemps : std::uint8_t { TempsSimple, TempsCompose };
 enum TGenre : std::uint8_t { gMasculin, gFeminin, gMasFem };
+// The gender of the third-person pronouns in the engine (GenrePronom):
+// il, ils or elle, elles.
+enum : std::uint8_t { GenrePronomMasculin = 0, GenrePronomFeminin = 3 };
 enum TVoix : std::uint8_t { vActive, vPassive, vPronominale };
 enum TAuxiliaire : std::uint8_t { auxAvoir, auxEtre };
 enum TPersonne : std::uint8_t { pJe, pTu, pIl, pNous, pVous, pIls };

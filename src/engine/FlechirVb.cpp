@@ -336,9 +336,10 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
   }
   // 3. Gender of the pronouns.
   genreEffectif_ = GenrePronom;
-  if (genreEffectif_ == 3 && (e.VbStatut & StImpersonnel)) genreEffectif_ = 0;
-  TabPronoms[2] = genreEffectif_ == 3 ? "elle  " : "il    ";
-  TabPronoms[5] = genreEffectif_ == 3 ? "elles " : "ils   ";
+  if (genreEffectif_ == GenrePronomFeminin && (e.VbStatut & StImpersonnel))
+    genreEffectif_ = GenrePronomMasculin;
+  TabPronoms[2] = genreEffectif_ == GenrePronomFeminin ? "elle  " : "il    ";
+  TabPronoms[5] = genreEffectif_ == GenrePronomFeminin ? "elles " : "ils   ";
 
   // 4. The passive conjugates "être", then appends the verb's participles.
   TInfoVerbe garde;
@@ -354,7 +355,7 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
     }
     const int a = garde.VbEmploi.VbAccordPp;
     const auto& ps = participesSauves_;
-    if (genreEffectif_ == 3 && a != 0 && a != 3)
+    if (genreEffectif_ == GenrePronomFeminin && a != 0 && a != 3)
       participesPassif_ = {ps[1], ps[1], ps[3], ps[3]};
     else
       participesPassif_ = {ps[0], ps[1], ps[2], ps[3]};
@@ -523,7 +524,7 @@ void TMoteurCnj::ClasserPremierGroupe() {
 // ---------------------------------------------------------------------------
 // Present stems
 
-void TMoteurCnj::RadicauxPresent(int genre) {
+void TMoteurCnj::RadicauxPresent(int temps) {
   const int m = rd_.RdModele;
   const auto inf = rd_.RdInfinitif.Vue();
   auto tous = [&](const TChaine25& s) {
@@ -532,7 +533,7 @@ void TMoteurCnj::RadicauxPresent(int genre) {
   if (Entre(m, 6, 19)) {
     tous(Coupe(inf, 2));
     if (m == 6 || m == 7) return;
-    if (genre != TpIndPre && genre != TpSubPre) return;
+    if (temps != TpIndPre && temps != TpSubPre) return;
     if (Parmi(m, {12, 13, 15, 16})) {
       int i = rd_.RdPres.Longueur() - rd_.RdPosAlt - 1;
       if (i >= 0 && i < rd_.RdPres.Longueur()) rd_.RdPres[i] = kEGrave;
@@ -1060,7 +1061,7 @@ void TMoteurCnj::TempsComposes(TAuxiliaire aux, TTpComposeSet set) {
   for (int k = 0; k < 4; ++k)
     pc[static_cast<std::size_t>(k)] = GrilleCnj[TpParPas][static_cast<std::size_t>(k)];
   if (!accordSujet_) pc[1] = pc[2] = pc[3] = pc[0];
-  if (genreEffectif_ == 3 && accordSujet_) {
+  if (genreEffectif_ == GenrePronomFeminin && accordSujet_) {
     pc[0] = pc[1];
     pc[2] = pc[3];
   }

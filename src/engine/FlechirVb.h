@@ -67,9 +67,9 @@ class TMoteurCnj {
   // Switches.
   TVoix Voix = vActive;
   TInfoVerbe VerbeCourant{};
-  TInfoVerbe InfoEtre{};         // the lexicon record of "être"
-  std::uint8_t GenrePronom = 0;  // 0 masculine, 3 feminine pronouns
-  std::uint8_t NouvOrtho = 0;    // 1: spellings of the 1990 reform
+  TInfoVerbe InfoEtre{};                           // the lexicon record of "être"
+  std::uint8_t GenrePronom = GenrePronomMasculin;  // or GenrePronomFeminin
+  std::uint8_t NouvOrtho = 0;                      // 1: spellings of the 1990 reform
 
   // Result.
   TGrille GrilleCnj{};
@@ -108,7 +108,7 @@ class TMoteurCnj {
   // Passes of one request.
   void ClasserPremierGroupe();
   bool DoubleConsonne() const;
-  void RadicauxPresent(int genre);
+  void RadicauxPresent(int temps);
   void RadicauxImparfait();
   void RadicauxPasseSimple();
   void RadicauxFutur();

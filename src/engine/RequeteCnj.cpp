@@ -91,7 +91,7 @@ TInfoVerbe VerbeDeRequete(const TRequeteCnj& r) {
 }
 
 const TGrille& TMoteurCnj::Conjuguer(const TRequeteCnj& r) {
-  GenrePronom = r.Feminin ? 3 : 0;
+  GenrePronom = r.Feminin ? GenrePronomFeminin : GenrePronomMasculin;
   NouvOrtho = r.Rectifications ? 1 : 0;
   VerbeCourant = VerbeDeRequete(r);
   // The passive takes the participles of the active conjugation just made.
@@ -109,7 +109,7 @@ TRequeteCnj TMoteurCnj::Requete() const {
   TRequeteCnj r;
   r.Verbe = VerbeCourant;
   r.Voix = Voix;
-  r.Feminin = GenrePronom == 3;
+  r.Feminin = GenrePronom == GenrePronomFeminin;
   r.Rectifications = NouvOrtho != 0;
   return r;
 }

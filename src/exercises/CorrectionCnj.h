@@ -25,8 +25,8 @@ struct TQuestionCnj {
   TVoix Voix = vActive;
   TTemps Temps = TpIndPre;
   TPersonne Personne = pJe;
-  std::uint8_t GenrePronom = 0;  // 0 masculine, 3 feminine pronouns
-  bool NouvOrtho = false;        // the question is asked in the spelling of 1990
+  std::uint8_t GenrePronom = GenrePronomMasculin;  // or GenrePronomFeminin
+  bool NouvOrtho = false;                          // the question is asked in the spelling of 1990
 };
 
 // What the correction of one answer says.

@@ -1,5 +1,6 @@
 #include "exercises/OptionsTest.h"
 
+#include "core/ContextesAide.h"
 #include "core/Cp1252.h"
 #include "lexicon/Usage.h"
 
@@ -277,18 +278,18 @@ std::string_view TEditeurOptionsTest::Titre() const {
 
 int TEditeurOptionsTest::AideDialogue() const {
   switch (test_) {
-    case otId: return 15;
-    case otCn: return 16;
-    default: return 14;
+    case otId: return AideOptionsIdentifier;
+    case otCn: return AideOptionsConjuguer;
+    default: return AideOptionsClasser;
   }
 }
 
 int TEditeurOptionsTest::AidePage(TPageOption page) const {
   switch (page) {
-    case PageFrequence: return 74;
-    case PageGroupe: return 46;
-    case PageModeTemps: return test_ == otId ? 57 : 49;
-    default: return test_ == otId ? 48 : 47;
+    case PageFrequence: return AideOngletFrequence;
+    case PageGroupe: return AideOngletGroupe;
+    case PageModeTemps: return test_ == otId ? AideOngletModeTempsIdentifier : AideOngletModeTempsConjuguer;
+    default: return test_ == otId ? AideOngletPersonneIdentifier : AideOngletPersonneConjuguer;
   }
 }
 

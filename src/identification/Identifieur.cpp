@@ -406,7 +406,7 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
         auxiliaires =
             vx == vActive ? std::vector<TAuxiliaire>{auxAvoir, auxEtre} : std::vector<TAuxiliaire>{auxEtre};
       for (TAuxiliaire aux : auxiliaires) {
-        for (int genre : {0, 3}) {
+        for (int genre : {GenrePronomMasculin, GenrePronomFeminin}) {
           if (genre && !c.Genre) continue;
           m.VerbeCourant = v;
           m.VerbeCourant.VbEmploi.VbAux = aux;

@@ -24,6 +24,7 @@
 #include "commun/GroupeInfoVerbe.h"
 #include "commun/Placement.h"
 #include "commun/Texte.h"
+#include "core/ContextesAide.h"
 #include "fenetres/consultation/FrmTrans.h"
 #include "fenetres/consultation/ImpressionVue.h"
 
@@ -90,7 +91,7 @@ TFrmFlechir::TFrmFlechir(TOptionsProgramme& options, TEtatVue& vues, QWidget* pa
     : TVueConjugaison(0, options, parent), moteur_(vues.Moteur()), etat_(vues) {
   setObjectName(QStringLiteral("FrmFlechir"));
   setWindowTitle(Titre);
-  TAide::DefinirContexte(this, 66);
+  TAide::DefinirContexte(this, AideConjugaisonTemps);
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(8, 4, 8, 0);

@@ -11,6 +11,7 @@
 #include "commun/BoiteTemps.h"
 #include "commun/Placement.h"
 #include "commun/Texte.h"
+#include "core/ContextesAide.h"
 
 namespace rorur {
 
@@ -56,7 +57,7 @@ TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TEtatVue& vues, Q
     : TVueFormes(2, options, vues, parent) {
   setObjectName(QStringLiteral("FrmFlexGlobale1"));
   setWindowTitle(Titre);
-  TAide::DefinirContexte(this, 69);
+  TAide::DefinirContexte(this, AideConjugaisonGlobale);
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(6, 4, 6, 6);

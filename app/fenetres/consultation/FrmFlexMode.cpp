@@ -14,6 +14,7 @@
 #include "commun/BoiteTemps.h"
 #include "commun/Placement.h"
 #include "commun/Texte.h"
+#include "core/ContextesAide.h"
 
 namespace rorur {
 
@@ -43,7 +44,7 @@ TFrmFlexMode::TFrmFlexMode(TOptionsProgramme& options, TEtatVue& vues, QWidget* 
     : TVueFormes(1, options, vues, parent) {
   setObjectName(QStringLiteral("FrmFlexMode"));
   setWindowTitle(Titre);
-  TAide::DefinirContexte(this, 67);
+  TAide::DefinirContexte(this, AideConjugaisonMode);
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(6, 3, 6, 2);

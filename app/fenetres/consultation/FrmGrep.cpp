@@ -17,6 +17,7 @@
 #include "commun/BarreCaracteres.h"
 #include "commun/Placement.h"
 #include "commun/Texte.h"
+#include "core/ContextesAide.h"
 #include "core/Cp1252.h"
 #include "core/Messages.h"
 #include "lexicon/Usage.h"
@@ -24,9 +25,6 @@
 namespace rorur {
 
 namespace {
-
-constexpr int AideCriteres = 43;
-constexpr int AideModele = 42;
 
 QCheckBox* Case(const QString& texte, const char* nom, QWidget* parent, bool troisEtats = true) {
   auto* c = new QCheckBox(texte, parent);
@@ -277,6 +275,11 @@ void TFrmGrep::btnValidateClick() {
   }
   options_.CritereDemande = r.Critere;
   accept();
+}
+
+int TFrmGrep::Ouvrir(QWidget* appelant) {
+  FrmCaller = appelant;
+  return exec();
 }
 
 void TFrmGrep::showEvent(QShowEvent* e) {

@@ -47,6 +47,8 @@ class TFrmGrep : public QDialog {
   TChoixCriteres Choix() const;
   void AfficherChoix(const TChoixCriteres& choix);
 
+  // Shown modally over `appelant`, which follows the dialog's moves.
+  int Ouvrir(QWidget* appelant);
   QWidget* FrmCaller = nullptr;  // the window that follows the dialog's moves
 
   QCheckBox* ChkGrp1 = nullptr;

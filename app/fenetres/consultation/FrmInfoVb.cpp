@@ -11,6 +11,7 @@
 
 #include "commun/Aide.h"
 #include "commun/GroupeInfoVerbe.h"
+#include "core/ContextesAide.h"
 
 namespace rorur {
 
@@ -71,7 +72,7 @@ TFrmInfoVb::TFrmInfoVb(QWidget* proprietaire)
   setWindowTitle(Titre);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_DeleteOnClose);
-  TAide::DefinirContexte(this, 68);
+  TAide::DefinirContexte(this, AideInfoVerbe);
   // No frame from the window manager: a line of its own around it.
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);

@@ -14,6 +14,7 @@
 #include "commun/Aide.h"
 #include "commun/Placement.h"
 #include "consultation/Preferences.h"
+#include "core/ContextesAide.h"
 
 namespace rorur {
 
@@ -44,7 +45,7 @@ TFrmPref::TFrmPref(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* pare
   setWindowTitle(Titre);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  TAide::DefinirContexte(this, 59);
+  TAide::DefinirContexte(this, AidePreferences);
 
   pgcPreference = new QTabWidget(this);
   pgcPreference->setObjectName(QStringLiteral("pgcPreference"));

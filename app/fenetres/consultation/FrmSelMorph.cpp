@@ -11,6 +11,7 @@
 #include "commun/Placement.h"
 #include "commun/Texte.h"
 #include "consultation/Validation.h"
+#include "core/ContextesAide.h"
 
 namespace rorur {
 
@@ -18,7 +19,7 @@ TFrmSelMorph::TFrmSelMorph(const TInfoVerbe& verbe, QWidget* frmCaller, QWidget*
     : QDialog(parent), verbe_(verbe), frmCaller_(frmCaller) {
   setObjectName(QStringLiteral("FrmSelMorph"));
   setWindowTitle(Titre);
-  TAide::DefinirContexte(this, 5);
+  TAide::DefinirContexte(this, AideChoixMorphologique);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(10, 10, 10, 0);
   auto* ligne = new QHBoxLayout;

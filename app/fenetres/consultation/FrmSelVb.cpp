@@ -27,6 +27,7 @@
 #include "commun/Texte.h"
 #include "consultation/Validation.h"
 #include "consultation/VerbesProches.h"
+#include "core/ContextesAide.h"
 #include "core/Messages.h"
 #include "fenetres/consultation/FrmGrep.h"
 #include "fenetres/consultation/FrmSelMorph.h"
@@ -104,7 +105,7 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TEtatV
   setWindowTitle(Titre);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  TAide::DefinirContexte(this, 4);
+  TAide::DefinirContexte(this, AideSelection);
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(8, 6, 8, 0);
@@ -350,9 +351,9 @@ void TFrmSelVb::SelectionnerLigne(int ligne, bool enHaut) {
 }
 
 void TFrmSelVb::EdOnChange() {
-  const bool tape = VerbeDeListe.isEmpty();
-  const QString cherche = tape ? EdSelVerb->text() : VerbeDeListe;
-  VerbeDeListe.clear();
+  const bool tape = verbeDeListe_.isEmpty();
+  const QString cherche = tape ? EdSelVerb->text() : verbeDeListe_;
+  verbeDeListe_.clear();
   const int ligne = cherche.isEmpty() ? -1 : liste_.Chercher(W(cherche));
   if (ligne < 0) {
     // Nothing typed, or nothing the list begins with: no entry stands out,
@@ -371,7 +372,7 @@ void TFrmSelVb::LstBVerbeClick() {
   const QModelIndex index = lstbVerbe->currentIndex();
   if (!index.isValid()) return;
   const std::string_view entree = liste_.Entree(index.row());
-  VerbeDeListe = Q(entree);
+  verbeDeListe_ = Q(entree);
   EdSelVerb->setText(Q(AvecPronomEnTete(entree)));
 }
 
@@ -385,8 +386,7 @@ void TFrmSelVb::SbtSearchClick() {
   LigneStatut->clear();
   {
     TFrmGrep grep(options_, clbSpecialChars->isVisible(), this, lexique_.ListesPresentes());
-    grep.FrmCaller = this;
-    if (grep.exec() == QDialog::Accepted) FiltrerListe();
+    if (grep.Ouvrir(this) == QDialog::Accepted) FiltrerListe();
   }
   LigneStatut->setText(StatutSelection);
 }
@@ -472,23 +472,23 @@ void TFrmSelVb::BasculerCriteres() {
 
 bool TFrmSelVb::ControlerVerbe() {
   const std::string tape = W(EdSelVerb->text());
-  choix_ = ControlerSaisie(tape, lexique_, W(VerbeDeListe));
+  choix_ = ControlerSaisie(tape, lexique_, W(verbeDeListe_));
   // A verb the lexicon lacks: the verbs near it, the learner may have meant one.
   const std::string proches =
       choix_.HorsLexique ? LigneVerbesProches(VerbesProches(tape, lexique_)) : std::string();
   if (!choix_.Ok) {
     std::string message = choix_.Message + ".";
     if (!proches.empty()) message += "\r" + proches + ".";
-    BoiteMessages().Afficher(message, TBoutons::Ok, 0);
+    BoiteMessages().Afficher(message, TBoutons::Ok, AideMessages);
     EdSelVerb->setFocus();
     return false;
   }
   // Accepted as a regular -er verb: asked first, unless another window
   // asked for it.
-  if (!proches.empty() && Tag != 1) {
+  if (!proches.empty() && !demandeur_) {
     const std::string question =
         std::string(MsgPasDansLaListe) + ".\r" + proches + ".\r" + std::string(MsgConjuguerRegulier);
-    if (BoiteMessages().Afficher(question, TBoutons::OuiNon, 0) != TBouton::Oui) {
+    if (BoiteMessages().Afficher(question, TBoutons::OuiNon, AideMessages) != TBouton::Oui) {
       EdSelVerb->setFocus();
       return false;
     }
@@ -504,7 +504,7 @@ bool TFrmSelVb::ControlerVerbe() {
 void TFrmSelVb::BtnValidateClick() {
   if (ControlerVerbe()) {
     etatVues_.Lancer(choix_);
-    QWidget* retour = (Tag == 1 && FrmCaller) ? FrmCaller : this;
+    QWidget* retour = demandeur_ ? demandeur_ : this;
     // The view menu of a view may ask for another view: the verb is then
     // shown again in that one.
     // The conjugation is not computed again: the new view shows the grid
@@ -514,14 +514,21 @@ void TFrmSelVb::BtnValidateClick() {
       TVueConjugaison* vue = vues_[static_cast<std::size_t>(v)];
       if (!vue) vue = vues_[0];
       if (!vue) break;
-      vue->FrmCaller = retour;
-      vue->exec();
+      vue->Ouvrir(retour);
       if (VueOuverte(options_.Preferences.PrAffichage) == v) break;
     }
     EdSelVerb->clear();
     if (isVisible()) EdSelVerb->setFocus();
   }
-  VerbeDeListe.clear();
+  verbeDeListe_.clear();
+}
+
+void TFrmSelVb::ConjuguerPuisRevenir(const QString& verbe, QWidget* retour) {
+  demandeur_ = retour ? retour : this;
+  verbeDeListe_.clear();
+  EdSelVerb->setText(verbe);
+  BtnValidateClick();
+  demandeur_ = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -536,7 +543,7 @@ void TFrmSelVb::setVisible(bool visible) {
 void TFrmSelVb::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) {
     setWindowTitle(MarqueOrthographe(windowTitle(), options_.NouvOrtho != 0));
-    VerbeDeListe.clear();
+    verbeDeListe_.clear();
     EdSelVerb->clear();
     EdSelVerb->setFocus();
     LigneStatut->setText(StatutSelection);

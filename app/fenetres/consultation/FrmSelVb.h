@@ -46,10 +46,12 @@ class TFrmSelVb : public QDialog {
   // The view the launch opens for each number (0 by tense, 1 by mode, 2 global).
   void DefinirVue(int numero, TVueConjugaison* vue);
 
-  // "&Valider": checks the typed verb, conjugates it and shows it; another
-  // window drives it by writing the verb into EdSelVerb with Tag 1 and its
-  // own FrmCaller.
+  // "&Valider": checks the typed verb, conjugates it and shows it.
   void BtnValidateClick();
+  // Another window's "Conjuguer": `verbe` conjugated as if it had been typed
+  // here (a verb outside the lexicon without the question, the other window
+  // having offered it), its views returning to `retour`.
+  void ConjuguerPuisRevenir(const QString& verbe, QWidget* retour);
   // The checks of the typed verb and the choice of a conjugation; false when
   // nothing is to be conjugated (the reason was shown).
   bool ControlerVerbe();
@@ -70,10 +72,6 @@ class TFrmSelVb : public QDialog {
   // Told that the screen changed: the preferred view is capped by the screen.
   void PlafonnerVue();
   void setVisible(bool visible) override;
-
-  QString VerbeDeListe;  // the entry last clicked, as the lexicon stores it
-  QWidget* FrmCaller = nullptr;
-  int Tag = 0;
 
   TEditVerbe* EdSelVerb = nullptr;
   QListView* lstbVerbe = nullptr;
@@ -120,6 +118,10 @@ class TFrmSelVb : public QDialog {
   bool SourisFond(QEvent* e);
   void AfficherCriteres();
 
+  QString verbeDeListe_;  // the entry last clicked, as the lexicon stores it
+  // The window the views return to when another window asked for the verb
+  // (ConjuguerPuisRevenir); none otherwise.
+  QWidget* demandeur_ = nullptr;
   const TLexique& lexique_;
   TOptionsProgramme& options_;
   TEtatVue& etatVues_;

@@ -7,6 +7,7 @@
 
 #include "commun/Aide.h"
 #include "commun/Placement.h"
+#include "core/ContextesAide.h"
 
 namespace rorur {
 
@@ -15,7 +16,7 @@ TFrmTrans::TFrmTrans(const QString& titre, const QColor& couleur, int toucheFerm
     : QDialog(parent), frmKey_(toucheFermeture) {
   setObjectName(QStringLiteral("FrmTrans"));
   setWindowTitle(titre);
-  TAide::DefinirContexte(this, 66);
+  TAide::DefinirContexte(this, AideConjugaisonTemps);
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   memNeg = new QPlainTextEdit(this);

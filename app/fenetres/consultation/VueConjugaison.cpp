@@ -23,6 +23,11 @@ TVueConjugaison::TVueConjugaison(int numero, TOptionsProgramme& options, QWidget
   });
 }
 
+int TVueConjugaison::Ouvrir(QWidget* appelant) {
+  FrmCaller = appelant;
+  return exec();
+}
+
 void TVueConjugaison::setVisible(bool visible) {
   // Placed before it is shown, so that its frame lands on the main window's.
   if (visible && !isVisible()) PlacerSurPrincipale(this);

@@ -20,6 +20,8 @@ class TVueConjugaison : public QDialog {
   TVueConjugaison(int numero, TOptionsProgramme& options, QWidget* parent);
 
   int Numero() const { return numero_; }
+  // Shown modally on the verb the engine holds; it returns to `appelant`.
+  int Ouvrir(QWidget* appelant);
   QWidget* FrmCaller = nullptr;
   TMenuVues* PopUpShowDes = nullptr;
   // Placed on the main window before it is shown.

@@ -138,6 +138,8 @@ QString TFrmExercice::Heure() {
   return QLocale(QLocale::French, QLocale::France).toString(QTime::currentTime(), QStringLiteral("HH:mm:ss"));
 }
 
+void TFrmExercice::MontrerHeure() { lbHorloge->setText(Heure()); }
+
 // ---------------------------------------------------------------------------
 // The course of a test
 

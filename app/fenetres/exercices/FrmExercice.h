@@ -40,6 +40,8 @@ class TFrmExercice : public QDialog {
   virtual TCadreExercice& Cadre() = 0;
   // The time of day as the clock shows it.
   static QString Heure();
+  // The clock set to the time of day (at the opening, then each second).
+  void MontrerHeure();
 
   // A new test (the opening, "A&utre"): drawn and shown, or, when nothing
   // can be drawn, the offer to change the options.

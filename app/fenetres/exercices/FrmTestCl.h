@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <array>
 
+#include "core/ContextesAide.h"
 #include "engine/FlechirVb.h"
 #include "exercises/ExClassement.h"
 #include "fenetres/exercices/FrmExercice.h"
@@ -50,7 +51,7 @@ class TFrmTestCl : public TFrmExercice {
 
  public:
   static inline const QString Titre = QStringLiteral("Classer les verbes");
-  static constexpr int ContexteAide = 10;
+  static constexpr int ContexteAide = AideExerciceClasser;
 
   TFrmTestCl(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProgramme& options,
              TFrmOptionTest* dialogueOptions, QWidget* parent = nullptr);

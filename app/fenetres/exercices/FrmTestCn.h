@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "core/ContextesAide.h"
 #include "engine/FlechirVb.h"
 #include "exercises/ExConjugaison.h"
 #include "fenetres/exercices/FrmExercice.h"
@@ -26,7 +27,7 @@ class TFrmTestCn : public TFrmExercice {
 
  public:
   static inline const QString Titre = QStringLiteral("Conjuguer");
-  static constexpr int ContexteAide = 12;
+  static constexpr int ContexteAide = AideExerciceConjuguer;
   static constexpr int LongueurMaxReponse = 45;
 
   TFrmTestCn(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProgramme& options,

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "core/ContextesAide.h"
 #include "engine/FlechirVb.h"
 #include "exercises/ExIdentification.h"
 #include "fenetres/exercices/FrmExercice.h"
@@ -24,7 +25,7 @@ class TFrmTestId : public TFrmExercice {
 
  public:
   static inline const QString Titre = QStringLiteral("Identifier");
-  static constexpr int ContexteAide = 11;
+  static constexpr int ContexteAide = AideExerciceIdentifier;
   static constexpr int LongueurMaxInfinitif = 25;
 
   TFrmTestId(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProgramme& options,

@@ -320,14 +320,13 @@ void TFrmDesToInf::FrmConjugueClick() {
   const auto k = static_cast<std::size_t>(i);
   const std::string verbe = Suggestions() ? ident::InfinitifAConjuguer(reponse_.Suggestions[k], lexique_)
                                           : ident::InfinitifAConjuguer(reponse_.Lectures[k], lexique_);
-  // The selection conjugates as if the verb had been typed there, and its
-  // views return to the window that opened this one.
-  selection_->Tag = 1;
-  selection_->FrmCaller = FrmCaller;
-  selection_->VerbeDeListe.clear();
-  selection_->EdSelVerb->setText(Q(verbe));
-  selection_->BtnValidateClick();
-  selection_->Tag = 0;
+  // The views return to the window that opened this one.
+  selection_->ConjuguerPuisRevenir(Q(verbe), FrmCaller);
+}
+
+int TFrmDesToInf::Ouvrir(QWidget* appelant) {
+  FrmCaller = appelant;
+  return exec();
 }
 
 bool TFrmDesToInf::DetailsVisibles() const { return !redResult->isHidden(); }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "core/ContextesAide.h"
 #include "core/Options.h"
 #include "engine/FlechirVb.h"
 #include "identification/RechercheSaisie.h"
@@ -43,7 +44,7 @@ class TFrmDesToInf : public QDialog {
   static QString Explication(const ident::TSuggestion& s);
   // A form of three words with its pronouns fits.
   static constexpr int LongueurMaxForme = 45;
-  static constexpr int ContexteAide = 45;
+  static constexpr int ContexteAide = AideRechercheInfinitif;
 
   // `moteur`: the program's engine, whose spelling the search follows (the
   // search conjugates with an engine of its own).  `selection` conjugates
@@ -70,6 +71,9 @@ class TFrmDesToInf : public QDialog {
   QStringList LignesDetails() const;
   QList<QColor> CouleursDetails() const;
 
+  // Shown modally over `appelant`, the window it returns to and that
+  // conjugations return to.
+  int Ouvrir(QWidget* appelant);
   QWidget* FrmCaller = nullptr;     // the window that opened this one
   int DetailSize = 0;               // height with the details
   int SummarySize = 0;              // height without them

@@ -10,6 +10,7 @@
 #include "commun/Aide.h"
 #include "commun/Dessins.h"
 #include "commun/Placement.h"
+#include "core/ContextesAide.h"
 
 #ifndef RORUR_VERSION
 #define RORUR_VERSION "0.0.0"
@@ -26,7 +27,7 @@ QString TFrmAPropos::Licence() {
 TFrmAPropos::TFrmAPropos(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmAPropos"));
   setWindowTitle(QStringLiteral("A propos de Rorur"));
-  TAide::DefinirContexte(this, 8);
+  TAide::DefinirContexte(this, AideFenetrePrincipale);
 
   auto* icone = new QLabel;
   icone->setPixmap(QPixmap::fromImage(DessinIcone(96)));

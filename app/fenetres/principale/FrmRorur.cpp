@@ -17,6 +17,7 @@
 #include "commun/Placement.h"
 #include "core/Alea.h"
 #include "core/Chemins.h"
+#include "core/ContextesAide.h"
 #include "core/FileUtil.h"
 #include "engine/FlechirVb.h"
 #include "fenetres/consultation/FrmFlechir.h"
@@ -68,7 +69,7 @@ TFrmRorur::TFrmRorur(TConfigDemarrage config, TOptionsProgramme& options, TBoite
     : QMainWindow(parent), config_(std::move(config)), options_(options), boite_(boite) {
   setObjectName(QStringLiteral("FrmRorur"));
   setWindowTitle(Titre);
-  TAide::DefinirContexte(this, 8);
+  TAide::DefinirContexte(this, AideFenetrePrincipale);
   setStatusTip(HintFenetre);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
@@ -104,28 +105,30 @@ void TFrmRorur::CreerMenu() {
   QMenuBar* barre = menuBar();
   mmVerbe = barre->addMenu(QStringLiteral("&Verbe"));
   mmVerbe->setObjectName(QStringLiteral("mmVerbe"));
-  TAide::DefinirContexte(mmVerbe->menuAction(), 1);
-  mmiConsulter = Article(mmVerbe, QStringLiteral("C&onsulter"), QKeySequence(Qt::CTRL | Qt::Key_O), 4,
-                         QStringLiteral("Consulter et conjuguer"), "mmiConsulter");
-  mmiRechercher = Article(mmVerbe, QStringLiteral("&Rechercher"), QKeySequence(Qt::CTRL | Qt::Key_R), 45,
-                          QStringLiteral("Rechercher l'infinitif d'un verbe"), "mmiRechercher");
+  TAide::DefinirContexte(mmVerbe->menuAction(), AideMenuVerbe);
+  mmiConsulter = Article(mmVerbe, QStringLiteral("C&onsulter"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                         AideSelection, QStringLiteral("Consulter et conjuguer"), "mmiConsulter");
+  mmiRechercher =
+      Article(mmVerbe, QStringLiteral("&Rechercher"), QKeySequence(Qt::CTRL | Qt::Key_R),
+              AideRechercheInfinitif, QStringLiteral("Rechercher l'infinitif d'un verbe"), "mmiRechercher");
   mmVerbe->addSeparator()->setObjectName(QStringLiteral("N2"));
-  mmiPreference = Article(mmVerbe, QStringLiteral("&Préférences"), QKeySequence(Qt::CTRL | Qt::Key_P), 59,
-                          QStringLiteral("Définir les préférences"), "mmiPreference");
-  mmiQuitter = Article(mmVerbe, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q), 7,
+  mmiPreference = Article(mmVerbe, QStringLiteral("&Préférences"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                          AidePreferences, QStringLiteral("Définir les préférences"), "mmiPreference");
+  mmiQuitter = Article(mmVerbe, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q), AideQuitter,
                        QStringLiteral("Sortie du logiciel"), "mmiQuitter");
 
   mmTest = barre->addMenu(QStringLiteral("&Test"));
   mmTest->setObjectName(QStringLiteral("mmTest"));
-  TAide::DefinirContexte(mmTest->menuAction(), 9);
-  mmiGrouper = Article(mmTest, QStringLiteral("&Grouper"), QKeySequence(Qt::CTRL | Qt::Key_G), 10,
-                       QStringLiteral("Classer des verbes en trois groupes"), "mmiGrouper");
-  mmiIdentifier =
-      Article(mmTest, QStringLiteral("&Identifier"), QKeySequence(Qt::CTRL | Qt::Key_I), 11,
-              QStringLiteral("Trouver l'infinitif, le mode, le temps et la personne d'un verbe conjugué"),
-              "mmiIdentifier");
+  TAide::DefinirContexte(mmTest->menuAction(), AideMenuTest);
+  mmiGrouper =
+      Article(mmTest, QStringLiteral("&Grouper"), QKeySequence(Qt::CTRL | Qt::Key_G), AideExerciceClasser,
+              QStringLiteral("Classer des verbes en trois groupes"), "mmiGrouper");
+  mmiIdentifier = Article(
+      mmTest, QStringLiteral("&Identifier"), QKeySequence(Qt::CTRL | Qt::Key_I), AideExerciceIdentifier,
+      QStringLiteral("Trouver l'infinitif, le mode, le temps et la personne d'un verbe conjugué"),
+      "mmiIdentifier");
   mmiConjuguer =
-      Article(mmTest, QStringLiteral("&Conjuguer"), QKeySequence(Qt::CTRL | Qt::Key_C), 12,
+      Article(mmTest, QStringLiteral("&Conjuguer"), QKeySequence(Qt::CTRL | Qt::Key_C), AideExerciceConjuguer,
               QStringLiteral("Conjuguer un verbe selon un mode, un temps et une personne"), "mmiConjuguer");
   mmTest->addSeparator()->setObjectName(QStringLiteral("N3"));
   mmiProgres = Article(mmTest, QStringLiteral("Mes &progrès"), QKeySequence(Qt::CTRL | Qt::Key_M), 90,
@@ -136,12 +139,12 @@ void TFrmRorur::CreerMenu() {
 
   mmAide = barre->addMenu(QStringLiteral("&Aide"));
   mmAide->setObjectName(QStringLiteral("mmAide"));
-  mmiHelpIndex = Article(mmAide, QStringLiteral("&Sommaire"), {}, 8,
+  mmiHelpIndex = Article(mmAide, QStringLiteral("&Sommaire"), {}, AideFenetrePrincipale,
                          QStringLiteral("Accéder au sommaire de l'aide"), "mmiHelpIndex");
-  mmiHelpSearch = Article(mmAide, QStringLiteral("&Recherche"), {}, 8,
+  mmiHelpSearch = Article(mmAide, QStringLiteral("&Recherche"), {}, AideFenetrePrincipale,
                           QStringLiteral("Accéder à l'aide par mots-clés"), "mmiHelpSearch");
   mmAide->addSeparator()->setObjectName(QStringLiteral("N1"));
-  mmiApropos = Article(mmAide, QStringLiteral("&A propos"), {}, 8, {}, "mmiApropos");
+  mmiApropos = Article(mmAide, QStringLiteral("&A propos"), {}, AideFenetrePrincipale, {}, "mmiApropos");
 
   // Consulting, searching and the exercises need the lexicon: enabled once
   // it is loaded.
@@ -268,7 +271,7 @@ void TFrmRorur::Exercer(TOptionTest test) {
   f->ActualiserRevision();
   Timer1->start();
   f->Cadre().Ouvrir();  // a test starts
-  f->lbHorloge->setText(TFrmExercice::Heure());
+  f->MontrerHeure();
   f->exec();
   Timer1->stop();
 }
@@ -293,7 +296,7 @@ void TFrmRorur::MontrerProgres() {
 }
 
 void TFrmRorur::Horloge() {
-  if (TFrmExercice* f = FrmTest(ExerciceCourant)) f->lbHorloge->setText(TFrmExercice::Heure());
+  if (TFrmExercice* f = FrmTest(ExerciceCourant)) f->MontrerHeure();
 }
 
 void TFrmRorur::Consulter() {
@@ -302,8 +305,7 @@ void TFrmRorur::Consulter() {
 
 void TFrmRorur::Rechercher() {
   if (!FrmDesToInf) return;
-  FrmDesToInf->FrmCaller = this;
-  FrmDesToInf->exec();
+  FrmDesToInf->Ouvrir(this);
 }
 
 void TFrmRorur::Preferences() {
