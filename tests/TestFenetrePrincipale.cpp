@@ -39,6 +39,8 @@
 #include "fenetres/consultation/FrmFlechir.h"
 #include "fenetres/consultation/FrmSelVb.h"
 #include "fenetres/principale/FrmRorur.h"
+#include "fenetres/principale/LectureLexique.h"
+#include "lexicon/Chiffre.h"
 
 using namespace rorur;
 
@@ -76,6 +78,10 @@ struct TBanc {
 
   int langue = 0;
   QString fichierAide;  // another help collection than the test one
+  // As the program starts: the lexicon read on a thread, the rest of the
+  // start-up left for Achever.
+  bool commeLeProgramme = false;
+  std::unique_ptr<TLectureLexique> lecture;
 
   bool Creer(bool donnees = true, bool aide = true) {
     TConfigDemarrage c;
@@ -85,9 +91,13 @@ struct TBanc {
     if (!fichierAide.isEmpty()) c.FichierAide = fichierAide;
     c.CodeLangue = [this] { return langue; };
     c.AvantErreurFatale = [this] { splashFerme = true; };
+    if (commeLeProgramme) {
+      lecture = std::make_unique<TLectureLexique>(c.DossierDonnees.toStdString());
+      c.LireLexique = [this](TLexique& l, TGenerateur& g) { lecture->Recevoir(l, g); };
+    }
     frm = std::make_unique<TFrmRorur>(c, options, boite);
     frm->Aide().SignalerErreur = [this](const QString& t) { erreursAide << t; };
-    return frm->Creer();
+    return frm->Creer(commeLeProgramme);
   }
   void Montrer() {
     frm->show();
@@ -327,6 +337,66 @@ class TestFenetrePrincipale : public QObject {
     QVERIFY(b.splashFerme);
     QVERIFY(!b.frm->isVisible());
     QVERIFY(!QFile::exists(b.FichierOptions()));  // nothing saved
+  }
+
+  // The program's start-up: the lexicon read on a thread while the windows
+  // are built, the main window shown before the other windows exist; then
+  // the same lexicon, sorted, the same generator, every window and menu item.
+  void demarrageEnDeuxTemps() {
+    TBanc reference;
+    QVERIFY(reference.Creer());
+    const std::uint32_t etat = Generateur().Etat();
+    Generateur().Initialiser(0);
+
+    TBanc b;
+    b.commeLeProgramme = true;
+    QVERIFY(b.Creer());
+    QCOMPARE(Generateur().Etat(), etat);
+    QVERIFY(!b.frm->FrmSelVb);
+    for (QAction* a : {b.frm->mmiConsulter, b.frm->mmiRechercher, b.frm->mmiGrouper, b.frm->mmiIdentifier,
+                       b.frm->mmiConjuguer})
+      QVERIFY(!a->isEnabled());
+    QVERIFY(b.frm->mmiPreference->isEnabled());
+    b.Montrer();
+    b.frm->Achever();
+    QVERIFY(b.frm->ListeVerbes().EstTrie());
+    QCOMPARE(b.frm->ListeVerbes().Nombre(), reference.frm->ListeVerbes().Nombre());
+    for (int i = 0; i < b.frm->ListeVerbes().Nombre(); ++i)
+      QCOMPARE(b.frm->ListeVerbes().Infinitif(i), reference.frm->ListeVerbes().Infinitif(i));
+    QVERIFY(b.frm->FrmSelVb && b.frm->FrmTestCn && b.frm->FrmDesToInf);
+    for (QAction* a : {b.frm->mmiConsulter, b.frm->mmiRechercher, b.frm->mmiGrouper, b.frm->mmiIdentifier,
+                       b.frm->mmiConjuguer})
+      QVERIFY(a->isEnabled());
+    TFrmSelVb* s = b.frm->FrmSelVb;
+    b.frm->Achever();  // nothing done twice
+    QCOMPARE(b.frm->FrmSelVb, s);
+  }
+
+  // A data file missing or damaged read on the thread ends the program as
+  // before: its message, no window shown, nothing saved.
+  void donneesIllisiblesSurLeFil_data() {
+    QTest::addColumn<QByteArray>("contenu");  // empty: no file
+    QTest::addColumn<QString>("message");
+    QTest::addRow("absent") << QByteArray() << "Le fichier de données est introuvable.(2)";
+    QTest::addRow("coupe") << QByteArray("123") << "";
+  }
+
+  void donneesIllisiblesSurLeFil() {
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, message);
+    TBanc b;
+    b.commeLeProgramme = true;
+    if (!contenu.isEmpty()) {
+      QFile f(b.dossier.path() + QStringLiteral("/vorav00.dat"));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(contenu);
+    }
+    QVERIFY(!b.Creer(false));
+    QCOMPARE(b.boite.fatales.size(), 1);
+    if (!message.isEmpty()) QCOMPARE(b.boite.fatales[0], message);
+    QVERIFY(b.splashFerme);
+    QVERIFY(!b.frm->isVisible());
+    QVERIFY(!QFile::exists(b.FichierOptions()));
   }
 
   void echelleNon() {
