@@ -71,7 +71,8 @@ QString TBoiteTemps::Bulle() const {
   for (const QString& l : lignes_) {
     if (l.isEmpty()) continue;
     if (!r.isEmpty()) r += QLatin1Char('\n');
-    r += Q(PhraseLisible(W(l)));
+    // Tidied as the sentence forms are: one blank between words.
+    r += Q(ReduireEspaces(W(l)).Vue());
   }
   return r;
 }

@@ -45,43 +45,31 @@ TSixLignes LignesTemps(const TMoteurCnj& m, int t) {
   return l;
 }
 
-TSixLignes BullesTemps(const TMoteurCnj& m, int t, bool bElision) {
+namespace {
+
+// The six cells of a row in the line order of the views.
+TSixLignes DansLOrdre(const TLigneAffichage& ligne, int t, int ordrePronom) {
   TSixLignes l;
-  const auto ordre = OrdreLignes(t, m.OrdrePronom);
-  for (int i = 0; i < NbPersonnes; ++i) {
-    const int p = ordre[static_cast<std::size_t>(i)];
-    l[static_cast<std::size_t>(i)] =
-        FormeNegative(m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)], p, t, bElision,
-                      m.Voix, m.TabPronoms)
-            .Texte();
-  }
-  if (AvecPuis(m, t) && !l[0].empty()) l[0] += "/ne puis pas";
+  const auto ordre = OrdreLignes(t, ordrePronom);
+  for (std::size_t i = 0; i < l.size(); ++i) l[i] = ligne[static_cast<std::size_t>(ordre[i])].Texte();
+  return l;
+}
+
+}  // namespace
+
+TSixLignes BullesTemps(const TMoteurCnj& m, int t, bool bElision) {
+  TSixLignes l = LignesForme(m, t, 1, bElision, CarEAccentDe(m.NouvOrtho != 0));
+  // A tense the verb lacks has no hints: its line says so already.
+  if (l[0] == MsgTempsVide) l[0].clear();
   return l;
 }
 
 TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, char carEAccent) {
-  TSixLignes l;
-  const TMode mode = ModeDuTemps(t);
-  if (forme != 1 && mode != ModeInd && mode != ModeCnd) {
-    l[0] = std::string(MsgFormeAbsente);
-    return l;
-  }
-  const auto ordre = OrdreLignes(t, m.OrdrePronom);
-  for (int i = 0; i < NbPersonnes; ++i) {
-    const int p = ordre[static_cast<std::size_t>(i)];
-    const auto& c = m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
-    TCelluleAffichage f;
-    if (forme == 1)
-      f = FormeNegative(c, p, t, bElision, m.Voix, m.TabPronoms);
-    else if (forme == 2)
-      f = FormeInterrogative(m.VerbeCourant, c, p, bElision, m.Voix, t, m.TabPronoms, carEAccent);
-    else
-      f = FormeInterroNegative(m.VerbeCourant, c, p, bElision, m.Voix, t, m.TabPronoms, carEAccent);
-    l[static_cast<std::size_t>(i)] = f.Texte();
-  }
-  if (forme == 1 && AvecPuis(m, t) && !l[0].empty()) l[0] += "/ne puis pas";
-  if (ToutesVides(l)) l[0] = std::string(MsgTempsVide);
-  return l;
+  TDataCnj data(m);
+  data.OrdreTraditionnel = m.OrdrePronom != 0;
+  data.bElision = bElision;
+  data.CarEAccent = carEAccent;
+  return DansLOrdre(data.Ligne(forme, t), t, m.OrdrePronom);
 }
 
 }  // namespace rorur

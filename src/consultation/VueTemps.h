@@ -28,11 +28,14 @@ std::array<int, NbPersonnes> OrdreLignes(int t, int ordrePronom);
 // when the tense is empty).
 TSixLignes LignesTemps(const TMoteurCnj& m, int t);
 
-// The hints of the six lines: the negative form of each cell.
+// The hints of the six lines: the negative form of each cell, as the views
+// show it.
 TSixLignes BullesTemps(const TMoteurCnj& m, int t, bool bElision);
 
-// The lines of the popup of a sentence form (1 negative, 2 interrogative,
-// 3 interro-negative) for tense t.
+// The lines of tense t in a sentence form (1 negative, 2 interrogative,
+// 3 interro-negative), in the line order of the views: exactly the row of the
+// display grid that TDataCnj fills for that form, as the views by mood and
+// all tenses show it.
 TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, char carEAccent);
 
 // pouvoir in the present indicative, active voice: the first person also
