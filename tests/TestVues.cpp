@@ -25,7 +25,10 @@
 #include "commun/GroupeInfoVerbe.h"
 #include "commun/MenuVues.h"
 #include "commun/Texte.h"
+#include "consultation/EtatVue.h"
+#include "engine/DataCnj.h"
 #include "fenetres/consultation/FrmInfoVb.h"
+#include "fenetres/consultation/FrmTrans.h"
 
 using namespace rorur;
 using namespace rorur::test;
@@ -687,6 +690,103 @@ class TestVues : public QObject {
   }
 
   // ---------------------------------------------------------------------
+  // The three views give the texts of the sentence forms exactly as the
+  // core's display grid has them, for every tense, voice and form: the
+  // popup of the view by tense (its lines in the line order), the boxes of
+  // the view by mood and those of the view of all tenses (the finite moods
+  // in order; the imperative and participle lines as a set, these boxes
+  // move their lines up).
+  void formesCommeLeNoyau_data() {
+    QTest::addColumn<QString>("verbe");
+    for (const char* v : {"aimer", "laver", "aller", "finir", "pouvoir", "habiter", "pleuvoir", "absenter"})
+      QTest::addRow("%s", v) << QString::fromUtf8(v);
+  }
+
+  void formesCommeLeNoyau() {
+    QFETCH(QString, verbe);
+    TBanc b;
+    QVERIFY(b.Creer());
+    auto noyau = [](int forme, int t, int ordre) {
+      TDataCnj data(Moteur());
+      const TInfoVerbe& v = Moteur().VerbeCourant;
+      data.bElision = VerbeElide(v.VbNom.Vue(), v.VbEmploi.VbStatut);
+      data.CarEAccent = CarEAccentDe(Moteur().NouvOrtho != 0);
+      const TLigneAffichage ligne = data.Ligne(forme, t);
+      QStringList r;
+      for (int p : OrdreLignes(t, ordre)) r << Q(ligne[static_cast<std::size_t>(p)].Vue());
+      return r;
+    };
+    auto nonVides = [](QStringList l) {
+      l.removeAll(QString());
+      l.sort();
+      return l;
+    };
+    int comparees = 0;
+    for (TVoix voix : {vActive, vPassive, vPronominale}) {
+      for (int ordre : {1, 0}) {
+        // The view by tense and its popup.
+        b.MontrerVue(verbe.toUtf8().constData());
+        TFrmFlechir* t = b.Vue();
+        if (voix != vActive && !CommandesVue(Moteur()).Voix) {
+          t->reject();
+          continue;
+        }
+        // The first round takes the voice the launch chose (the pronominal
+        // voice of an essentially pronominal verb).
+        if (voix != vActive) t->ClickVoix(voix);
+        if (voix != vActive && Moteur().Voix != voix) {
+          t->reject();
+          continue;
+        }
+        if (Moteur().OrdrePronom != ordre) t->ClickOrdre();
+        for (int forme = FpNegative; forme <= FpInterroNegative; ++forme) {
+          t->OuvrirForme(forme);
+          QVERIFY(t->Trans());
+          for (int temps = 0; temps < NbTemps; ++temps) {
+            t->AfficherTemps(temps);
+            QCOMPARE(t->Trans()->Lignes(), noyau(forme, temps, ordre));
+            ++comparees;
+          }
+        }
+        t->OuvrirForme(FpAffirmative);
+        t->reject();
+
+        // The views by mood and of all tenses, on the same switches.
+        for (TVueFormes* v : {static_cast<TVueFormes*>(b.Mode()), static_cast<TVueFormes*>(b.Globale())}) {
+          b.MontrerVue(verbe.toUtf8().constData(), v);
+          if (voix != vActive) v->ExChangerVoix(voix);
+          if (Moteur().OrdrePronom != ordre) v->ExChangerOrdre();
+          for (int forme = FpNegative; forme <= FpInterroNegative; ++forme) {
+            v->ExChangerForme(forme);
+            if (auto* m = qobject_cast<TFrmFlexMode*>(v)) {
+              for (TMode mode : {ModeInd, ModeSub, ModeCnd, ModeImp, ModeInf, ModePar}) {
+                m->ExChangerMode(mode);
+                const TDispositionMode d = DispositionMode(mode);
+                for (std::size_t i = 0; i < d.Temps.size(); ++i)
+                  if (d.Temps[i] >= 0) QCOMPARE(m->memTemps[i]->Lignes(), noyau(forme, d.Temps[i], ordre));
+              }
+            } else {
+              auto* g = static_cast<TFrmFlexGlobale1*>(v);
+              for (int temps = 0; temps < NbTemps; ++temps) {
+                const TMode mode = ModeDuTemps(temps);
+                const QStringList attendu =
+                    noyau(forme, temps, mode == ModeImp || mode == ModePar ? 1 : ordre);
+                const QStringList vu = g->memTemps[static_cast<std::size_t>(temps)]->Lignes();
+                if (mode == ModeInd || mode == ModeSub || mode == ModeCnd)
+                  QCOMPARE(vu, attendu);
+                else
+                  QCOMPARE(nonVides(vu), nonVides(attendu));
+              }
+            }
+            ++comparees;
+          }
+          v->reject();
+        }
+      }
+    }
+    QVERIFY(comparees > 100);
+  }
+
   // Nothing cut: every button, and every group, at least as large as its
   // text asks, inside its window; the window at its design size with the
   // usual fonts, larger only when the fonts are.
