@@ -34,10 +34,14 @@
 #include "commun/MessageCentre.h"
 #include "commun/Placement.h"
 #include "commun/Texte.h"
+#include "consultation/Lancement.h"
 #include "core/Cp1252.h"
 #include "core/Options.h"
 #include "fenetres/consultation/FrmFlechir.h"
+#include "fenetres/consultation/FrmInfoVb.h"
 #include "fenetres/consultation/FrmSelVb.h"
+#include "fenetres/consultation/FrmTrans.h"
+#include "fenetres/exercices/FrmTestCn.h"
 #include "fenetres/principale/FrmRorur.h"
 #include "fenetres/principale/LectureLexique.h"
 #include "lexicon/Chiffre.h"
@@ -631,6 +635,131 @@ class TestFenetrePrincipale : public QObject {
       QVERIFY(relu.ChargerOptions());
       QCOMPARE(QPoint(relu.PlacementFenetre.Gauche, relu.PlacementFenetre.Haut), attendu);
     }
+  }
+
+  // Every dialog opened over another window leaves the windows under it
+  // where they were, however often it is opened and closed (under a window
+  // manager: the frames come after the windows are placed).
+  void dialoguesSansDeplacer_data() {
+    QTest::addColumn<QString>("dialogue");
+    for (const char* d : {"criteres", "criteres_valide", "preferences", "apropos", "message",
+                          "options_exercice", "choix_morphologique", "forme", "information", "recherche"})
+      QTest::addRow("%s", d) << QString::fromLatin1(d);
+  }
+
+  void dialoguesSansDeplacer() {
+    QFETCH(QString, dialogue);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    b.frm->move(60, 20);
+    QTRY_COMPARE(b.frm->frameGeometry().topLeft(), QPoint(60, 20));
+    // The windows under the dialog.
+    QList<QWidget*> dessous{b.frm.get()};
+    std::function<void()> ouvrir;
+    auto fermerModale = [](bool accepter = false) {
+      QTimer::singleShot(300, [accepter] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          if (accepter)
+            d->accept();
+          else
+            d->reject();
+        }
+      });
+    };
+    TFrmSelVb* s = b.frm->FrmSelVb;
+    TFrmFlechir* vue = b.frm->FrmFlechir;
+    if (dialogue.startsWith(QStringLiteral("criteres")) ||
+        dialogue == QStringLiteral("choix_morphologique") || dialogue == QStringLiteral("forme") ||
+        dialogue == QStringLiteral("information")) {
+      s->show();
+      QVERIFY(QTest::qWaitForWindowExposed(s));
+      dessous << s;
+    }
+    if (dialogue == QStringLiteral("criteres")) {
+      ouvrir = [&] {
+        fermerModale();
+        s->SbtSearchClick();
+      };
+    } else if (dialogue == QStringLiteral("criteres_valide")) {
+      ouvrir = [&] {
+        fermerModale(true);
+        s->SbtSearchClick();
+      };
+    } else if (dialogue == QStringLiteral("recherche")) {
+      ouvrir = [&] {
+        fermerModale();
+        b.frm->mmiRechercher->trigger();
+      };
+    } else if (dialogue == QStringLiteral("preferences")) {
+      ouvrir = [&] {
+        fermerModale();
+        b.frm->mmiPreference->trigger();
+      };
+    } else if (dialogue == QStringLiteral("apropos")) {
+      ouvrir = [&] {
+        fermerModale();
+        b.frm->mmiApropos->trigger();
+      };
+    } else if (dialogue == QStringLiteral("message")) {
+      ouvrir = [&] {
+        QTimer::singleShot(300, [] {
+          if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->accept();
+        });
+        MessageCentre(QStringLiteral("Bonjour."), TBoutons::Ok, 0);
+      };
+    } else if (dialogue == QStringLiteral("options_exercice")) {
+      TFrmExercice* ex = b.frm->FrmTestCn;
+      ex->show();
+      QVERIFY(QTest::qWaitForWindowExposed(ex));
+      dessous << ex;
+      ouvrir = [&, ex] {
+        fermerModale();
+        ex->btnOptions->click();
+      };
+    } else if (dialogue == QStringLiteral("choix_morphologique")) {
+      ouvrir = [&] {
+        QTimer::singleShot(300, [] {
+          if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
+        s->EdSelVerb->setText(QStringLiteral("payer"));
+        s->ControlerVerbe();
+      };
+    } else {
+      TVerbeChoisi v = ControlerSaisie("aimer", b.frm->ListeVerbes());
+      ConjuguerVerbeChoisi(Moteur(), v);
+      vue->FrmCaller = s;
+      vue->show();
+      QVERIFY(QTest::qWaitForWindowExposed(vue));
+      dessous << vue;
+      if (dialogue == QStringLiteral("forme")) {
+        ouvrir = [&] {
+          vue->OuvrirForme(FpNegative);
+          QVERIFY(vue->Trans() && QTest::qWaitForWindowExposed(vue->Trans()));
+          QTest::qWait(200);
+          vue->Trans()->reject();
+        };
+      } else {
+        ouvrir = [&] {
+          TFrmInfoVb* info =
+              TFrmInfoVb::ShowInfoVerbe(Moteur().VerbeCourant, vue->mapToGlobal(QPoint(50, 50)), vue, vue);
+          QVERIFY(QTest::qWaitForWindowExposed(info));
+          QTest::qWait(200);
+          info->hide();
+        };
+      }
+    }
+    QTest::qWait(300);
+    QList<QPoint> avant;
+    for (QWidget* w : dessous) avant << w->frameGeometry().topLeft();
+    for (int fois = 0; fois < 3; ++fois) {
+      ouvrir();
+      QTest::qWait(300);
+      QList<QPoint> apres;
+      for (QWidget* w : dessous) apres << w->frameGeometry().topLeft();
+      QCOMPARE(apres, avant);
+    }
+    for (QWidget* w : dessous.mid(1)) w->hide();
   }
 
   // The bar of accented letters: shown from the first run to a learner whose

@@ -185,6 +185,8 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   connect(btnEffacer, &QPushButton::clicked, this, [this] { FrmActivate(true); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  // The caller follows the moves of the dialog.
+  new TSuiviDeplacements(this, [this] { return FrmCaller; });
   setFixedSize(632, 443);
   AppliquerEtatNormal(this, true);
   FrmActivate();
@@ -266,20 +268,9 @@ void TFrmGrep::btnValidateClick() {
 
 void TFrmGrep::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (e->spontaneous() || suivi_) return;
+  if (e->spontaneous()) return;
   CentrerSur(this, FrmCaller);
   ChkGrp1->setFocus();
-  // From the dialog's place once shown, the caller follows its moves.
-  QTimer::singleShot(0, this, [this] {
-    if (!FrmCaller) return;
-    ecart_ = FrmCaller->pos() - pos();
-    suivi_ = true;
-  });
-}
-
-void TFrmGrep::moveEvent(QMoveEvent* e) {
-  QDialog::moveEvent(e);
-  if (suivi_ && FrmCaller && isVisible()) FrmCaller->move(pos() + ecart_);
 }
 
 }  // namespace rorur
