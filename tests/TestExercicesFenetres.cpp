@@ -428,7 +428,7 @@ class TestExercicesFenetres : public QObject {
     // A mood typed without its accent.
     f->cbMode->setEditText(QStringLiteral("imperatif"));
     f->btnCorrection->click();
-    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce n'est pas un mode\rVérifiez le(s) accent(s)."));
+    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce n'est pas un mode.\rVérifiez le(s) accent(s)."));
 
     f->cbMode->setEditText(QStringLiteral("indicatif"));
     f->btnCorrection->click();
@@ -493,10 +493,12 @@ class TestExercicesFenetres : public QObject {
     f->cbTemps->setEditText(QStringLiteral("Passé"));
     f->btnCorrection->click();
     QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce temps ne correspond pas au mode."));
-    // The key filters of the three lists.
+    // The key filters of the three lists: a capital kept, a blank and a
+    // digit dropped from a mood.
     f->cbMode->clearEditText();
     Taper(f->cbMode->lineEdit(), QStringLiteral("Ind 1"));
-    QCOMPARE(f->cbMode->currentText().left(2), QStringLiteral("nd"));
+    QCOMPARE(f->cbMode->currentText().left(3), QStringLiteral("Ind"));
+    QVERIFY(!f->cbMode->currentText().contains(QLatin1Char(' ')));
   }
 
   // What the identification fields keep of what is typed, pasted or
@@ -538,11 +540,25 @@ class TestExercicesFenetres : public QObject {
                                       << "colle"
                                       << "indicatif\n"
                                       << "indicatif" << juste;
+    // The lists' labels begin with a capital: a typed capital is kept, and
+    // the answer compared without regard to case.
     QTest::addRow("mode_majuscules") << "cbMode"
                                      << "tape"
                                      << "INDICATIF"
-                                     << ""
-                                     << "Vous devez écrire un mode.";
+                                     << "INDICATIF" << juste;
+    QTest::addRow("mode_majuscule_initiale") << "cbMode"
+                                             << "tape"
+                                             << "Indicatif"
+                                             << "Indicatif" << juste;
+    QTest::addRow("mode_autre_majuscule") << "cbMode"
+                                          << "tape"
+                                          << "Subjonctif"
+                                          << "Subjonctif"
+                                          << "Ce n'est pas ce mode.";
+    QTest::addRow("temps_majuscule_initiale") << "cbTemps"
+                                              << "tape"
+                                              << "Présent"
+                                              << "Présent" << juste;
     QTest::addRow("mode_emoji") << "cbMode"
                                 << "colle"
                                 << "indi😀catif"
@@ -558,7 +574,7 @@ class TestExercicesFenetres : public QObject {
     QTest::addRow("temps_tres_long") << "cbTemps"
                                      << "colle" << QStringLiteral("présent ").repeated(200)
                                      << QStringLiteral("présent ").repeated(200)
-                                     << "Ce n'est pas un temps\rVérifiez l'orthographe.";
+                                     << "Ce n'est pas un temps.\rVérifiez l'orthographe.";
   }
   void saisieDIdentification() {
     QFETCH(QString, champ);

@@ -36,7 +36,7 @@ int TempsDesLibelles(std::string_view mode, std::string_view temps) {
 std::string Ecrire(std::string_view quoi) { return std::string("Vous devez écrire "_w) + std::string(quoi); }
 std::string PasCeci(std::string_view quoi) { return "Ce n'est pas " + std::string(quoi); }
 std::string Verifier(bool accents) {
-  return accents ? std::string("\rVérifiez le(s) accent(s)"_w) : std::string("\rVérifiez l'orthographe"_w);
+  return accents ? std::string(".\rVérifiez le(s) accent(s)"_w) : std::string(".\rVérifiez l'orthographe"_w);
 }
 
 TReponse Rogne(const TReponse& r) {
@@ -126,7 +126,7 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
   if (eleve.RepInfinitif != a.RepInfinitif) {
     std::string m = PasCeci("cet infinitif");
     if (SansAccents(eleve.RepInfinitif) == SansAccents(a.RepInfinitif))
-      m += "\r\rVérifiez les accents, les trémas ou les cédilles"_w;
+      m += ".\r\rVérifiez les accents, les trémas ou les cédilles"_w;
     return faux(TChampId::Infinitif, m);
   }
   // Weights of the items found wrong: mood 2, tense 3, person 4.
