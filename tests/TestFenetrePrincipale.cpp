@@ -541,6 +541,23 @@ class TestFenetrePrincipale : public QObject {
     QCOMPARE(boite.top(), a.top() + a.height() / 2 - boite.height() / 2);
   }
 
+  // A message box with a short text is wide enough for its title, which a
+  // window manager would otherwise cut ("R...r").
+  void messageCourtTitreEntier() {
+    int largeur = 0, titre = 0;
+    QTimer::singleShot(0, [&] {
+      auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!m) return;
+      largeur = m->width();
+      QFont f = m->font();
+      f.setBold(true);
+      titre = QFontMetrics(f).horizontalAdvance(m->windowTitle());
+      m->accept();
+    });
+    MessageCentre(QStringLiteral("OK."), TBoutons::Ok);
+    QVERIFY2(largeur >= titre + 150, qPrintable(QStringLiteral("%1 < %2 + 150").arg(largeur).arg(titre)));
+  }
+
   // Qt's own texts (a text box's context menu, a dialog's buttons) in French.
   void textesDeQtEnFrancais() {
     QTranslator* t = InstallerFrancais(*qApp);

@@ -1,5 +1,6 @@
 #include "commun/Placement.h"
 
+#include <QLayout>
 #include <QPoint>
 #include <QPointer>
 #include <QScreen>
@@ -102,6 +103,12 @@ bool TSuiviDeplacements::eventFilter(QObject* objet, QEvent* e) {
     default: break;
   }
   return false;
+}
+
+void TailleAuMoins(QWidget* fenetre, const QSize& dessin) {
+  if (!fenetre) return;
+  if (fenetre->layout()) fenetre->layout()->activate();
+  fenetre->setFixedSize(dessin.expandedTo(fenetre->minimumSizeHint()));
 }
 
 void DefinirEtatNormal(bool demande) { etatNormal = demande; }

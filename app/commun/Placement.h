@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <functional>
 
 class QWidget;
@@ -54,6 +55,11 @@ class TSuiviDeplacements : public QObject {
   QPoint ecart_;  // the follower's corner minus the window's
   QMargins marges_;
 };
+
+// Fixes the window's size at its design size, or larger where its fonts
+// need it: no button, box or title is ever cut (larger fonts, a screen of
+// 120 dots per inch).
+void TailleAuMoins(QWidget* fenetre, const QSize& dessin);
 
 // Started with "echellenon": windows are put in the normal state when created.
 void DefinirEtatNormal(bool demande);

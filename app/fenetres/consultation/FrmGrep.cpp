@@ -140,7 +140,7 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   auto* lf = new QHBoxLayout(gbForme);
   for (QWidget* w : std::initializer_list<QWidget*>{edPatternGrep, tlbbtnShowSpecialChars, clbSpecialChars})
     w->setParent(gbForme);
-  edPatternGrep->setMinimumWidth(200);
+  edPatternGrep->setMinimumWidth(170);
   lf->addWidget(edPatternGrep, 1);
   lf->addWidget(tlbbtnShowSpecialChars);
   lf->addWidget(clbSpecialChars);
@@ -187,7 +187,7 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
 
   // The caller follows the moves of the dialog.
   new TSuiviDeplacements(this, [this] { return FrmCaller; });
-  setFixedSize(632, 443);
+  TailleAuMoins(this, QSize(632, 443));
   AppliquerEtatNormal(this, true);
   FrmActivate();
 }

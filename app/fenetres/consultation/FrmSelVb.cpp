@@ -227,7 +227,7 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteu
   connect(ToolBtListe, &QToolButton::clicked, this, &TFrmSelVb::ListeComplete);
   connect(ToolBtSelection, &QToolButton::clicked, this, &TFrmSelVb::SbtSearchClick);
 
-  setFixedSize(632, 448);
+  TailleAuMoins(this, QSize(632, 448));
   AppliquerEtatNormal(this);
 
   // A smaller screen caps the preferred view to those it can show.
