@@ -484,13 +484,88 @@ class TestVues : public QObject {
     const bool inconnu = verbe == QStringLiteral("zapouiller");
     QCOMPARE(info->gbInfoVerbe->ZnEmploi[0]->palette().color(QPalette::WindowText) == QColor(0, 0, 255),
              inconnu);
-    // At the place of the "Passé antérieur" box, whatever the mood shown.
-    QCOMPARE(info->pos(), v->gpTemps[6]->mapToGlobal(QPoint(0, 2)));
+    // At the place of the "Passé antérieur" box, whatever the mood shown,
+    // moved up as far as needed to leave the status bar in sight.
+    const QPoint place = v->gpTemps[6]->mapToGlobal(QPoint(0, 2));
+    QCOMPARE(info->x(), place.x());
+    QVERIFY(info->y() <= place.y());
+    for (QLabel* panneau : v->pnlEtat)
+      QVERIFY(!info->frameGeometry().intersects(QRect(panneau->mapToGlobal(QPoint(0, 0)), panneau->size())));
+    QVERIFY(info->y() >= v->mapToGlobal(QPoint(0, 0)).y());
     QVERIFY(info->testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(info->windowFlags() & Qt::WindowStaysOnTopHint);
     QTest::keyClick(v, Qt::Key_V, Qt::AltModifier);
     QVERIFY(!info->isVisible());
     QCOMPARE(TFrmInfoVb::Instance(), info);  // hidden, not destroyed
+  }
+
+  // The views by mood and of all tenses name the verb they show, as the
+  // view by tense does in its information group.
+  void verbeNomme_data() {
+    QTest::addColumn<int>("vue");
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<QString>("nom");
+    QTest::addRow("mode") << 1 << "aimer"
+                          << "aimer";
+    QTest::addRow("mode_pronominal") << 1 << "se méfier"
+                                     << "se méfier";
+    QTest::addRow("globale_elide") << 2 << "absenter"
+                                   << "s'absenter";
+    QTest::addRow("globale_voix_pronominale") << 2 << "se laver"
+                                              << "laver";
+  }
+
+  void verbeNomme() {
+    QFETCH(int, vue);
+    QFETCH(QString, verbe);
+    TBanc b;
+    QVERIFY(b.Creer());
+    TVueFormes* v = vue == 1 ? static_cast<TVueFormes*>(b.Mode()) : b.Globale();
+    b.MontrerVue(verbe.toUtf8().constData(), v);
+    QVERIFY(v->lbVerbe->isVisible());
+    QTEST(v->lbVerbe->text(), "nom");
+    QVERIFY(v->lbVerbe->width() >= v->lbVerbe->sizeHint().width());
+  }
+
+  // The view of all tenses writes its boxes in a fixed-pitch font, so that
+  // the pronoun, auxiliary and verb columns stand one under the other as
+  // in the other views; on a screen too small for it (1024 x 768 at 120
+  // dots per inch) the whole window comes smaller rather than go beyond
+  // the screen's edge.
+  void globaleAlignee() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("aimer", b.Globale());
+    TFrmFlexGlobale1* v = b.Globale();
+    for (TBoiteTemps* boite : v->memTemps) QVERIFY(QFontInfo(boite->font()).fixedPitch());
+    QCOMPARE(v->Echelle(), 1.0);
+    QCOMPARE(v->size(), QSize(1016, 736));
+    v->reject();
+  }
+
+  void globaleSurUnPetitEcran() {
+    const QFont police = QApplication::font();
+    QFont f = police;
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    QApplication::setFont(f);
+    {
+      TBanc b;
+      b.largeurEcran = 819;  // 1024 x 768 at 120 dots per inch
+      QVERIFY(b.Creer());
+      b.MontrerVue("se méfier", b.Globale());
+      TFrmFlexGlobale1* v = b.Globale();
+      QVERIFY(v->Echelle() < 1.0);
+      QVERIFY2(v->frameGeometry().width() <= 819, qPrintable(QString::number(v->frameGeometry().width())));
+      QVERIFY(v->frameGeometry().height() <= 768);
+      // Nothing cut inside the smaller window.
+      for (QAbstractButton* w : v->findChildren<QAbstractButton*>()) {
+        if (!w->isVisibleTo(v)) continue;
+        QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+        QVERIFY(v->rect().contains(QRect(w->mapTo(v, QPoint(0, 0)), w->size())));
+      }
+      v->reject();
+    }
+    QApplication::setFont(police);
   }
 
   void notesEnOrdreDeLecture() {
