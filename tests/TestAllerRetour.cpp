@@ -191,10 +191,14 @@ class TAllerRetour {
     ++nbFormes_;
     const int code = recherche_.ChercherInfinitif(forme);
     const auto* r = recherche_.Resultat(entree);
+    // In the 1990 spelling the forms of connaître are those of the entry
+    // connaitre, which the identification names.
+    const auto* rectifie = moteur_.NouvOrtho ? recherche_.Resultat(InfinitifRectifie(entree).Vue()) : nullptr;
     for (const auto& a : liste) {
       bool ok = false;
-      if (code == 0 && r) {
-        const auto& d = r->Desinences;
+      for (const auto* x : {r, rectifie}) {
+        if (code != 0 || !x) continue;
+        const auto& d = x->Desinences;
         for (int i = 0; i < d.Nombre() && !ok; ++i)
           ok = d[i].Tmp == a.t && d[i].Vox == a.voix && (a.personnes.empty() || a.personnes.count(d[i].Prs));
       }

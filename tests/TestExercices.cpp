@@ -424,6 +424,38 @@ TEST_F(ExerciceIdentification, Solution) {
   EXPECT_TRUE(ex_.Cadre.Autre);
 }
 
+// In the 1990 spelling the form shown and the infinitive expected follow it;
+// either spelling of the infinitive is right, with the option on or off.
+TEST(ExerciceIdentificationOrthographe, DeuxOrthographesDeLInfinitif) {
+  const TLexique l = LexiqueDe({"0020002être", "2550001entraîner"});
+  for (const bool nouvOrtho : {false, true}) {
+    TBanc b(l);
+    b.moteur.NouvOrtho = nouvOrtho ? 1 : 0;
+    TExerciceIdentification ex(b.tirage);
+    ex.Cadre.Ouvrir();
+    TParamTest o = ParamTestIdDefaut();
+    o.DefinirMot(TParamTest::OfsUnePersonne, 1);
+    bool pose = false;
+    for (int k = 0; k < 20000 && !pose; ++k) {
+      ASSERT_EQ(ex.NouveauTest(o), TirageReussi);
+      pose = b.tirage.TempsQuestion == TpSubPre && b.tirage.PersonneQuestion == pIl;
+    }
+    ASSERT_TRUE(pose);
+    EXPECT_EQ(U(ex.Flexion()[0]), nouvOrtho ? "qu' il    entraine" : "qu' il    entraîne");
+    EXPECT_EQ(U(ex.Attendue().RepInfinitif), nouvOrtho ? "entrainer" : "entraîner");
+    for (const char* inf : {"entraîner", "entrainer"}) {
+      const TCorrectionId c =
+          ex.Corriger({W(inf), "Subjonctif", W("Présent"), W("3° personne du singulier"), ""}, {});
+      EXPECT_TRUE(c.Juste) << inf << ": " << U(c.Message);
+      const TReponse s = ex.Solution({W(inf), "Subjonctif", W("Présent"), W("3° personne du singulier"), ""});
+      EXPECT_EQ(U(s.RepInfinitif), inf);
+    }
+    const TCorrectionId faux =
+        ex.Corriger({W("entrainé"), "Subjonctif", W("Présent"), W("3° personne du singulier"), ""}, {});
+    EXPECT_FALSE(faux.Juste);
+  }
+}
+
 TEST(ListeTempsDuMode, SelonLeMode) {
   EXPECT_EQ(ListeTempsDuMode("Indicatif").size(), 8u);
   EXPECT_EQ(U(ListeTempsDuMode("subjonctif")[2]), "Passé");

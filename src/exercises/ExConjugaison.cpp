@@ -18,7 +18,9 @@ int TExerciceConjugaison::NouveauTest(const TParamTest& options) {
 
   const TMoteurCnj& m = tirage.Moteur();
   const TInfoVerbe& verbe = m.VerbeCourant;
-  attendue_ = ReponseAttendue(verbe.VbNom, tirage.TempsQuestion, tirage.PersonneQuestion, LibVoix[m.Voix]);
+  // The infinitive shown and expected, in the 1990 spelling when it is on.
+  attendue_ = ReponseAttendue(m.Infinitif(verbe).Vue(), tirage.TempsQuestion, tirage.PersonneQuestion,
+                              LibVoix[m.Voix]);
   const auto& cellule = m.GrilleCnj[tirage.TempsQuestion][tirage.PersonneQuestion];
   attendu_ = CompacterEspaces(cellule);
   PreparerValidateur(valid_, verbe.VbEmploi, m.Voix, tirage.TempsQuestion, tirage.PersonneQuestion, cellule,

@@ -69,8 +69,12 @@ int TExerciceIdentification::NouveauTest(const TParamTest& options) {
   tirage.TempsImpersonnel = t == TpInfPre || t == TpParPre || t == TpInfPas || t == TpParPas;
   tirage.QuestionPersonne = tirage.PersonneSeule && !tirage.TempsImpersonnel;
   const TMoteurCnj& m = tirage.Moteur();
-  attendue_ =
-      ReponseAttendue(m.VerbeCourant.VbNom, t, tirage.QuestionPersonne ? tirage.PersonneQuestion : -1, {});
+  attendue_ = ReponseAttendue(m.Infinitif(m.VerbeCourant).Vue(), t,
+                              tirage.QuestionPersonne ? tirage.PersonneQuestion : -1, {});
+  // Both spellings of the infinitive are right, whatever the option: the
+  // traditional one (entraîner) and the 1990 one (entrainer).
+  infinitifs_ = {std::string(Rogner(m.VerbeCourant.VbNom.Vue())),
+                 std::string(Rogner(InfinitifRectifie(m.VerbeCourant.VbNom.Vue()).Vue()))};
   tirage.IndiceQuestion(true);
   grille_ = m.GrilleCnj;
 
@@ -123,7 +127,7 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
 
   // The answers themselves.
   const TReponse& a = attendue_;
-  if (eleve.RepInfinitif != a.RepInfinitif) {
+  if (!InfinitifJuste(eleve.RepInfinitif)) {
     std::string m = PasCeci("cet infinitif");
     if (SansAccents(eleve.RepInfinitif) == SansAccents(a.RepInfinitif))
       m += ".\r\rVérifiez les accents, les trémas ou les cédilles"_w;
@@ -186,11 +190,15 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
   }
 }
 
+bool TExerciceIdentification::InfinitifJuste(std::string_view saisi) const {
+  return saisi == attendue_.RepInfinitif || saisi == infinitifs_[0] || saisi == infinitifs_[1];
+}
+
 TReponse TExerciceIdentification::Solution(const TReponse& saisie) {
   TReponse r = Rogne(saisie);
   const TReponse& a = attendue_;
-  auto corrige = [&](std::string& champ, const std::string& juste, bool casse) {
-    if (casse ? champ == juste : MemeTexte(champ, juste)) return;
+  auto corrige = [&](std::string& champ, const std::string& juste, bool infinitif) {
+    if (infinitif ? InfinitifJuste(champ) : MemeTexte(champ, juste)) return;
     champ = juste;
     Cadre.NbDePoints -= 2;
   };

@@ -57,7 +57,10 @@ class TExerciceIdentification {
  private:
   TGrille grille_{};  // the question's grid
   std::array<std::string, NbPersonnes> flexion_;
+  bool InfinitifJuste(std::string_view saisi) const;
+
   TReponse attendue_;
+  std::array<std::string, 2> infinitifs_;  // traditional and 1990 spellings
   std::string statut_;
 };
 

@@ -171,11 +171,22 @@ std::vector<TVerbeClasse> TTirage::TirerVerbesClasser(std::uint16_t ptGroupes) {
   if (voulus == 0) return verbes;
 
   std::vector<bool> pris(n, false);
+  // The infinitives as the 1990 spelling writes them when it is on; two
+  // entries that it spells alike (connaître, connaitre) are not both shown.
+  auto nom = [&](int b) {
+    return moteur_.NouvOrtho ? std::string(InfinitifRectifie(lexique_.Infinitif(b)).Vue())
+                             : std::string(lexique_.Infinitif(b));
+  };
   auto acceptable = [&](std::uint32_t r) {
     if (pris[r]) return false;
     const int b = liste_[r];
-    return GroupePermis(ptGroupes, GroupeModele(lexique_.ParamVerbe(b).VbType)) &&
-           lexique_.Infinitif(b).size() <= static_cast<std::size_t>(LongueurMaxClasser);
+    if (!GroupePermis(ptGroupes, GroupeModele(lexique_.ParamVerbe(b).VbType)) ||
+        lexique_.Infinitif(b).size() > static_cast<std::size_t>(LongueurMaxClasser))
+      return false;
+    const std::string texte = nom(b);
+    for (const TVerbeClasse& v : verbes)
+      if (v.Infinitif == texte) return false;
+    return true;
   };
   for (int k = 0; k < voulus; ++k) {
     std::uint32_t trouve = n;
@@ -191,7 +202,7 @@ std::vector<TVerbeClasse> TTirage::TirerVerbesClasser(std::uint16_t ptGroupes) {
     if (trouve == n) break;
     pris[trouve] = true;
     const int b = liste_[trouve];
-    verbes.push_back({std::string(lexique_.Infinitif(b)), TObjVerbe{lexique_.ParamVerbe(b)}, b});
+    verbes.push_back({nom(b), TObjVerbe{lexique_.ParamVerbe(b)}, b});
   }
   return verbes;
 }
