@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -247,6 +250,48 @@ class TestConsultation : public QObject {
     QTest::keyClick(s->EdSelVerb, Qt::Key_F2, Qt::AltModifier);
     QTRY_VERIFY(s->PopUpShowDes->isVisible());
     s->PopUpShowDes->close();
+  }
+
+  // The help names each button of the tool bar as it reads, with the letter
+  // underlined on it, and never by its hint.
+  void boutonsCommeLAideLesNomme() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    QDir aide(QStringLiteral(RORUR_AIDE_SOURCE));
+    QFile f(aide.filePath(QStringLiteral("selection.html")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(f.readAll());
+    const QRegularExpression ligne(
+        QStringLiteral("<tr><td><b>([^<]+)</b> \\(([^)]+)\\)</td><td><kbd>Alt</kbd>\\+<kbd>(\\w)</kbd>"));
+    QStringList bulles;
+    int lignes = 0;
+    for (auto m = ligne.globalMatch(page); m.hasNext();) {
+      const auto r = m.next();
+      ++lignes;
+      const QString nom = r.captured(1), bulle = r.captured(2), lettre = r.captured(3);
+      bulles << bulle;
+      QToolButton* bouton = nullptr;
+      for (auto* t : s->findChildren<QToolButton*>())
+        if (QString(t->text()).remove(QLatin1Char('&')) == nom) bouton = t;
+      QVERIFY2(bouton, qPrintable(nom));
+      QCOMPARE(bouton->toolTip(), bulle);
+      // A letter of the text is underlined ("â ç" has no D to underline).
+      if (!nom.contains(lettre, Qt::CaseInsensitive)) continue;
+      const qsizetype et = bouton->text().indexOf(QLatin1Char('&'));
+      QVERIFY2(et >= 0, qPrintable(nom));
+      QCOMPARE(bouton->text().mid(et + 1, 1).toUpper(), lettre);
+    }
+    QCOMPARE(lignes, 5);
+    for (const QString& fichier : aide.entryList({QStringLiteral("*.html")})) {
+      QFile p(aide.filePath(fichier));
+      QVERIFY(p.open(QIODevice::ReadOnly));
+      const QString texte = QString::fromUtf8(p.readAll());
+      for (const QString& bulle : bulles)
+        QVERIFY2(!texte.contains(QStringLiteral("<b>") + bulle + QStringLiteral("</b>")),
+                 qPrintable(fichier + QStringLiteral(" : ") + bulle));
+    }
   }
 
   void constructionsDansLApercu() {
@@ -889,8 +934,24 @@ class TestConsultation : public QObject {
     QCOMPARE(b.Vue()->Trans()->Lignes().value(0), QStringLiteral("chantè-je ?"));
     b.Vue()->Trans()->reject();
     b.Vue()->reject();
+    // Every form follows it, those of a verb chosen in its traditional
+    // spelling too.
+    b.MontrerVue("accroître");
+    b.Vue()->AfficherTemps(TpIndPre);
+    QTest::keyClick(b.Vue(), Qt::Key_F8, Qt::ControlModifier);
+    QVERIFY(b.Vue()->Trans());
+    QCOMPARE(b.Vue()->Trans()->Lignes().value(2), QStringLiteral("accroit-il ?"));
+    b.Vue()->Trans()->reject();
+    b.Vue()->reject();
     b.options.NouvOrtho = 0;
     Moteur().NouvOrtho = 0;
+    b.MontrerVue("accroître");
+    b.Vue()->AfficherTemps(TpIndPre);
+    QTest::keyClick(b.Vue(), Qt::Key_F8, Qt::ControlModifier);
+    QVERIFY(b.Vue()->Trans());
+    QCOMPARE(b.Vue()->Trans()->Lignes().value(2), QStringLiteral("accroît-il ?"));
+    b.Vue()->Trans()->reject();
+    b.Vue()->reject();
     b.MontrerVue("chanter");
     QCOMPARE(b.Vue()->windowTitle(), QStringLiteral("Conjugaison par temps"));
   }

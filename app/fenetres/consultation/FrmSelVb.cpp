@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -261,16 +262,20 @@ QHBoxLayout* TFrmSelVb::CreerHaut() {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromLatin1(nom));
     b->setText(texte);
+    // The underline only shows the letter: the window's own Alt keys act
+    // (ToucheAlt); a mnemonic would act a second time.
+    b->setShortcut(QKeySequence());
     b->setToolTip(hint);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
+  // The letter of each button's Alt key is underlined, as the help says.
   ToolBtSelection =
-      outil(QStringLiteral("Rechercher"), QStringLiteral("Recherche et sélection"), "ToolBtSelection");
-  ToolBtListe = outil(QStringLiteral("Liste"), QStringLiteral("Liste complète"), "ToolBtListe");
-  ToolBtInfoVerbe = outil(QStringLiteral("Aperçu"), QStringLiteral("Aperçu verbe"), "ToolBtInfoVerbe");
+      outil(QStringLiteral("&Rechercher"), QStringLiteral("Recherche et sélection"), "ToolBtSelection");
+  ToolBtListe = outil(QStringLiteral("&Liste"), QStringLiteral("Liste complète"), "ToolBtListe");
+  ToolBtInfoVerbe = outil(QStringLiteral("&Aperçu"), QStringLiteral("Aperçu verbe"), "ToolBtInfoVerbe");
   ToolBtGrep =
-      outil(QStringLiteral("Critères"), QStringLiteral("Voir les critères de recherche"), "ToolBtGrep");
+      outil(QStringLiteral("Critère&s"), QStringLiteral("Voir les critères de recherche"), "ToolBtGrep");
   ToolBtSpecialChars = outil(QStringLiteral("â ç"), TBarreCaracteres::Hint, "ToolBtSpecialChars");
   haut->addWidget(ToolBtSelection);
   haut->addWidget(ToolBtListe);
