@@ -145,6 +145,11 @@ class TestConsultation : public QObject {
     QTest::addRow("entree_entiere") << "finir"
                                     << "finir";
     QTest::addRow("aucune_entree") << "achex" << QString();
+    // The reflexive pronoun typed in front, as a click on the entry writes it.
+    QTest::addRow("pronom_devant") << "se méfier"
+                                   << "méfier (se)";
+    QTest::addRow("pronom_elide") << "s'habituer"
+                                  << "habituer (s')";
     QTest::addRow("effacee") << "" << QString();
   }
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -447,6 +449,14 @@ class TestFenetrePrincipale : public QObject {
     b.frm->mmiHelpSearch->trigger();
     auto* motCle = f->findChild<QLineEdit*>(QStringLiteral("edMotCle"));
     QVERIFY(motCle && motCle->isVisible());
+    QCOMPARE(f->focusWidget(), motCle);
+    // The tab chosen by a click, while the page had the cursor, takes it.
+    auto* barre = f->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(0).center());
+    QVERIFY(!motCle->isVisible());
+    f->Navigateur()->setFocus();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(1).center());
+    QCOMPARE(f->focusWidget(), motCle);
     // A keyword of the index opens its page.
     auto* motsCles = f->findChild<QListView*>(QStringLiteral("lstMotsCles"));
     QVERIFY(motsCles);

@@ -399,6 +399,27 @@ class TestRechercheCriteres : public QObject {
     QVERIFY(t.boite.messages.isEmpty());
   }
 
+  // A list narrowed or made whole again shows its first entry, wherever the
+  // longer list was scrolled to.
+  void listeFiltreeEnHaut() {
+    TSelection t;
+    TFrmSelVb* s = t.Sel();
+    QListView* l = s->lstbVerbe;
+    auto enHaut = [&] { return l->indexAt(QPoint(2, 2)).row(); };
+    l->scrollToBottom();
+    QVERIFY(enHaut() > 0);
+    QuandModale<TFrmGrep>([](TFrmGrep* g) {
+      g->edPatternGrep->setText(QStringLiteral("*er"));
+      g->btnValidate->click();
+    });
+    s->SbtSearchClick();
+    QVERIFY(l->model()->rowCount() * l->sizeHintForRow(0) > l->viewport()->height());
+    QCOMPARE(enHaut(), 0);
+    l->scrollToBottom();
+    QTest::keyClick(s->EdSelVerb, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(enHaut(), 0);
+  }
+
   void criteresQuiNeGardentRien() {
     TSelection t;
     TFrmSelVb* s = t.Sel();

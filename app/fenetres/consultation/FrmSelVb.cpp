@@ -389,6 +389,8 @@ void TFrmSelVb::FiltrerListe() {
   lstbVerbe->setUpdatesEnabled(false);
   liste_.Remplir(lexique_, filtre_.Filtrer(critereApplique_));
   modele_->Recharger();
+  // A shorter list would keep the place of the longer one, its end.
+  lstbVerbe->scrollToTop();
   lstbVerbe->setUpdatesEnabled(true);
   QApplication::restoreOverrideCursor();
   lbNbVerbe->setText(Nombre(liste_.Nombre()));
@@ -399,6 +401,7 @@ void TFrmSelVb::ChargerListeComplete() {
   lstbVerbe->setUpdatesEnabled(false);
   liste_.Remplir(lexique_);
   modele_->Recharger();
+  lstbVerbe->scrollToTop();
   critereApplique_ = options_.CritereDemande = CritereDefaut();
   AfficherCriteres();
   lbNbVerbe->setText(Nombre(liste_.Nombre()));
