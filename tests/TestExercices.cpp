@@ -139,7 +139,7 @@ TEST(ExerciceConjugaison, AucuneQuestion) {
   EXPECT_EQ(ex.NouveauTest(p), TirageSansVerbe);
   EXPECT_EQ(ex.Cadre.Compteur.CptTest, 0);
   EXPECT_EQ(U(MsgAbandonExercice),
-            "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifiez les options?");
+            "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifier les options?");
 }
 
 // The identification exercise, on finir alone.

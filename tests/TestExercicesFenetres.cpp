@@ -58,7 +58,7 @@ class TBoiteReponses : public TBoiteMessages {
 };
 
 const QString kAbandon = QStringLiteral(
-    "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifiez les options?");
+    "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifier les options?");
 
 // Options that ask one verb of one model, at the indicative present only.
 TParamTest OptionsUnModele(TParamTest p, int groupe, int modele) {
