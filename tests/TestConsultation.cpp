@@ -942,6 +942,7 @@ class TestConsultation : public QObject {
     // Every form follows it, those of a verb chosen in its traditional
     // spelling too.
     b.MontrerVue("accroître");
+    QCOMPARE(b.Vue()->gbInfoVerbe->title(), QStringLiteral("accroitre"));
     b.Vue()->AfficherTemps(TpIndPre);
     QTest::keyClick(b.Vue(), Qt::Key_F8, Qt::ControlModifier);
     QVERIFY(b.Vue()->Trans());
@@ -951,6 +952,7 @@ class TestConsultation : public QObject {
     b.options.NouvOrtho = 0;
     Moteur().NouvOrtho = 0;
     b.MontrerVue("accroître");
+    QCOMPARE(b.Vue()->gbInfoVerbe->title(), QStringLiteral("accroître"));
     b.Vue()->AfficherTemps(TpIndPre);
     QTest::keyClick(b.Vue(), Qt::Key_F8, Qt::ControlModifier);
     QVERIFY(b.Vue()->Trans());

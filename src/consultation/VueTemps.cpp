@@ -76,8 +76,9 @@ TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, cha
 
 namespace rorur {
 
-std::string TitreVerbe(const TInfoVerbe& verbe) {
-  const auto nom = verbe.VbNom.Vue();
+std::string TitreVerbe(const TInfoVerbe& verbe, bool nouvOrtho) {
+  const TChaine25 rectifie = InfinitifRectifie(verbe.VbNom.Vue());
+  const auto nom = nouvOrtho ? rectifie.Vue() : verbe.VbNom.Vue();
   if (!(verbe.VbEmploi.VbStatut & StEssPronominal)) return std::string(nom);
   return (VerbeElide(nom, verbe.VbEmploi.VbStatut) ? "s'" : "se ") + std::string(nom);
 }

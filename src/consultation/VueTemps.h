@@ -43,8 +43,9 @@ TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, cha
 bool AvecPuis(const TMoteurCnj& m, int t);
 
 // The title of the verb's information group: the infinitive, after "se " or
-// "s'" for an essentially pronominal verb.
-std::string TitreVerbe(const TInfoVerbe& verbe);
+// "s'" for an essentially pronominal verb; in the 1990 spelling when it is
+// on, as the forms below it.
+std::string TitreVerbe(const TInfoVerbe& verbe, bool nouvOrtho = false);
 
 // The switches the view offers for the verb in the engine.
 struct TCommandesVue {

@@ -59,7 +59,7 @@ TBoiteTemps* TVueFormes::NouvelleBoite(int lignes, TBoiteTemps::TApresTouche apr
 void TVueFormes::Activer() {
   qApp->installEventFilter(this);
   etat_.Ouvrir();
-  lbVerbe->setText(Q(TitreVerbe(moteur_.VerbeCourant)));
+  lbVerbe->setText(Q(TitreVerbe(moteur_.VerbeCourant, moteur_.NouvOrtho != 0)));
   Barre->Regler(etat_);
   Preparer();
   Redessiner();
