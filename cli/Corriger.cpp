@@ -1,4 +1,9 @@
-#include "Corriger.h"
+// "rorur-cli corriger": the diagnosis of the conjugation exercise for a typed
+// answer to one question (verb, tense, person), or for a batch of questions.
+// Exit status: 0 every answer was accepted, 1 at least one was not (or its
+// question could not be asked), 2 a usage error, 3 the lexicon could not be
+// loaded.
+#include "Arguments.h"
 #include "Sortie.h"
 
 #include <istream>
@@ -16,6 +21,30 @@
 namespace rorur::cli {
 
 namespace {
+
+constexpr std::string_view kResume =
+    "  rorur-cli corriger [options] VERBE TEMPS PERSONNE RÉPONSE\n"
+    "                                         corrige une réponse à l'exercice de conjugaison (« - » lit\n"
+    "                                         une question par ligne : les quatre champs séparés par des "
+    "tabulations)\n";
+
+constexpr std::string_view kDetails = R"(Options de « corriger » :
+  --voix active|passive|pronominale
+  --auxiliaire avoir|etre     (verbes qui se conjuguent avec l'un ou l'autre)
+  --feminin                   pronoms féminins (elle, elles)
+  --rectifications            orthographe rectifiée de 1990
+  --lexique CHEMIN            lit un autre fichier de données
+TEMPS (0 à 20) et PERSONNE (colonne 0 à 5) se numérotent comme dans le format tsv de
+« conjuguer ». Le diagnostic s'écrit tel que l'exercice l'affiche (« Tout est juste. »,
+« Vous avez oublié d'élider le pronom. ») ; quand le programme reconnaît l'erreur, une ligne
+l'explique (« C'est le futur simple ; on demande le conditionnel présent. »). Toute réponse
+juste est acceptée : l'autre conjugaison d'un verbe qui en a deux (je paye, je paie), une
+variante (je puis), l'une ou l'autre orthographe (une ligne dit laquelle a été écrite),
+l'apostrophe typographique, un point final ; les majuscules se lisent en minuscules.
+En lot (« - »), chaque question donne une ligne : le diagnostic, puis, s'il y en a une,
+une tabulation et l'explication.
+Code de sortie 0 quand la réponse est acceptée, 1 sinon.
+)";
 
 struct TOptions {
   std::optional<TVoix> voix;
@@ -50,11 +79,7 @@ std::optional<int> Nombre(std::string_view s, int premier, int dernier) {
 class TCorrecteur {
  public:
   TCorrecteur(const TLexique& lexique, const TOptions& o, TSortie& sortie, std::ostream& erreurs)
-      : lexique_(lexique), o_(o), out_(sortie), err_(erreurs) {
-    moteur_.InfoEtre = lexique.InfoEtre();
-    moteur_.NouvOrtho = o.rectifications ? 1 : 0;
-    moteur_.GenrePronom = o.feminin ? 3 : 0;
-  }
+      : lexique_(lexique), o_(o), out_(sortie), err_(erreurs) {}
 
   bool Lot = false;  // questions read from the input, one per line
 
@@ -66,10 +91,12 @@ class TCorrecteur {
     const auto p = Nombre(personneTexte, 0, NbPersonnes - 1);
     if (!p) return Refus(verbeUtf8, "La personne est un nombre de 0 à 5"_w);
     if (!Preparer(verbeUtf8, static_cast<TTemps>(*t), static_cast<TPersonne>(*p))) return false;
-    // Capitals are read as small letters; a character that the program does
-    // not know stays a wrong character.
-    const TCorrection c = CorrigerReponse(valid_, MinusculesCp1252(DepuisUtf8Approche(reponseUtf8)));
-    out_.W(c.Message).Car('\n');
+    // A character that the program does not know stays a wrong character.
+    const TCorrection c = correcteur_.Corriger(DepuisUtf8Approche(reponseUtf8));
+    out_.W(c.Message);
+    // A batch keeps one line per question: the explanation after a tab.
+    if (!c.Explication.empty()) out_.Car(Lot ? '\t' : '\n').W(c.Explication);
+    out_.Car('\n');
     return c.Juste;
   }
 
@@ -82,7 +109,7 @@ class TCorrecteur {
     return false;
   }
 
-  // Conjugates the verb as asked and prepares the validator of the cell.
+  // Conjugates the verb as asked and prepares the correction of the cell.
   bool Preparer(std::string_view verbeUtf8, TTemps t, TPersonne p) {
     const auto tape = DepuisUtf8(verbeUtf8);
     if (!tape) return Refus(verbeUtf8, kMsgCaracteres);
@@ -119,10 +146,15 @@ class TCorrecteur {
         return Refus(verbeUtf8, e.VbAux == auxAvoir ? kMsgAuxAvoirSeul : kMsgAuxEtreSeul);
     }
 
-    const TParticipes participes = ConjuguerPourValider(moteur_, verbe, voix);
-    const TCellule& cellule = moteur_.GrilleCnj[t][p];
-    if (cellule.Vide()) return Refus(verbeUtf8, "Cette forme n'existe pas");
-    PreparerValidateur(valid_, verbe.VbEmploi, voix, t, p, cellule, participes);
+    TQuestionCnj q;
+    q.Verbe = verbe;
+    q.Voix = voix;
+    q.Temps = t;
+    q.Personne = p;
+    q.GenrePronom = o_.feminin ? 3 : 0;
+    q.NouvOrtho = o_.rectifications;
+    if (!correcteur_.Preparer(q, lexique_.InfoEtre(), &lexique_))
+      return Refus(verbeUtf8, "Cette forme n'existe pas");
     return true;
   }
 
@@ -130,8 +162,7 @@ class TCorrecteur {
   const TOptions& o_;
   TSortie& out_;
   std::ostream& err_;
-  TMoteurCnj moteur_;
-  TValidReponse valid_;
+  TCorrecteurCnj correcteur_;
 };
 
 // The four fields of a line "VERBE<TAB>TEMPS<TAB>PERSONNE<TAB>RÉPONSE".
@@ -148,50 +179,21 @@ std::vector<std::string_view> Champs(std::string_view ligne) {
   }
 }
 
-}  // namespace
-
-int Corriger(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
-             std::ostream& erreurs) {
+int Corriger(TArguments& a, const TFlux& flux) {
+  auto& [entree, sortie, erreurs] = flux;
   TOptions o;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const std::string& x = a[i];
-    auto valeur = [&](std::string& v) {
-      if (i + 1 >= a.size()) return false;
-      v = a[++i];
-      return true;
-    };
-    std::string v;
-    if (x == "--lexique") {
-      if (!valeur(o.lexique)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
-    } else if (x == "--voix") {
-      if (!valeur(v)) return ErreurUsage(erreurs, "--voix demande active, passive ou pronominale.");
-      if (v == "active")
-        o.voix = vActive;
-      else if (v == "passive")
-        o.voix = vPassive;
-      else if (v == "pronominale")
-        o.voix = vPronominale;
-      else
-        return ErreurUsage(erreurs, "voix inconnue : « " + v + " » (active, passive ou pronominale).");
-    } else if (x == "--auxiliaire") {
-      if (!valeur(v)) return ErreurUsage(erreurs, "--auxiliaire demande avoir ou etre.");
-      if (v == "avoir")
-        o.auxiliaire = auxAvoir;
-      else if (v == "etre" || v == "être")
-        o.auxiliaire = auxEtre;
-      else
-        return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir ou etre).");
-    } else if (x == "--feminin" || x == "--féminin") {
-      o.feminin = true;
-    } else if (x == "--rectifications") {
-      o.rectifications = true;
-    } else if (x.size() > 1 && x[0] == '-' && x != "-" && o.positionnels.size() < 3) {
-      return ErreurUsage(erreurs, "option inconnue pour « corriger » : « " + x + " ».");
-    } else {
-      // The answer may begin with a hyphen; after three fields everything is the answer.
-      o.positionnels.push_back(x);
-    }
-  }
+  OptionLexique(a, o.lexique);
+  OptionVoix(a, o.voix);
+  OptionAuxiliaire(a, o.auxiliaire);
+  a.Drapeau({"--feminin", "--féminin"}, o.feminin);
+  a.Drapeau({"--rectifications"}, o.rectifications);
+  a.Positionnels([&](const std::string& x) {
+    o.positionnels.push_back(x);
+    // The answer may begin with a hyphen; after three fields everything is the answer.
+    if (o.positionnels.size() >= 3) a.TiretsPositionnels();
+    return std::string();
+  });
+  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
   const bool lot = o.positionnels.size() == 1 && o.positionnels[0] == "-";
   if (!lot && o.positionnels.size() != 4)
     return ErreurUsage(
@@ -227,5 +229,9 @@ int Corriger(const std::vector<std::string>& a, std::istream& entree, std::ostre
   }
   return tout ? 0 : 1;
 }
+
+}  // namespace
+
+extern const TCommande CommandeCorriger = {"corriger", kResume, kDetails, {}, Corriger};
 
 }  // namespace rorur::cli

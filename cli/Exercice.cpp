@@ -1,4 +1,8 @@
-#include "Exercice.h"
+// "rorur-cli exercice": the three exercises in the terminal, with the options
+// stored by the desktop program.  When the input is the terminal, a prompt is
+// written before each answer.  Exit status: 0, 1 when no question can be
+// drawn under the options, 2 a usage error, 3 the lexicon could not be loaded.
+#include "Arguments.h"
 #include "Sortie.h"
 
 #include <unistd.h>
@@ -22,6 +26,22 @@
 namespace rorur::cli {
 
 namespace {
+
+constexpr std::string_view kResume =
+    "  rorur-cli exercice conjuguer|identifier|classer [options]\n"
+    "                                         fait l'exercice dans le terminal, avec les options "
+    "enregistrées\n";
+
+constexpr std::string_view kDetails = R"(Options de « exercice » :
+  --options CHEMIN            fichier d'options du programme (par défaut celui de rorur) ; un
+                              fichier nommé qui manque ou n'en est pas un arrête la commande (code 2)
+  --graine N                  tirages reproductibles
+  --questions N               s'arrête après N questions (par défaut : fin de l'entrée, Ctrl+D)
+  --lexique CHEMIN            lit un autre fichier de données
+Une ligne par réponse ; pour l'identification, une ligne par champ (infinitif, mode, temps,
+personne) ; pour le classement, le groupe de chaque verbe (1, 2 ou 3). « ? » affiche l'aide,
+« ! » la solution.
+)";
 
 struct TOptions {
   std::string exercice;
@@ -100,8 +120,9 @@ class TSession {
           out_.Utf8("Solution : ").W(ex.Solution()).Car('\n');
           break;
         } else {
+          // The diagnosis, then the line that explains it.
           const TCorrection c = ex.Corriger(MinusculesCp1252(Saisie(ligne)));
-          Message(c.Message);
+          Message(c.Texte());
           if (c.Juste) break;
         }
       }
@@ -151,7 +172,7 @@ class TSession {
         }
         // The tense list follows the mood typed, as when the focus leaves it.
         const TCorrectionId c = ex.Corriger(eleve, ListeTempsDuMode(eleve.RepMode));
-        Message(c.Message);
+        Message(c.Texte());
         fini = c.Juste;
       }
       if (Encore(n + 1)) Compteurs(ex.Cadre);
@@ -286,6 +307,15 @@ class TSession {
   TTirage tirage_;
 };
 
+// What a read of the settings file found, in UTF-8, starting with a small
+// letter after the tool's name; the path is shown as it was typed.
+std::string TexteLecture(TLectureOptions lecture, const std::string& chemin) {
+  const TTexteLectureOptions t = TexteLectureOptionsAutour(lecture);
+  std::string avant(t.Avant);
+  if (!avant.empty()) avant[0] = static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(avant[0])));
+  return VersUtf8(avant) + Visible(chemin) + VersUtf8(t.Apres);
+}
+
 std::optional<long> Entier(const std::string& s, long max) {
   if (s.empty() || s.size() > 10) return std::nullopt;
   long n = 0;
@@ -297,52 +327,58 @@ std::optional<long> Entier(const std::string& s, long max) {
   return n;
 }
 
-}  // namespace
-
-int Exercice(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
-             std::ostream& erreurs) {
+int Exercice(TArguments& a, const TFlux& flux) {
+  auto& [entree, sortie, erreurs] = flux;
   const bool interactif = &entree == &std::cin && isatty(STDIN_FILENO);
   TOptions o;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const std::string& x = a[i];
-    auto valeur = [&](std::string& v) {
-      if (i + 1 >= a.size()) return false;
-      v = a[++i];
-      return true;
-    };
-    std::string v;
-    if (x == "--lexique") {
-      if (!valeur(o.lexique)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
-    } else if (x == "--options") {
-      if (!valeur(o.fichierOptions)) return ErreurUsage(erreurs, "--options demande un chemin.");
-    } else if (x == "--graine") {
-      const auto n = valeur(v) ? Entier(v, 0xFFFFFFFFL) : std::nullopt;
-      if (!n) return ErreurUsage(erreurs, "--graine demande un nombre de 0 à 4294967295.");
-      o.graine = static_cast<std::uint32_t>(*n);
-    } else if (x == "--questions") {
-      const auto n = valeur(v) ? Entier(v, 1000000000L) : std::nullopt;
-      if (!n || *n == 0) return ErreurUsage(erreurs, "--questions demande un nombre positif.");
-      o.questions = *n;
-    } else if (x.size() > 1 && x[0] == '-') {
-      return ErreurUsage(erreurs, "option inconnue pour « exercice » : « " + x + " ».");
-    } else if (o.exercice.empty()) {
-      o.exercice = x;
-    } else {
-      return ErreurUsage(erreurs, "un seul exercice à la fois : « " + x + " ».");
-    }
-  }
+  OptionLexique(a, o.lexique);
+  a.Valeur({"--options"}, "--options demande un chemin.", o.fichierOptions);
+  a.Valeur({"--graine"}, "--graine demande un nombre de 0 à 4294967295.", [&](const std::string& v) {
+    const auto n = Entier(v, 0xFFFFFFFFL);
+    if (!n) return std::string("--graine demande un nombre de 0 à 4294967295.");
+    o.graine = static_cast<std::uint32_t>(*n);
+    return std::string();
+  });
+  a.Valeur({"--questions"}, "--questions demande un nombre positif.", [&](const std::string& v) {
+    const auto n = Entier(v, 1000000000L);
+    if (!n || *n == 0) return std::string("--questions demande un nombre positif.");
+    o.questions = *n;
+    return std::string();
+  });
+  a.Positionnels([&](const std::string& x) {
+    if (!o.exercice.empty()) return "un seul exercice à la fois : « " + x + " ».";
+    o.exercice = x;
+    return std::string();
+  });
+  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
   if (o.exercice != "conjuguer" && o.exercice != "identifier" && o.exercice != "classer")
     return ErreurUsage(erreurs, "indiquez l'exercice : conjuguer, identifier ou classer.");
 
   // The options the desktop program saved, as it reads them at start-up.
   TBoiteErreurs boite(erreurs);
   TOptionsProgramme reglages(&boite);
-  reglages.FichierOptions =
-      o.fichierOptions.empty() ? CheminOptions(DossierProgramme() + "rorur.svg") : o.fichierOptions;
-  if (reglages.ChargerOptions())
+  // The tool never saves: a file that fails its checks stays where it is,
+  // for the program to set aside at its next start.
+  reglages.MiseDeCote = false;
+  const bool nomme = !o.fichierOptions.empty();
+  reglages.FichierOptions = nomme ? o.fichierOptions : CheminOptions(DossierProgramme() + "rorur.svg");
+  if (reglages.ChargerOptions()) {
     reglages.AppliquerOptions();
-  else
+  } else {
+    // A file named on the command line is the one wanted: an exercise with
+    // other options than those asked for would be a wrong exercise.  The
+    // program's own file may be missing (it is written at its first
+    // closing) or damaged: then the defaults, as the program takes them.
+    const bool vide = reglages.Lecture == TLectureOptions::Absente && FichierExiste(reglages.FichierOptions);
+    if (nomme && !vide) {
+      erreurs << "rorur-cli : " << TexteLecture(reglages.Lecture, reglages.FichierOptions) << "\n";
+      return CodeUsage;
+    }
+    if (reglages.Lecture != TLectureOptions::Absente)
+      erreurs << "rorur-cli : " << TexteLecture(reglages.Lecture, reglages.FichierOptions)
+              << " Les options par défaut sont utilisées.\n";
     reglages.OptionsParDefaut();
+  }
 
   TLexique lexique;
   if (!ChargerLexique(lexique, o.lexique, erreurs)) return 3;
@@ -357,5 +393,9 @@ int Exercice(const std::vector<std::string>& a, std::istream& entree, std::ostre
   }
   return code;
 }
+
+}  // namespace
+
+extern const TCommande CommandeExercice = {"exercice", kResume, kDetails, {}, Exercice};
 
 }  // namespace rorur::cli

@@ -2,7 +2,7 @@
 // infinitive) exactly as written, without looking the verb up in the data
 // file.  The lexicon builder uses it to try candidate models on a verb and to
 // compare the engine's forms with other conjugation tables.
-#include "Grille.h"
+#include "Arguments.h"
 #include "Sortie.h"
 
 #include <istream>
@@ -18,6 +18,9 @@
 namespace rorur::cli {
 
 namespace {
+
+constexpr std::string_view kResume =
+    "  rorur-cli grille -                     conjugue des lignes de lexique en clair (outil du lexique)\n";
 
 constexpr std::string_view kAideGrille = R"(rorur-cli grille [options] -
 
@@ -56,38 +59,24 @@ bool LireLigne(const std::string& texte, int& modele, int& emploi, std::string& 
   return modele >= 1 && modele <= 255 && emploi >= 0 && emploi < NbLignesEmplois;
 }
 
-}  // namespace
-
-int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
-           std::ostream& erreurs) {
+int Grille(TArguments& a, const TFlux& flux) {
+  auto& [entree, sortie, erreurs] = flux;
   bool rectifications = false, seconde = false, lireEntree = false, feminin = false;
   TVoix voixDemandee = vActive;
   std::optional<TAuxiliaire> auxiliaire;
-  for (std::size_t i = 1; i < a.size(); ++i) {
-    if (a[i] == "--help" || a[i] == "-h") {
-      sortie << kAideGrille;
-      return 0;
-    } else if (a[i] == "--rectifications") {
-      rectifications = true;
-    } else if (a[i] == "--seconde-forme") {
-      seconde = true;
-    } else if (a[i] == "--feminin") {
-      feminin = true;
-    } else if (a[i] == "--voix" && i + 1 < a.size() && (a[i + 1] == "passive" || a[i + 1] == "pronominale")) {
-      voixDemandee = a[++i] == "passive" ? vPassive : vPronominale;
-    } else if (a[i] == "--auxiliaire" && i + 1 < a.size() && (a[i + 1] == "avoir" || a[i + 1] == "etre")) {
-      auxiliaire = a[++i] == "avoir" ? auxAvoir : auxEtre;
-    } else if (a[i] == "-") {
-      lireEntree = true;
-    } else {
-      erreurs << "rorur-cli : option inconnue pour « grille » : « " << a[i] << " ».\n";
-      return 2;
-    }
-  }
-  if (!lireEntree) {
-    erreurs << "rorur-cli : « grille » lit ses verbes sur l'entrée standard (« - »).\n";
-    return 2;
-  }
+  a.Drapeau({"--rectifications"}, rectifications);
+  a.Drapeau({"--seconde-forme"}, seconde);
+  a.Drapeau({"--feminin"}, feminin);
+  a.Choix({"--voix"}, "--voix demande passive ou pronominale.", "voix inconnue", "passive ou pronominale",
+          {{"passive", vPassive}, {"pronominale", vPronominale}}, voixDemandee);
+  OptionAuxiliaire(a, auxiliaire);
+  a.Positionnels([&](const std::string& x) {
+    if (x != "-") return a.OptionInconnue(x);
+    lireEntree = true;
+    return std::string();
+  });
+  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
+  if (!lireEntree) return ErreurUsage(erreurs, "« grille » lit ses verbes sur l'entrée standard (« - »).");
 
   TMoteurCnj moteur;
   moteur.NouvOrtho = rectifications ? 1 : 0;
@@ -160,5 +149,9 @@ int Grille(const std::vector<std::string>& a, std::istream& entree, std::ostream
   if (lignes.TropLongue()) return lignes.ErreurLigne(erreurs);
   return code;
 }
+
+}  // namespace
+
+extern const TCommande CommandeGrille = {"grille", kResume, {}, kAideGrille, Grille};
 
 }  // namespace rorur::cli

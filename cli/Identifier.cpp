@@ -1,4 +1,7 @@
-#include "Identifier.h"
+// "rorur-cli identifier": the infinitive, mood, tense, person and voice of
+// typed conjugated forms.  Exit status: 0 every form was identified, 1 at
+// least one was not, 2 a usage error, 3 the lexicon could not be loaded.
+#include "Arguments.h"
 #include "Sortie.h"
 
 #include <algorithm>
@@ -17,6 +20,25 @@
 namespace rorur::cli {
 
 namespace {
+
+constexpr std::string_view kResume =
+    "  rorur-cli identifier [options] FORME…  retrouve l'infinitif, le mode, le temps, la personne et la\n"
+    "                                         voix de chaque forme conjuguée (« - » lit une forme par "
+    "ligne)\n";
+
+constexpr std::string_view kDetails =
+    R"(Une forme à identifier est un mot (« eûmes »), un auxiliaire et un participe (« sont allées »),
+ou une forme passive composée (« ont été prises »), avec ou sans ses pronoms : « nous eûmes »,
+« qu'il vainquît », « je me suis lavé ». Les pronoms choisissent parmi les correspondances.
+
+Options de « identifier » :
+  --format texte|tsv          texte (par défaut) ou une ligne par correspondance (tsv)
+  --rectifications            orthographe rectifiée de 1990
+  --lexique CHEMIN            lit un autre fichier de données
+
+Format tsv de « identifier » : forme, infinitif du lexique, voix, numéro du temps (0 à 20),
+personne (0 à 5 ; forme du participe pour les participes), séparés par des tabulations.
+)";
 
 enum class TFormat { Texte, Tsv };
 
@@ -164,33 +186,18 @@ class TLecteur {
   int nbTextes_ = 0;
 };
 
-}  // namespace
-
-int Identifier(const std::vector<std::string>& a, std::istream& entree, std::ostream& sortie,
-               std::ostream& erreurs) {
+int Identifier(TArguments& a, const TFlux& flux) {
+  auto& [entree, sortie, erreurs] = flux;
   TOptions o;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const std::string& x = a[i];
-    if (x == "--lexique") {
-      if (i + 1 >= a.size()) return ErreurUsage(erreurs, "--lexique demande un chemin.");
-      o.lexique = a[++i];
-    } else if (x == "--format") {
-      if (i + 1 >= a.size()) return ErreurUsage(erreurs, "--format demande texte ou tsv.");
-      const std::string& v = a[++i];
-      if (v == "texte")
-        o.format = TFormat::Texte;
-      else if (v == "tsv")
-        o.format = TFormat::Tsv;
-      else
-        return ErreurUsage(erreurs, "format inconnu : « " + v + " » (texte ou tsv).");
-    } else if (x == "--rectifications") {
-      o.rectifications = true;
-    } else if (x.size() > 1 && x[0] == '-' && x != "-") {
-      return ErreurUsage(erreurs, "option inconnue pour « identifier » : « " + x + " ».");
-    } else {
-      o.formes.push_back(x);
-    }
-  }
+  OptionLexique(a, o.lexique);
+  a.Choix({"--format"}, "--format demande texte ou tsv.", "format inconnu", "texte ou tsv",
+          {{"texte", TFormat::Texte}, {"tsv", TFormat::Tsv}}, o.format);
+  a.Drapeau({"--rectifications"}, o.rectifications);
+  a.Positionnels([&](const std::string& forme) {
+    o.formes.push_back(forme);
+    return std::string();
+  });
+  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
   if (o.formes.empty()) return ErreurUsage(erreurs, "indiquez au moins une forme à identifier.");
 
   TLexique lexique;
@@ -216,5 +223,9 @@ int Identifier(const std::vector<std::string>& a, std::istream& entree, std::ost
   }
   return ok ? 0 : 1;
 }
+
+}  // namespace
+
+extern const TCommande CommandeIdentifier = {"identifier", kResume, kDetails, {}, Identifier};
 
 }  // namespace rorur::cli

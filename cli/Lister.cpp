@@ -1,9 +1,10 @@
 // "rorur-cli lister": the lexicon in its order, narrowed by the criteria of
 // the search dialog, so that a teacher can script a list of verbs ("which
 // verbs end in -cer?").  The checks and their messages are the dialog's.
-#include "Lister.h"
+#include "Arguments.h"
 #include "Sortie.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
@@ -13,15 +14,20 @@
 #include "consultation/Match.h"
 #include "core/Cp1252.h"
 #include "lexicon/LstVerbe.h"
+#include "lexicon/Usage.h"
 
 namespace rorur::cli {
 
 namespace {
 
+constexpr std::string_view kResume =
+    "  rorur-cli lister [critères]            liste les entrées du lexique, toutes ou celles qui répondent\n"
+    "                                         aux critères (« rorur-cli lister --help » pour les critères)\n";
+
 constexpr std::string_view kAideLister = R"(rorur-cli lister [options]
 
-Liste les entrées du lexique dans l'ordre alphabétique, toutes ou celles qui répondent aux
-critères de la recherche de la fenêtre de sélection.
+Liste les entrées du lexique dans l'ordre alphabétique (ou du plus courant au plus rare), toutes
+ou celles qui répondent aux critères de la recherche de la fenêtre de sélection.
 
 Critères :
   --modele MODELE       infinitifs de cette forme : « *cer », « re* », « ?ou* », « [a-c]* »,
@@ -40,12 +46,21 @@ Critères :
   --sauf-liste LISTE    écarte les verbes de cette liste
                         LISTE : dfg (Dictionnaire fondamental de la langue française),
                         education-nationale (Liste Education nationale française),
-                        dubois-buyse (Echelle orthographique Dubois-Buyse)
+                        dubois-buyse (Echelle orthographique Dubois-Buyse),
+                        courants (Verbes courants : classés « très courant » ou « courant »)
+                        Une liste qu'aucun verbe du lexique ne porte (aujourd'hui dfg et
+                        education-nationale) est refusée, comme sa case est estompée dans la
+                        fenêtre.
 
 Sortie :
+  --tri alphabetique|frequence
+                        ordre alphabétique (par défaut), ou du verbe le plus courant au plus
+                        rare (à rang égal, dans l'ordre alphabétique)
   --format tsv|infinitifs
                         tsv (par défaut) : une ligne d'en-tête puis, par entrée, l'infinitif et
-                        ses paramètres séparés par des tabulations ; infinitifs : une entrée par
+                        ses paramètres séparés par des tabulations, jusqu'à son rang d'usage
+                        (1 pour le plus courant, 0 sans rang), sa classe (très courant, courant,
+                        rare) et sa marque de verbe grossier (1) ; infinitifs : une entrée par
                         ligne, telle que le lexique l'écrit (« méfier (se) »)
   --lexique CHEMIN      lit un autre fichier de données
 
@@ -53,6 +68,7 @@ Exemples :
   rorur-cli lister --format infinitifs --modele '*cer'
   rorur-cli lister --groupe 3 --auxiliaire etre --emploi intransitif
   rorur-cli lister --defectif --liste dubois-buyse
+  rorur-cli lister --format infinitifs --tri frequence --groupe 3 --liste courants
 )";
 
 struct TNomEmploi {
@@ -70,11 +86,21 @@ constexpr std::array<TNomEmploi, 7> kEmplois = {{
     {"participe-invariable", -1},
 }};
 
-constexpr std::array<std::string_view, 3> kListes = {"dfg", "education-nationale", "dubois-buyse"};
+constexpr std::array<std::string_view, 4> kListes = {"dfg", "education-nationale", "dubois-buyse",
+                                                     "courants"};
+
+// Other spellings of a usage's name.
+struct TAutreNom {
+  std::string_view nom, emploi;
+};
+constexpr std::array<TAutreNom, 2> kAutresNoms = {{
+    {"essentiellement-pronominal", "pronominal"},
+    {"défectif", "defectif"},
+}};
 
 std::optional<int> Emploi(std::string_view nom) {
-  if (nom == "essentiellement-pronominal") nom = "pronominal";
-  if (nom == "défectif") nom = "defectif";
+  for (const auto& a : kAutresNoms)
+    if (nom == a.nom) nom = a.emploi;
   for (const auto& e : kEmplois)
     if (e.nom == nom) return e.indice;
   return std::nullopt;
@@ -82,16 +108,17 @@ std::optional<int> Emploi(std::string_view nom) {
 
 std::optional<std::size_t> Liste(std::string_view nom) {
   if (nom == "education") nom = "education-nationale";
+  if (nom == "verbes-courants" || nom == "courant") nom = "courants";
   for (std::size_t k = 0; k < kListes.size(); ++k)
     if (kListes[k] == nom) return k;
   return std::nullopt;
 }
 
-}  // namespace
-
-int Lister(const std::vector<std::string>& a, std::ostream& sortie, std::ostream& erreurs) {
+int Lister(TArguments& a, const TFlux& flux) {
+  auto& [entree, sortie, erreurs] = flux;
   std::string chemin;
   bool infinitifs = false;
+  bool parFrequence = false;
   TChoixCriteres choix;
   std::optional<std::array<bool, 3>> groupes;
   // A feature or a list both required and excluded is a contradiction.
@@ -100,83 +127,76 @@ int Lister(const std::vector<std::string>& a, std::ostream& sortie, std::ostream
     etat = voulu;
     return true;
   };
+  auto emploi = [&](const std::string& nom, TEtatCase voulu) {
+    const auto e = Emploi(nom);
+    if (!e) return "emploi inconnu : « " + nom + " ».";
+    TEtatCase& etat = *e < 0 ? choix.PpInvariable : choix.Emplois[static_cast<std::size_t>(*e)];
+    if (!poser(etat, voulu)) return "l'emploi « " + nom + " » est à la fois demandé et écarté.";
+    return std::string();
+  };
+  auto liste = [&](const std::string& nom, TEtatCase voulu) {
+    const auto k = Liste(nom);
+    if (!k) return "liste inconnue : « " + nom + " » (dfg, education-nationale, dubois-buyse ou courants).";
+    if (!poser(choix.Frequences[*k], voulu))
+      return "la liste « " + nom + " » est à la fois demandée et écartée.";
+    return std::string();
+  };
 
-  for (std::size_t i = 1; i < a.size(); ++i) {
-    const std::string& x = a[i];
-    auto valeur = [&](std::string& v) {
-      if (i + 1 >= a.size()) return false;
-      v = a[++i];
-      return true;
-    };
-    std::string v;
-    if (x == "--help" || x == "-h") {
-      sortie << kAideLister;
-      return 0;
-    } else if (x == "--lexique") {
-      if (!valeur(chemin)) return ErreurUsage(erreurs, "--lexique demande un chemin.");
-    } else if (x == "--format") {
-      if (!valeur(v)) return ErreurUsage(erreurs, "--format demande tsv ou infinitifs.");
-      if (v == "tsv")
-        infinitifs = false;
-      else if (v == "infinitifs")
-        infinitifs = true;
-      else
-        return ErreurUsage(erreurs, "format inconnu : « " + v + " » (tsv ou infinitifs).");
-    } else if (x == "--modele" || x == "--modèle") {
-      if (!valeur(v)) return ErreurUsage(erreurs, "--modele demande un modèle, par exemple « *cer ».");
-      // The pattern box writes in lower case.
-      const auto w = DepuisUtf8(v);
-      if (!w) return ErreurUsage(erreurs, VersUtf8(MessageModele(ModeleCaractereInvalide)));
-      choix.Forme = MinusculesCp1252(*w);
-      if (Rogner(choix.Forme).size() > TCritereRecherche::LongueurMaxForme)
-        return ErreurUsage(erreurs, "le modèle compte au plus 35 caractères.");
-    } else if (x == "--groupe") {
-      if (!valeur(v)) return ErreurUsage(erreurs, "--groupe demande 1, 2 ou 3.");
-      if (!groupes) groupes = std::array<bool, 3>{false, false, false};
-      for (std::size_t debut = 0; debut <= v.size();) {
-        const std::size_t fin = std::min(v.find(',', debut), v.size());
-        const std::string g = v.substr(debut, fin - debut);
-        if (g != "1" && g != "2" && g != "3")
-          return ErreurUsage(erreurs, "groupe inconnu : « " + g + " » (1, 2 ou 3).");
-        (*groupes)[static_cast<std::size_t>(g[0] - '1')] = true;
-        debut = fin + 1;
-      }
-    } else if (x == "--auxiliaire") {
-      if (!valeur(v)) return ErreurUsage(erreurs, "--auxiliaire demande avoir, etre ou avoir-et-etre.");
-      if (v == "avoir")
-        choix.Auxiliaire = 0;
-      else if (v == "avoir-et-etre" || v == "avoir-et-être")
-        choix.Auxiliaire = 1;
-      else if (v == "etre" || v == "être")
-        choix.Auxiliaire = 2;
-      else if (v == "avoir-ou-etre" || v == "avoir-ou-être")
-        choix.Auxiliaire = 3;
-      else
-        return ErreurUsage(erreurs, "auxiliaire inconnu : « " + v + " » (avoir, etre ou avoir-et-etre).");
-    } else if (x == "--emploi" || x == "--sauf") {
-      if (!valeur(v)) return ErreurUsage(erreurs, x + " demande un emploi, par exemple « intransitif ».");
-      const auto e = Emploi(v);
-      if (!e) return ErreurUsage(erreurs, "emploi inconnu : « " + v + " ».");
-      TEtatCase& etat = *e < 0 ? choix.PpInvariable : choix.Emplois[static_cast<std::size_t>(*e)];
-      if (!poser(etat, x == "--emploi" ? TEtatCase::Exige : TEtatCase::Exclu))
-        return ErreurUsage(erreurs, "l'emploi « " + v + " » est à la fois demandé et écarté.");
-    } else if (x == "--liste" || x == "--sauf-liste") {
-      if (!valeur(v)) return ErreurUsage(erreurs, x + " demande dfg, education-nationale ou dubois-buyse.");
-      const auto k = Liste(v);
-      if (!k)
-        return ErreurUsage(erreurs,
-                           "liste inconnue : « " + v + " » (dfg, education-nationale ou dubois-buyse).");
-      if (!poser(choix.Frequences[*k], x == "--liste" ? TEtatCase::Exige : TEtatCase::Exclu))
-        return ErreurUsage(erreurs, "la liste « " + v + " » est à la fois demandée et écartée.");
-    } else if (x.size() > 2 && x.starts_with("--") && Emploi(x.substr(2))) {
-      const auto e = Emploi(x.substr(2));
-      TEtatCase& etat = *e < 0 ? choix.PpInvariable : choix.Emplois[static_cast<std::size_t>(*e)];
-      if (!poser(etat, TEtatCase::Exige))
-        return ErreurUsage(erreurs, "l'emploi « " + x.substr(2) + " » est à la fois demandé et écarté.");
-    } else {
-      return ErreurUsage(erreurs, "option inconnue pour « lister » : « " + x + " ».");
+  OptionLexique(a, chemin);
+  a.Choix({"--format"}, "--format demande tsv ou infinitifs.", "format inconnu", "tsv ou infinitifs",
+          {{"tsv", false}, {"infinitifs", true}}, infinitifs);
+  a.Choix({"--tri"}, "--tri demande alphabetique ou frequence.", "tri inconnu", "alphabetique ou frequence",
+          {{"alphabetique", false}, {"alphabétique", false}, {"frequence", true}, {"fréquence", true}},
+          parFrequence);
+  a.Valeur({"--modele", "--modèle"}, "--modele demande un modèle, par exemple « *cer ».",
+           [&](const std::string& v) {
+             // The pattern box writes in lower case.
+             const auto w = DepuisUtf8(v);
+             if (!w) return VersUtf8(MessageModele(ModeleCaractereInvalide));
+             choix.Forme = MinusculesCp1252(*w);
+             if (Rogner(choix.Forme).size() > TCritereRecherche::LongueurMaxForme)
+               return std::string("le modèle compte au plus 35 caractères.");
+             return std::string();
+           });
+  a.Valeur({"--groupe"}, "--groupe demande 1, 2 ou 3.", [&](const std::string& v) {
+    if (!groupes) groupes = std::array<bool, 3>{false, false, false};
+    for (std::size_t debut = 0; debut <= v.size();) {
+      const std::size_t fin = std::min(v.find(',', debut), v.size());
+      const std::string g = v.substr(debut, fin - debut);
+      if (g != "1" && g != "2" && g != "3") return "groupe inconnu : « " + g + " » (1, 2 ou 3).";
+      (*groupes)[static_cast<std::size_t>(g[0] - '1')] = true;
+      debut = fin + 1;
     }
+    return std::string();
+  });
+  a.Choix({"--auxiliaire"}, "--auxiliaire demande avoir, etre ou avoir-et-etre.", "auxiliaire inconnu",
+          "avoir, etre ou avoir-et-etre",
+          {{"avoir", 0},
+           {"avoir-et-etre", 1},
+           {"avoir-et-être", 1},
+           {"etre", 2},
+           {"être", 2},
+           {"avoir-ou-etre", 3},
+           {"avoir-ou-être", 3}},
+          choix.Auxiliaire);
+  for (const char* x : {"--emploi", "--sauf"}) {
+    const TEtatCase voulu = std::string_view(x) == "--emploi" ? TEtatCase::Exige : TEtatCase::Exclu;
+    a.Valeur({x}, std::string(x) + " demande un emploi, par exemple « intransitif ».",
+             [&emploi, voulu](const std::string& v) { return emploi(v, voulu); });
   }
+  for (const char* x : {"--liste", "--sauf-liste"}) {
+    const TEtatCase voulu = std::string_view(x) == "--liste" ? TEtatCase::Exige : TEtatCase::Exclu;
+    a.Valeur({x}, std::string(x) + " demande dfg, education-nationale, dubois-buyse ou courants.",
+             [&liste, voulu](const std::string& v) { return liste(v, voulu); });
+  }
+  // "--intransitif" says "--emploi intransitif".
+  auto drapeauEmploi = [&](std::string_view nom) {
+    a.Drapeau({"--" + std::string(nom)},
+              [&emploi, n = std::string(nom)] { return emploi(n, TEtatCase::Exige); });
+  };
+  for (const auto& e : kEmplois) drapeauEmploi(e.nom);
+  for (const auto& e : kAutresNoms) drapeauEmploi(e.nom);
+  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
   if (groupes) choix.Groupes = *groupes;
 
   // The dialog's checks, with its messages.
@@ -185,7 +205,20 @@ int Lister(const std::vector<std::string>& a, std::ostream& sortie, std::ostream
 
   TLexique lexique;
   if (!ChargerLexique(lexique, chemin, erreurs)) return 3;
-  const std::vector<int> gardees = TFiltreCriteres(lexique).Filtrer(controle.Critere);
+  for (std::size_t k = 0; k < kListes.size(); ++k)
+    if (choix.Frequences[k] != TEtatCase::Indifferent && !((lexique.ListesPresentes() >> k) & 1u))
+      return ErreurUsage(erreurs, "la liste « " + std::string(kListes[k]) +
+                                      " » n'est pas disponible : aucun verbe "
+                                      "du lexique n'en porte la marque.");
+  std::vector<int> gardees = TFiltreCriteres(lexique).Filtrer(controle.Critere);
+  if (parFrequence) {
+    // The commonest first; a verb without a rank (an older data file) last.
+    auto cle = [&](int i) {
+      const unsigned r = RangUsage(lexique.Objet(i));
+      return r == 0 ? 0x10000u : r;
+    };
+    std::stable_sort(gardees.begin(), gardees.end(), [&](int x, int y) { return cle(x) < cle(y); });
+  }
 
   TSortie out(sortie);
   if (infinitifs) {
@@ -194,9 +227,10 @@ int Lister(const std::vector<std::string>& a, std::ostream& sortie, std::ostream
   }
   out.Utf8(
       "#infinitif\tmodele\ttypeaux\taux\taccordpp\tstatut\tpersonnes\ttpsimples\ttpcomposes\tfrequence\trecti"
-      "on\n");
+      "on\trang\tclasse\tgrossier\n");
   for (int i : gardees) {
     const auto& p = lexique.ParamVerbe(i);
+    const TObjVerbe& o = lexique.Objet(i);
     out.W(lexique.Infinitif(i))
         .Car('\t')
         .Entier(p.VbType)
@@ -218,9 +252,19 @@ int Lister(const std::vector<std::string>& a, std::ostream& sortie, std::ostream
         .Entier(p.VbFrequence)
         .Car('\t')
         .Entier(p.VbRection)
+        .Car('\t')
+        .Entier(RangUsage(o))
+        .Car('\t')
+        .W(LibelleClasseUsage(ClasseUsage(o)))
+        .Car('\t')
+        .Entier(EstGrossier(o) ? 1 : 0)
         .Car('\n');
   }
   return 0;
 }
+
+}  // namespace
+
+extern const TCommande CommandeLister = {"lister", kResume, {}, kAideLister, Lister};
 
 }  // namespace rorur::cli

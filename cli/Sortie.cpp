@@ -1,5 +1,7 @@
 #include "Sortie.h"
 
+#include <unicode/uchar.h>
+
 #include "core/Chemins.h"
 
 namespace rorur::cli {
@@ -40,45 +42,71 @@ int TLignesEntree::ErreurLigne(std::ostream& erreurs) const {
   return CodeEntreeSortie;
 }
 
+namespace {
+
+// A character that changes the terminal's display rather than showing: a
+// control character, a format character (the bidirectional embeddings,
+// overrides, isolates and marks that reverse what follows, the zero-width
+// ones), a line or paragraph separator.
+bool Invisible(UChar32 u) {
+  switch (u_charType(u)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 std::string Visible(std::string_view s) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string r;
   r.reserve(s.size());
-  auto echapper = [&](unsigned char c) {
-    r += "\\x";
-    r += kHex[c >> 4];
-    r += kHex[c & 15];
+  auto echapper = [&](std::size_t debut, std::size_t n) {
+    for (std::size_t k = debut; k < debut + n; ++k) {
+      const auto c = static_cast<unsigned char>(s[k]);
+      r += "\\x";
+      r += kHex[c >> 4];
+      r += kHex[c & 15];
+    }
   };
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      if (c < 0x20 || c == 0x7F)
-        echapper(c);
-      else
-        r += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    // A whole UTF-8 sequence is kept, unless it encodes a control character
-    // (U+0080 to U+009F) or is not UTF-8 at all.
-    const std::size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+    // A whole UTF-8 sequence is kept when it shows as a character; one that
+    // is not UTF-8 at all is escaped byte by byte.
+    const std::size_t n = c < 0x80                 ? 1
+                          : c >= 0xF0 && c <= 0xF4 ? 4
+                          : c >= 0xE0 && c < 0xF0  ? 3
+                          : c >= 0xC2 && c < 0xE0  ? 2
+                                                   : 0;
     bool valide = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; valide && k < n; ++k)
-      valide = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    if (valide && n == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) valide = false;
+    UChar32 u = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+    for (std::size_t k = 1; valide && k < n; ++k) {
+      const auto d = static_cast<unsigned char>(s[i + k]);
+      valide = (d & 0xC0) == 0x80;
+      u = (u << 6) | (d & 0x3F);
+    }
+    if (valide && ((n == 3 && u < 0x800) || (n == 4 && u < 0x10000) || u > 0x10FFFF || U_IS_SURROGATE(u)))
+      valide = false;
     if (!valide) {
-      echapper(c);
+      echapper(i, 1);
       ++i;
       continue;
     }
-    r.append(s.substr(i, n));
+    if (Invisible(u))
+      echapper(i, n);
+    else
+      r.append(s.substr(i, n));
     i += n;
   }
   return r;
 }
 
 int ErreurUsage(std::ostream& err, const std::string& msg) {
-  err << "rorur-cli : " << msg << "\nTapez « rorur-cli --help » pour l'aide.\n";
+  // The message may repeat what was typed: shown, never obeyed.
+  err << "rorur-cli : " << Visible(msg) << "\nTapez « rorur-cli --help » pour l'aide.\n";
   return CodeUsage;
 }
 

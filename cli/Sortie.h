@@ -229,7 +229,8 @@ class TSortie {
   std::array<TUtf8, 256> utf8_{};
 };
 
-// Prints a usage error in French and returns the exit status 2.
+// Prints a usage error in French and returns the exit status 2; what the
+// message repeats of the command line goes through Visible.
 int ErreurUsage(std::ostream& err, const std::string& msg);
 
 // The longest line read from standard input, line break excluded: far more
@@ -257,8 +258,10 @@ class TLignesEntree {
 };
 
 // A text typed on the command line (UTF-8) as it can be echoed in a
-// message: control characters and bytes that are not UTF-8 are shown as
-// \xHH, so that nothing typed reaches the terminal as a command.
+// message: control characters, the invisible characters that reorder or
+// hide text (bidirectional controls, zero-width and line separators) and
+// bytes that are not UTF-8 are shown as \xHH, byte by byte, so that nothing
+// typed reaches the terminal as a command or changes how the line reads.
 std::string Visible(std::string_view utf8);
 
 // Loads and sorts the lexicon of `chemin`, or the program's own data file when

@@ -1,6 +1,6 @@
 // "rorur-cli statistiques": what the lexicon holds, counted by group, model,
 // auxiliary kind, status flag and frequency list.
-#include "Statistiques.h"
+#include "Arguments.h"
 #include "Sortie.h"
 
 #include <array>
@@ -16,6 +16,10 @@
 namespace rorur::cli {
 
 namespace {
+
+constexpr std::string_view kResume =
+    "  rorur-cli statistiques [--lexique CHEMIN]  compte les entrées par groupe, modèle, auxiliaire, "
+    "emploi\n";
 
 constexpr std::string_view kAideStatistiques = R"(rorur-cli statistiques [--lexique CHEMIN]
 
@@ -55,20 +59,11 @@ constexpr std::array<std::string_view, 3> kGroupes = {"1er groupe", "2e groupe",
 
 void Ligne(std::ostream& o, std::string_view libelle, int n) { o << "  " << libelle << " : " << n << "\n"; }
 
-}  // namespace
-
-int Statistiques(const std::vector<std::string>& a, std::ostream& sortie, std::ostream& erreurs) {
+int Statistiques(TArguments& a, const TFlux& flux) {
+  auto& [entree, sortie, erreurs] = flux;
   std::string chemin;
-  for (std::size_t i = 1; i < a.size(); ++i) {
-    if (a[i] == "--help" || a[i] == "-h") {
-      sortie << kAideStatistiques;
-      return 0;
-    } else if (a[i] == "--lexique" && i + 1 < a.size()) {
-      chemin = a[++i];
-    } else {
-      return ErreurUsage(erreurs, "option inconnue pour « statistiques » : « " + a[i] + " ».");
-    }
-  }
+  OptionLexique(a, chemin);
+  if (const auto fin = a.Lire(sortie, erreurs)) return *fin;
   TLexique lexique;
   if (!ChargerLexique(lexique, chemin, erreurs)) return 3;
 
@@ -115,5 +110,9 @@ int Statistiques(const std::vector<std::string>& a, std::ostream& sortie, std::o
   sortie << "\nEntrées avec des constructions : " << avecConstructions << "\n";
   return 0;
 }
+
+}  // namespace
+
+extern const TCommande CommandeStatistiques = {"statistiques", kResume, {}, kAideStatistiques, Statistiques};
 
 }  // namespace rorur::cli

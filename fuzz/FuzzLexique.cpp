@@ -3,26 +3,31 @@
 // does, then loaded.  A file refused gives a French message; a lexicon
 // loaded is sorted, every entry is found again, and a few verbs are
 // conjugated and one of their forms identified.  Bit 0 of the first byte
-// puts avoir and être at the head of the file.
+// puts avoir and être at the head of the file; bit 1 writes the file in
+// the current format (header, usage fields read after each infinitive, CRC
+// fixed up), so that the checks past the CRC are reached.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Commun.h"
 #include "engine/FlechirVb.h"
 #include "identification/SearchVbInf.h"
 #include "lexicon/Chiffre.h"
+#include "lexicon/FormatDonnees.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t taille) {
   using namespace rorur;
   using fuzz::Verifier;
   if (taille == 0) return 0;
-  std::string clair = (data[0] & 1) ? "0010001avoir\n0020002\xEAtre\n" : "";
+  const bool version2 = data[0] & 2;
+  std::string clair = !(data[0] & 1) ? ""
+                      : version2     ? "0010001avoir\t2\t20\n0020002\xEAtre\t1\t20\n"
+                                     : "0010001avoir\n0020002\xEAtre\n";
   clair.append(reinterpret_cast<const char*>(data + 1), taille - 1);
 
-  // Each line enciphered on its own, the keystream running on; a line the
-  // cipher cannot store is left out, as the encoder would refuse it.
-  TGenerateur g(GraineChiffre);
-  std::string fichier;
+  std::vector<std::string> lignes;
   std::size_t debut = 0;
   while (debut <= clair.size()) {
     std::size_t fin = clair.find('\n', debut);
@@ -30,12 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
     std::string ligne = clair.substr(debut, fin - debut);
     debut = fin + 1;
     if (ligne.size() > LongueurMaxLigne) ligne.resize(LongueurMaxLigne);
-    TGenerateur essai = g;
-    if (ligne.empty() || !ChiffrerLigne(ligne, essai)) continue;
-    g = essai;
-    fichier += ligne;
-    fichier += "\r\n";
+    if (ligne.empty()) continue;
+    lignes.push_back(ligne);
   }
+  // Each line enciphered on its own, the keystream running on; a line the
+  // cipher cannot store is left out, as the encoder would refuse it.
+  std::optional<std::string> compose;
+  for (std::size_t fautive = 0; !(compose = ComposerDonnees(lignes, version2 ? 2 : 1, &fautive));)
+    lignes.erase(lignes.begin() + static_cast<std::ptrdiff_t>(fautive));
+  const std::string& fichier = *compose;
 
   TLexique lexique;
   TGenerateur lecture(GraineChiffre);

@@ -6,12 +6,14 @@
 // the 1990 spellings (bit 3).  The rest is the answer, in Windows-1252.
 //
 // Every answer gets a diagnosis that agrees with the verdict, and the
-// expected form is always accepted.  The lexicon is RORUR_FUZZ_LEXIQUE when
+// expected form is always accepted; the exercise's corrector never refuses
+// what the validator accepts, and explains only what it refuses.  The lexicon is RORUR_FUZZ_LEXIQUE when
 // set, else the data file of the source tree.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "exercises/CorrectionCnj.h"
 #include "exercises/ExConjugaison.h"
 #include "exercises/ValidCnj.h"
 #include "lexicon/LstVerbe.h"
@@ -84,5 +86,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   Verifier(v.Get_Rep(v.Rep_A, autre) == v.Rep_A && autre == v.Phrase_A);
   v.Get_Rep_U(v.Rep_A);
   Verifier(v.IsFlexionOk());
+
+  // The corrector of the exercise: the same verdict or a right answer it
+  // knows besides, and an explanation only for a refused answer.
+  static TCorrecteurCnj correcteur;
+  TQuestionCnj q;
+  q.Verbe = verbe;
+  q.Voix = voix;
+  q.Temps = static_cast<TTemps>(t);
+  q.Personne = static_cast<TPersonne>(p);
+  q.GenrePronom = moteur.GenrePronom;
+  q.NouvOrtho = moteur.NouvOrtho != 0;
+  if (!correcteur.Preparer(q, lex.InfoEtre(), &lex)) return 0;
+  const TCorrection k = correcteur.Corriger(reponse);
+  Verifier(!c.Juste || k.Juste);
+  Verifier(k.Juste == (k.Genre == TGenreErreur::Aucune));
+  Verifier(!k.Message.empty() && k.Message.back() == '.');
+  Verifier(k.Explication.find('\r') == std::string::npos && k.Explication.find('\n') == std::string::npos);
+  Verifier(correcteur.Corriger(correcteur.Attendu()).Juste);
   return 0;
 }

@@ -5,7 +5,9 @@
                    pronoun, single blanks), behind the byte of the spelling;
   verbe-tape/      infinitives of the lexicon as typed in the selection
                    window ("se méfier"), behind a byte of settings;
-  lexique/         small plain lexicons cut from data/lexique.tsv.
+  lexique/         small plain lexicons cut from data/lexique.tsv;
+  options/         settings files of zeros behind each steering byte (the
+                   target makes their CRC and exercise kinds right).
 
     fuzz/graines.py RORUR_CLI DOSSIER [--lexique CHEMIN] [--verbes N]
 
@@ -93,20 +95,27 @@ def main():
     tapes = [bytes([r]) + b for v in verbes if (b := cp1252(v)) for r in (0x00, 0x07, 0x0A, 0x1C)]
     ecrire(sortie / "verbe-tape", tapes)
 
-    lignes = []
+    lignes, lignes2 = [], []
     for l in (RACINE / "data" / "lexique.tsv").read_text(encoding="utf-8").splitlines():
-        champs = l.split("\t")
-        if l.startswith("#") or len(champs) != 3:
+        champs = l.split("\t")  # model, usage row, infinitive, usage rank, class, crude mark
+        if l.startswith("#") or len(champs) != 6:
             continue
         b = cp1252(f"{int(champs[0]):03d}{int(champs[1]):04d}{champs[2]}")
         if b:
             lignes.append(b)
+            lignes2.append(b + f"\t{champs[3]}\t{champs[4]}{champs[5]}".encode())
     lexiques = []
     for debut in range(0, len(lignes), max(1, len(lignes) // 40)):
         lot = lignes[debut:debut + 12]
         lexiques.append(b"\x01" + b"\n".join(lot) + b"\n")
         lexiques.append(b"\x00" + b"\n".join(lot[:3]) + b"\n")
+        # The current format: its header and CRC are written by the target.
+        lexiques.append(b"\x03" + b"\n".join(lignes2[debut:debut + 12]) + b"\n")
     ecrire(sortie / "lexique", lexiques)
+
+    # The steering byte of fuzz-options: language, CRC and kinds kept as
+    # they are, the settings used on the lexicon.
+    ecrire(sortie / "options", [bytes([p]) + bytes(697) for p in (0x00, 0x01, 0x02, 0x04, 0x08, 0x09)])
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 
 #include "core/Cp1252.h"
 #include "lexicon/Chiffre.h"
+#include "lexicon/FormatDonnees.h"
 
 namespace rorur::test {
 
@@ -43,14 +44,23 @@ std::string W(std::string_view utf8) {
   return *r;
 }
 
-void EcrireDonnees(const std::string& chemin, const std::vector<std::string>& lignes) {
-  TGenerateur g(GraineChiffre);
+void EcrireDonnees(const std::string& chemin, const std::vector<std::string>& lignes, int version) {
+  std::vector<std::string> c;
+  for (const auto& l : lignes) c.push_back(W(l));
+  const auto octets = ComposerDonnees(c, version);
+  if (!octets) throw std::runtime_error("ligne impossible à chiffrer");
   std::ofstream out(chemin, std::ios::binary);
-  for (const auto& l : lignes) {
-    std::string c = W(l);
-    if (!ChiffrerLigne(c, g)) throw std::runtime_error("ligne impossible à chiffrer");
-    out << c << "\r\n";
-  }
+  out << *octets;
+}
+
+TLexique LexiqueEcrit(const std::vector<std::string>& lignes, int version) {
+  const std::string d = DossierTemporaire();
+  EcrireDonnees(d + "vorav00.dat", lignes, version);
+  TLexique l;
+  TGenerateur g(GraineChiffre);
+  l.ChargerLexique(d, g);
+  l.Trier();
+  return l;
 }
 
 std::string DossierTemporaire() {

@@ -22,8 +22,13 @@ const TLexique& LexiqueComplet();
 std::string U(std::string_view cp1252);
 std::string W(std::string_view utf8);
 
-// Writes an enciphered data file whose lines are `lignes` (UTF-8) as they stand.
-void EcrireDonnees(const std::string& chemin, const std::vector<std::string>& lignes);
+// Writes an enciphered data file whose lines are `lignes` (UTF-8) as they
+// stand: in version 1 by default (no header nor CRC), or in version 2 with
+// its header and CRC (each verb line then ends with its usage fields).
+void EcrireDonnees(const std::string& chemin, const std::vector<std::string>& lignes, int version = 1);
+// A lexicon loaded and sorted from a data file of these lines, written as
+// EcrireDonnees does.
+TLexique LexiqueEcrit(const std::vector<std::string>& lignes, int version = 1);
 // A fresh temporary folder for one test, ending with '/'.
 std::string DossierTemporaire();
 

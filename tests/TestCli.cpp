@@ -148,8 +148,125 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "aim\\xC2\\x9Ber : Le verbe contient des caractères que le programme ne connaît pas.\n"},
         TCasSaisie{"chiffre", "aim3r", 1,
-                   "aim3r : Le verbe contient des caractères que le programme ne connaît pas.\n"}),
+                   "aim3r : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        // Characters that reorder or hide what follows them on the terminal.
+        TCasSaisie{
+            "bidi_forcage_droite_a_gauche", "aim\u202Eer", 1,
+            "aim\\xE2\\x80\\xAEer : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{
+            "bidi_isolat_et_fin", "\u2067aim\u2069er", 1,
+            "\\xE2\\x81\\xA7aim\\xE2\\x81\\xA9er : Le verbe contient des caractères que le programme ne "
+            "connaît pas.\n"},
+        TCasSaisie{
+            "bidi_marque_droite_a_gauche", "aim\u200Fer", 1,
+            "aim\\xE2\\x80\\x8Fer : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{"bidi_marque_arabe", "aim\u061Cer", 1,
+                   "aim\\xD8\\x9Cer : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{
+            "separateur_de_lignes", "aim\u2028er", 1,
+            "aim\\xE2\\x80\\xA8er : Le verbe contient des caractères que le programme ne connaît pas.\n"},
+        TCasSaisie{
+            "espace_sans_largeur", "ai\u200Bmer", 1,
+            "ai\\xE2\\x80\\x8Bmer : Le verbe contient des caractères que le programme ne connaît pas.\n"}),
     [](const ::testing::TestParamInfo<TCasSaisie>& i) { return std::string(i.param.nom); });
+
+// Every place where rorur-cli repeats what was typed (a verb, a form, an
+// option, its value, a command, a path) shows a bidirectional control as
+// its bytes: the rest of the line keeps its order on the terminal.
+struct TCasEcho {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string entree;
+};
+
+void PrintTo(const TCasEcho& c, std::ostream* o) { *o << c.nom; }
+
+class EchoSurLaSortieDErreur : public ::testing::TestWithParam<TCasEcho> {};
+
+TEST_P(EchoSurLaSortieDErreur, ControlesBidiEchappes) {
+  const auto& c = GetParam();
+  const auto r = Lancer(c.arguments, c.entree);
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.erreurs.find("\\xE2\\x80\\xAE"), std::string::npos) << r.erreurs;
+  for (const char* brut : {"\u202E", "\u2066", "\u200F", "\u061C"})
+    EXPECT_EQ(r.erreurs.find(brut), std::string::npos) << r.erreurs;
+  EXPECT_EQ(r.sortie.find("\u202E"), std::string::npos) << r.sortie;
+}
+
+const std::string kRetourne = "\u202Erecnad\u2066\u200F\u061C";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EchoSurLaSortieDErreur,
+    ::testing::Values(
+        TCasEcho{"verbe", {"conjuguer", kRetourne}, ""},
+        TCasEcho{"verbe_sur_l_entree", {"conjuguer", "-"}, kRetourne + "\n"},
+        TCasEcho{"forme", {"identifier", kRetourne}, ""},
+        TCasEcho{"forme_sur_l_entree", {"identifier", "--format", "tsv", "-"}, kRetourne + "\n"},
+        TCasEcho{"verbe_a_corriger", {"corriger", kRetourne, "3", "0", "x"}, ""},
+        TCasEcho{"commande", {kRetourne}, ""},
+        TCasEcho{"option", {"conjuguer", "--" + kRetourne, "aimer"}, ""},
+        TCasEcho{"valeur_d_option", {"conjuguer", "--voix", kRetourne, "aimer"}, ""},
+        TCasEcho{"valeur_de_lister", {"lister", "--groupe", kRetourne}, ""},
+        TCasEcho{"option_de_statistiques", {"statistiques", kRetourne}, ""},
+        TCasEcho{"exercice", {"exercice", "classer", kRetourne}, ""},
+        TCasEcho{"option_d_exercice", {"exercice", "classer", "--" + kRetourne}, ""},
+        TCasEcho{"fichier_d_options", {"exercice", "classer", "--options", "/tmp/" + kRetourne}, ""}),
+    [](const ::testing::TestParamInfo<TCasEcho>& i) { return std::string(i.param.nom); });
+
+// An accent typed as a combining mark after its letter (some keyboards,
+// input methods and pasted text write « e » + U+0302 for « ê ») is the
+// accented letter, wherever text enters: a verb, a form, an answer, a
+// pattern, an option's value or name, a line of standard input.
+struct TCasAccents {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string entree;
+  int code;
+  std::string sortie;  // found in the output
+};
+
+void PrintTo(const TCasAccents& c, std::ostream* o) { *o << c.nom; }
+
+class AccentsDecomposes : public ::testing::TestWithParam<TCasAccents> {};
+
+TEST_P(AccentsDecomposes, CommeComposes) {
+  const auto& c = GetParam();
+  const auto r = Lancer(c.arguments, c.entree);
+  EXPECT_EQ(r.code, c.code) << r.erreurs;
+  EXPECT_NE(r.sortie.find(c.sortie), std::string::npos) << r.sortie;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, AccentsDecomposes,
+    ::testing::Values(
+        TCasAccents{"verbe_aigu",
+                    {"conjuguer", "--format", "tsv", "ce\u0301der"},
+                    "",
+                    0,
+                    "céder\t3\t0\tje    cède\n"},
+        TCasAccents{
+            "verbe_circonflexe_et_capitale", {"conjuguer", "E\u0302TRE"}, "", 0, "être — voix active"},
+        TCasAccents{"verbe_trema", {"conjuguer", "--format", "tsv", "hai\u0308r"}, "", 0, "haïr\t"},
+        TCasAccents{"verbe_sur_l_entree",
+                    {"conjuguer", "--format", "tsv", "-"},
+                    "connai\u0302tre\n",
+                    0,
+                    "connaître\t"},
+        TCasAccents{"forme", {"identifier", "eu\u0302mes"}, "", 0, "avoir"},
+        TCasAccents{"forme_cedille", {"identifier", "rapie\u0301c\u0327ons"}, "", 0, "rapiécer"},
+        TCasAccents{"forme_sur_l_entree", {"identifier", "-"}, "fu\u0302mes\n", 0, "être"},
+        TCasAccents{"reponse",
+                    {"corriger", "--rectifications", "ce\u0301der", "6", "0", "je ce\u0300derai"},
+                    "",
+                    0,
+                    "Tout est juste.\n"},
+        TCasAccents{"modele", {"lister", "--modele", "*e\u0301der"}, "", 0, "céder"},
+        TCasAccents{
+            "valeur_d_option", {"conjuguer", "--forme", "ne\u0301gative", "aimer"}, "", 0, "forme négative"},
+        TCasAccents{"nom_d_option", {"conjuguer", "--fe\u0301minin", "aimer"}, "", 0, "au féminin"},
+        // A mark that makes no letter of French stays refused.
+        TCasAccents{"accent_sans_lettre_francaise", {"conjuguer", "aimer\u0301"}, "", 1, ""}),
+    [](const ::testing::TestParamInfo<TCasAccents>& i) { return std::string(i.param.nom); });
 
 // Lines of standard input are read within a length: a longer one stops the
 // reading with a message (the rest of it might never end), after the lines
@@ -221,7 +338,8 @@ TEST(Cli, Lister) {
   auto r = Lancer({"lister"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(Lignes(r.sortie), Lexique().Nombre() + 1);
-  EXPECT_NE(r.sortie.find("\naimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\n"), std::string::npos);
+  EXPECT_NE(r.sortie.find("\naimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\t16\ttrès courant\t0\n"),
+            std::string::npos);
 }
 
 TEST(Cli, ErreursDUtilisation) {
@@ -235,6 +353,108 @@ TEST(Cli, ErreursDUtilisation) {
   EXPECT_EQ(err.str(), "Chemin d'accès introuvable. (3)\n");
   EXPECT_EQ(cli::Executer({"--help"}, in, out, err), 0);
   EXPECT_NE(out.str().find("conjuguer"), std::string::npos);
+}
+
+// Every command answers --help and -h with its own help, wherever it stands
+// among the options and before the lexicon is read.
+struct TCasAide {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string debut;  // a line of that command's help
+};
+
+class AideDeLaCommande : public ::testing::TestWithParam<TCasAide> {};
+
+TEST_P(AideDeLaCommande, SurLaSortieStandard) {
+  const auto& c = GetParam();
+  for (const char* aide : {"--help", "-h"}) {
+    std::vector<std::string> args = c.arguments;
+    args.insert(args.end(), {aide, "--lexique", "/nulle/part/vorav00.dat"});
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Executer(args, in, out, err), 0) << aide;
+    EXPECT_EQ(err.str(), "") << aide;
+    EXPECT_NE(out.str().find(c.debut), std::string::npos) << aide << "\n" << out.str();
+    // Its own help, not the list of every command.
+    EXPECT_EQ(out.str().find("rorur-cli --version"), std::string::npos) << aide;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, AideDeLaCommande,
+    ::testing::Values(
+        TCasAide{"conjuguer", {"conjuguer", "--voix", "passive", "aimer"}, "  --seconde-forme"},
+        TCasAide{"identifier", {"identifier", "--format", "tsv"}, "Format tsv de « identifier »"},
+        TCasAide{"corriger", {"corriger", "aimer"}, "  rorur-cli corriger [options] VERBE TEMPS PERSONNE"},
+        TCasAide{"exercice", {"exercice", "conjuguer"}, "  --graine N"},
+        TCasAide{"lister", {"lister", "--groupe", "1"}, "  --modele MODELE"},
+        TCasAide{"statistiques", {"statistiques"}, "rorur-cli statistiques [--lexique CHEMIN]"},
+        TCasAide{"grille", {"grille", "--rectifications"}, "Lit sur l'entrée standard des lignes"}),
+    [](const ::testing::TestParamInfo<TCasAide>& i) { return std::string(i.param.nom); });
+
+// What every command refuses, and how it says so (the message's first line).
+struct TCasRefus {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string erreur;
+};
+
+class RefusDUneCommande : public ::testing::TestWithParam<TCasRefus> {};
+
+TEST_P(RefusDUneCommande, CodeEtMessage) {
+  const auto& c = GetParam();
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::Executer(c.arguments, in, out, err), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "rorur-cli : " + c.erreur + "\nTapez « rorur-cli --help » pour l'aide.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RefusDUneCommande,
+    ::testing::Values(
+        TCasRefus{"conjuguer_option", {"conjuguer", "--passif", "aimer"}, "option inconnue : « --passif »."},
+        TCasRefus{"identifier_option",
+                  {"identifier", "-v", "aimons"},
+                  "option inconnue pour « identifier » : « -v »."},
+        TCasRefus{"corriger_option_avant_la_reponse",
+                  {"corriger", "aimer", "--x", "3", "0", "a"},
+                  "option inconnue pour « corriger » : « --x »."},
+        TCasRefus{"exercice_option",
+                  {"exercice", "classer", "--graines", "3"},
+                  "option inconnue pour « exercice » : « --graines »."},
+        TCasRefus{"lister_mot", {"lister", "verbes"}, "option inconnue pour « lister » : « verbes »."},
+        TCasRefus{"statistiques_mot",
+                  {"statistiques", "tout"},
+                  "option inconnue pour « statistiques » : « tout »."},
+        TCasRefus{"grille_mot", {"grille", "lignes", "-"}, "option inconnue pour « grille » : « lignes »."},
+        TCasRefus{
+            "valeur_manquante", {"conjuguer", "aimer", "--forme"}, "--forme demande une forme de phrase."},
+        TCasRefus{"valeur_inconnue",
+                  {"corriger", "--auxiliaire", "etres", "aimer", "3", "0", "a"},
+                  "auxiliaire inconnu : « etres » (avoir ou etre)."},
+        TCasRefus{"lexique_sans_chemin", {"statistiques", "--lexique"}, "--lexique demande un chemin."},
+        TCasRefus{"deux_exercices", {"exercice", "classer", "-"}, "un seul exercice à la fois : « - »."},
+        TCasRefus{"grille_sans_entree",
+                  {"grille", "--feminin"},
+                  "« grille » lit ses verbes sur l'entrée standard (« - »)."},
+        TCasRefus{"commande_inconnue", {"conjugue", "aimer"}, "commande inconnue : « conjugue »."},
+        TCasRefus{"aucune_commande", {}, "aucune commande."}),
+    [](const ::testing::TestParamInfo<TCasRefus>& i) { return std::string(i.param.nom); });
+
+// The general help lists every command, and says how to reach each one's.
+TEST(Cli, AideGenerale) {
+  for (const char* aide : {"--help", "-h", "aide"}) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Executer({aide}, in, out, err), 0);
+    for (const char* commande :
+         {"conjuguer", "identifier", "corriger", "exercice", "lister", "statistiques", "grille"})
+      EXPECT_NE(out.str().find("\n  rorur-cli " + std::string(commande) + " "), std::string::npos)
+          << commande;
+    EXPECT_NE(out.str().find("rorur-cli COMMANDE --help"), std::string::npos);
+    EXPECT_NE(out.str().find("Options de « corriger » :\n  --voix"), std::string::npos);
+  }
 }
 
 TEST(Cli, Statistiques) {

@@ -49,8 +49,32 @@ const TCasLister kCas[] = {
      0,
      "advenir\napparoir\nardoir\nchoir\ncomparoir\ncourre\ndouloir\nenquerre\n",
      ""},
-    {"liste_vide_du_lexique_de_test", {"--liste", "dubois-buyse"}, 0, "", ""},
-    {"sauf_liste", {"--sauf-liste", "dfg", "--modele", "pr*"}, 0, "prendre\nprévoir\n", ""},
+    {"liste_courants", {"--liste", "courants", "--modele", "pr*"}, 0, "prendre\nprévoir\n", ""},
+    // Every verb of the test lexicon is common.
+    {"sauf_liste", {"--sauf-liste", "verbes-courants", "--modele", "pr*"}, 0, "", ""},
+    {"tri_par_frequence",
+     {"--modele", "a*er", "--tri", "frequence"},
+     0,
+     "aller\naimer\nappeler\naider\nacheter\navouer\nappuyer\nattribuer\nabsenter (s')\nabdiquer\nabréger\n"
+     "acquiescer\nallier\n",
+     ""},
+    {"tri_alphabetique", {"--modele", "al*", "--tri", "alphabétique"}, 0, "aller\nallier\n", ""},
+    {"liste_sans_verbe",
+     {"--liste", "dubois-buyse"},
+     2,
+     "",
+     "rorur-cli : la liste « dubois-buyse » n'est pas disponible : aucun verbe du lexique n'en porte la "
+     "marque."},
+    {"liste_exclue_sans_verbe",
+     {"--sauf-liste", "dfg"},
+     2,
+     "",
+     "rorur-cli : la liste « dfg » n'est pas disponible : aucun verbe du lexique n'en porte la marque."},
+    {"tri_inconnu",
+     {"--tri", "rang"},
+     2,
+     "",
+     "rorur-cli : tri inconnu : « rang » (alphabetique ou frequence)."},
     {"rien", {"--modele", "zz*"}, 0, "", ""},
     {"crochet_fermant", {"--modele", "[ab"}, 2, "", "rorur-cli : Le crochet fermant manque."},
     {"bornes_inversees",
@@ -115,8 +139,8 @@ TEST(ListerTsv, LignesDuLexiqueFiltrees) {
   EXPECT_EQ(cli::Executer({"lister", "--lexique", CheminLexique(), "--modele", "aimer"}, in, out, err), 0);
   EXPECT_EQ(out.str(),
             "#infinitif\tmodele\ttypeaux\taux\taccordpp\tstatut\tpersonnes\ttpsimples\ttpcomposes\tfrequence"
-            "\trection\n"
-            "aimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\n");
+            "\trection\trang\tclasse\tgrossier\n"
+            "aimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\t16\ttrès courant\t0\n");
   std::ostringstream aide;
   EXPECT_EQ(cli::Executer({"lister", "--help"}, in, aide, err), 0);
   EXPECT_NE(aide.str().find("--modele MODELE"), std::string::npos);

@@ -118,6 +118,24 @@ class TestConsultation : public QObject {
     QCOMPARE(b.Sel()->EdSelVerb->text().size(), 25);
     // Pasted text loses what the keyboard could not have typed.
     QCOMPARE(TEditVerbe::Filtrer(QStringLiteral("S’Absenter 2")), QStringLiteral("'bsenter "));
+    // An accent typed or pasted as a mark after its letter joins it.
+    for (const bool colle : {false, true}) {
+      b.Sel()->EdSelVerb->clear();
+      const QString texte = QStringLiteral("ce\u0301der hai\u0308r");
+      if (colle) {
+        QApplication::clipboard()->setText(texte);
+        b.Sel()->EdSelVerb->paste();
+      } else {
+        Taper(b.Sel()->EdSelVerb, texte);
+      }
+      QCOMPARE(b.Sel()->EdSelVerb->text(), QStringLiteral("céder haïr"));
+      QCOMPARE(b.Sel()->EdSelVerb->cursorPosition(), 10);
+    }
+    // Typed after a letter it makes no French letter with, the mark is
+    // dropped and the letter kept.
+    b.Sel()->EdSelVerb->clear();
+    Taper(b.Sel()->EdSelVerb, QStringLiteral("aimer\u0301"));
+    QCOMPARE(b.Sel()->EdSelVerb->text(), QStringLiteral("aimer"));
   }
 
   void rechercheEnTapant() {

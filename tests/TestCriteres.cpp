@@ -14,6 +14,7 @@
 #include "Fixture.h"
 #include "consultation/Criteres.h"
 #include "consultation/Match.h"
+#include "lexicon/Usage.h"
 
 namespace rorur::test {
 namespace {
@@ -112,7 +113,7 @@ TEST(ChoixCriteres, RecordDesTroisEtats) {
   choix.Emplois = {TEtatCase::Exige,       TEtatCase::Indifferent, TEtatCase::Exclu,
                    TEtatCase::Indifferent, TEtatCase::Exclu,       TEtatCase::Exige};
   choix.PpInvariable = TEtatCase::Exclu;
-  choix.Frequences = {TEtatCase::Exclu, TEtatCase::Indifferent, TEtatCase::Exige};
+  choix.Frequences = {TEtatCase::Exclu, TEtatCase::Indifferent, TEtatCase::Exige, TEtatCase::Indifferent};
   choix.Forme = "*cer";
   const TControleCriteres r = ControlerChoix(choix);
   ASSERT_TRUE(r.Ok);
@@ -330,7 +331,8 @@ TEST(NarrowingLexiqueReel, FiltreEgalBalayageComplet) {
     c.DefinirForme(modele);
     std::vector<int> balayage;
     for (int i = 0; i < l.Nombre(); ++i)
-      if (GardeEntree(c, l.Infinitif(i), l.ParamVerbe(i))) balayage.push_back(i);
+      if (GardeEntree(c, l.Infinitif(i), l.ParamVerbe(i), ListesDuVerbe(l.Objet(i)), l.ListesPresentes()))
+        balayage.push_back(i);
     nonVides += !balayage.empty();
     ASSERT_EQ(f.Filtrer(c), balayage) << U(modele);
   }

@@ -98,21 +98,57 @@ TEST(ExerciceConjugaison, UnPointUneSeuleFois) {
   EXPECT_EQ(ex.Cadre.Compteur.CptPoint, 0);
 }
 
-TEST(ExerciceConjugaison, SolutionAvecLEspaceDeLaGrille) {
-  const TLexique l = LexiqueDe({"0020002être", "2550001aimer"});
-  TBanc b(l);
-  TExerciceConjugaison ex(b.tirage);
-  ex.Cadre.Ouvrir();
+// Conjugation questions at the indicative present of je, on any verb but
+// avoir and être.
+TParamTest PresentDeJe() {
   TParamTest p = ParamTestCnDefaut();
   p.DefinirOctet(TParamTest::OfsPersonnes, 1u << pJe);
   p.DefinirMot(TParamTest::OfsModes, 1u << ModeInd);
   p.DefinirMot(TParamTest::OfsTpSimples, 1u << CtPresent);
   p.DefinirMot(TParamTest::OfsTpComposes, 0);
-  p.ChoisirModele(3, 1, false);  // neither avoir
-  p.ChoisirModele(3, 2, false);  // nor être
+  p.ChoisirModele(3, 1, false);
+  p.ChoisirModele(3, 2, false);
+  return p;
+}
+
+TEST(ExerciceConjugaison, SolutionAvecLEspaceDeLaGrille) {
+  const TLexique l = LexiqueDe({"0020002être", "2550001aimer"});
+  TBanc b(l);
+  TExerciceConjugaison ex(b.tirage);
+  ex.Cadre.Ouvrir();
+  const TParamTest p = PresentDeJe();
   ASSERT_EQ(ex.NouveauTest(p), TirageReussi);
   EXPECT_EQ(ex.TexteAttendu(), "j' aime");
   EXPECT_EQ(ex.Corriger("j'aime").Message, "Tout est juste.");
+}
+
+// The exercise corrects with the explanation line and takes every right
+// answer, as the windows and rorur-cli show them.
+TEST(ExerciceConjugaison, ExpliqueEtAccepteLesAutresReponsesJustes) {
+  const TLexique l = LexiqueDe({"0020002être", "0250001aller", "2400001payer"});
+  TBanc b(l);
+  TExerciceConjugaison ex(b.tirage);
+  ex.Cadre.Ouvrir();
+  const TParamTest p = PresentDeJe();
+  for (int essai = 0; essai < 100 && U(b.moteur.VerbeCourant.VbNom.Vue()) != "aller"; ++essai)
+    ASSERT_EQ(ex.NouveauTest(p), TirageReussi);
+  ASSERT_EQ(ex.TexteAttendu(), "je vais");
+  const TCorrection c = ex.Corriger("je va");
+  EXPECT_FALSE(c.Juste);
+  EXPECT_EQ(c.Genre, TGenreErreur::TerminaisonPersonne);
+  EXPECT_EQ(
+      U(ex.MessageCorrection()),
+      "Le verbe n'est pas correctement écrit.\r« va » est la forme de « il » ; avec « je », le verbe se "
+      "termine ici par « -s ».");
+
+  for (int essai = 0; essai < 100 && U(b.moteur.VerbeCourant.VbNom.Vue()) != "payer"; ++essai)
+    ASSERT_EQ(ex.NouveauTest(p), TirageReussi);
+  ASSERT_EQ(ex.TexteAttendu(), "je paie");
+  const TCorrection juste = ex.Corriger(W("je paye"));
+  EXPECT_TRUE(juste.Juste);
+  EXPECT_EQ(U(juste.Texte()),
+            "Tout est juste.\r« payer » a deux conjugaisons ; vous avez écrit l'autre (forme en ..ay..).");
+  EXPECT_EQ(ex.Cadre.Compteur.CptPoint, 1);
 }
 
 TEST(ExerciceConjugaison, OptionsChangeesGardentLaQuestion) {
@@ -456,6 +492,112 @@ TEST(ExerciceIdentificationOrthographe, DeuxOrthographesDeLInfinitif) {
   }
 }
 
+// Right answers written otherwise than the program's own: another verb
+// whose form is the same there, the other spelling of the infinitive, the
+// ordinals of French typography, a final full stop; and what a wrong
+// answer's labels would give.
+class IdentificationAutresReponses : public ::testing::Test {
+ protected:
+  IdentificationAutresReponses()
+      : lexique_(LexiqueDe(
+            {"0020002être", "0660001suivre", "0770001connaître", "0960001connaitre", "0220001finir"})),
+        banc_(lexique_),
+        ex_(banc_.tirage) {
+    ex_.Cadre.Ouvrir();
+  }
+
+  void Poser(const char* verbe, TTemps t, TPersonne p) {
+    TParamTest o = ParamTestIdDefaut();
+    o.DefinirMot(TParamTest::OfsUnePersonne, 1);
+    for (int k = 0; k < 50000; ++k) {
+      ASSERT_EQ(ex_.NouveauTest(o), TirageReussi);
+      if (banc_.tirage.TempsQuestion == t && banc_.tirage.PersonneQuestion == p &&
+          U(banc_.moteur.VerbeCourant.VbNom.Vue()) == verbe)
+        return;
+    }
+    FAIL() << "question jamais tirée";
+  }
+
+  TCorrectionId Corriger(const char* inf, const char* mode, const char* temps, const char* personne) {
+    const auto liste = ListeTempsDuMode(W(mode));
+    return ex_.Corriger({W(inf), W(mode), W(temps), W(personne), ""}, liste);
+  }
+
+  TLexique lexique_;
+  TBanc banc_;
+  TExerciceIdentification ex_;
+};
+
+TEST_F(IdentificationAutresReponses, JustesAutrementEcrites) {
+  struct {
+    const char* verbe;
+    TTemps t;
+    TPersonne p;
+    const char *inf, *mode, *temps, *personne;
+    const char* explication;  // "" when none
+  } cas[] = {
+      // "je suis": être and suivre.
+      {"être", TpIndPre, pJe, "suivre", "Indicatif", "Présent", "1° personne du singulier",
+       "C'est aussi une forme de « suivre » ; la question la tirait de « être »."},
+      {"suivre", TpIndPre, pJe, "être", "Indicatif", "Présent", "1° personne du singulier",
+       "C'est aussi une forme de « être » ; la question la tirait de « suivre »."},
+      {"connaître", TpIndPre, pIl, "connaitre", "Indicatif", "Présent", "3° personne du singulier",
+       "Vous avez écrit l'infinitif dans l'orthographe rectifiée de 1990 ; la question suit l'orthographe "
+       "traditionnelle."},
+      {"connaitre", TpIndPre, pIl, "connaître", "indicatif", "présent", "3° personne du singulier",
+       "Vous avez écrit l'infinitif dans l'orthographe traditionnelle ; la question suit l'orthographe "
+       "rectifiée de 1990."},
+      {"finir", TpIndPre, pNous, "finir", "Indicatif", "Présent", "1re personne du pluriel", ""},
+      {"finir", TpIndPre, pNous, "Finir.", "Indicatif.", "Présent.", "premiere personne du pluriel.", ""},
+      {"finir", TpIndPre, pVous, "finir", "Indicatif", "Présent", "2e personne du pluriel", ""},
+      {"finir", TpIndPre, pVous, "finir", "Indicatif", "Présent", "deuxième personne du pluriel", ""},
+      {"finir", TpCndPf1, pIls, "finir", "Conditionnel", "Passé 1re forme", "3e personne du pluriel", ""},
+  };
+  for (const auto& c : cas) {
+    Poser(c.verbe, c.t, c.p);
+    const TCorrectionId r = Corriger(c.inf, c.mode, c.temps, c.personne);
+    EXPECT_TRUE(r.Juste) << c.verbe << " " << c.inf << " " << c.personne << " : " << U(r.Message);
+    EXPECT_EQ(U(r.Explication), c.explication) << c.verbe << " " << c.inf;
+    EXPECT_EQ(r.Genre, TGenreErreur::Aucune);
+  }
+}
+
+TEST_F(IdentificationAutresReponses, CeQueDonneLaReponseFausse) {
+  Poser("finir", TpIndPre, pJe);
+  TCorrectionId r = Corriger("finir", "Indicatif", "Imparfait", "1° personne du singulier");
+  EXPECT_FALSE(r.Juste);
+  EXPECT_EQ(
+      U(r.Texte()),
+      "Ce n'est pas ce temps.\rÀ l'imparfait de l'indicatif, à la 1° personne du singulier, ce serait « je "
+      "finissais ».");
+  EXPECT_EQ(r.Genre, TGenreErreur::AutreCellule);
+  // Another verb: what it gives there.
+  r = Corriger("suivre", "Indicatif", "Présent", "1° personne du singulier");
+  EXPECT_EQ(
+      U(r.Texte()),
+      "Ce n'est pas cet infinitif.\rAu présent de l'indicatif, à la 1° personne du singulier, « suivre » "
+      "donne « je suis ».");
+  r = Corriger("finnir", "Indicatif", "Présent", "1° personne du singulier");
+  EXPECT_EQ(U(r.Explication), "« finnir » n'est pas un verbe de la liste.");
+  EXPECT_EQ(r.Genre, TGenreErreur::Autre);
+  // A label that is no pair (a tense of another mood) says nothing more.
+  r = Corriger("finir", "Indicatif", "Passé", "1° personne du singulier");
+  EXPECT_EQ(U(r.Explication), "");
+}
+
+TEST(LibelleOrdinal, LesOrdinauxDuFrancais) {
+  for (auto [ecrit, lu] : {std::pair{"1re personne du singulier", "1° personne du singulier"},
+                           {"1ère personne du pluriel", "1° personne du pluriel"},
+                           {"3E PERSONNE DU PLURIEL", "3° personne du pluriel"},
+                           {"seconde personne du singulier", "2° personne du singulier"},
+                           {"passé 2e forme", "Passé 2° forme"},
+                           // Not a label once read: unchanged.
+                           {"1re personne", "1re personne"},
+                           {"12e personne du pluriel", "12e personne du pluriel"},
+                           {"personne du singulier", "personne du singulier"}})
+    EXPECT_EQ(U(LibelleOrdinal(W(ecrit))), lu) << ecrit;
+}
+
 TEST(ListeTempsDuMode, SelonLeMode) {
   EXPECT_EQ(ListeTempsDuMode("Indicatif").size(), 8u);
   EXPECT_EQ(U(ListeTempsDuMode("subjonctif")[2]), "Passé");
@@ -475,7 +617,10 @@ TEST(CaractereSaisi, ParChamp) {
   } cas[] = {
       {"conjugaison_lettre", TChampSaisie::Conjugaison, "a", "a"},
       {"conjugaison_apostrophe", TChampSaisie::Conjugaison, "'", "'"},
+      {"conjugaison_apostrophe_typographique", TChampSaisie::Conjugaison, "’", "'"},
+      {"conjugaison_guillemet_simple", TChampSaisie::Conjugaison, "‘", "'"},
       {"conjugaison_trait", TChampSaisie::Conjugaison, "-", "-"},
+      {"conjugaison_tiret_demi_cadratin", TChampSaisie::Conjugaison, "–", "-"},
       {"conjugaison_espace", TChampSaisie::Conjugaison, " ", " "},
       {"conjugaison_accent", TChampSaisie::Conjugaison, "ê", "ê"},
       {"conjugaison_oe", TChampSaisie::Conjugaison, "œ", "œ"},
@@ -488,6 +633,7 @@ TEST(CaractereSaisi, ParChamp) {
       {"infinitif_majuscule_accent", TChampSaisie::Infinitif, "É", "é"},
       {"infinitif_oe_majuscule", TChampSaisie::Infinitif, "Œ", "œ"},
       {"infinitif_point", TChampSaisie::Infinitif, ".", ""},
+      {"infinitif_apostrophe_typographique", TChampSaisie::Infinitif, "’", "'"},
       {"mode_e_aigu", TChampSaisie::Mode, "é", "é"},
       {"mode_majuscule", TChampSaisie::Mode, "S", "S"},
       {"mode_majuscule_accent", TChampSaisie::Mode, "É", "É"},
@@ -501,6 +647,7 @@ TEST(CaractereSaisi, ParChamp) {
       {"temps_apostrophe", TChampSaisie::Temps, "'", ""},
       {"personne_trois", TChampSaisie::Personne, "3", "3"},
       {"personne_apostrophe", TChampSaisie::Personne, "'", "'"},
+      {"personne_apostrophe_typographique", TChampSaisie::Personne, "’", "'"},
       {"personne_e_aigu", TChampSaisie::Personne, "é", ""},
   };
   for (const auto& c : cas) {

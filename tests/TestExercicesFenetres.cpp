@@ -232,10 +232,12 @@ class TestExercicesFenetres : public QObject {
     QCOMPARE(f->LigneStatut->text(), QStringLiteral("Entrez la conjugaison demandée."));
     QCOMPARE(QApplication::focusWidget(), f->EdFlechir);
 
-    // Wrong: the first wrong word is named, the answer stays.
+    // Wrong: the first wrong word is named and the mistake explained, the answer stays.
     Taper(f->EdFlechir, QStringLiteral("je va"));
     f->btnCorrection->click();
-    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Le verbe n'est pas correctement écrit."));
+    QCOMPARE(b.reponses.Dernier(),
+             QStringLiteral("Le verbe n'est pas correctement écrit.\r« va » est la forme de « il » ; "
+                            "avec « je », le verbe se termine ici par « -s »."));
     QCOMPARE(f->EdFlechir->text(), QStringLiteral("je va"));
     QCOMPARE(QApplication::focusWidget(), f->EdFlechir);
     QCOMPARE(f->btnCorrection->text(), QStringLiteral("&Corriger"));
@@ -308,6 +310,12 @@ class TestExercicesFenetres : public QObject {
     // A pasted accent written as a separate mark is joined to its letter.
     QTest::addRow("accent_decompose") << "je ve\u0301s" << true << "je vés"
                                       << "Le verbe n'est pas correctement écrit.";
+    // Typed as a mark after its letter (some input methods send it so).
+    QTest::addRow("accent_decompose_tape") << "je ve\u0301s" << false << "je vés"
+                                           << "Le verbe n'est pas correctement écrit.";
+    // A mark that makes no letter of French with the one before is dropped.
+    QTest::addRow("accent_sans_lettre_francaise") << "je vais\u0301" << false << "je vais"
+                                                  << "Tout est juste.";
   }
   void reponseDeConjugaison() {
     QFETCH(QString, tape);
@@ -421,7 +429,11 @@ class TestExercicesFenetres : public QObject {
     f->cbTemps->setEditText(QStringLiteral("Présent"));
     f->cbPersonne->setEditText(personne);
     f->btnCorrection->click();
-    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce n'est pas ce mode."));
+    // The diagnosis, then what the learner's labels give.
+    QCOMPARE(b.reponses.Dernier().section(QLatin1Char('\r'), 0, 0), QStringLiteral("Ce n'est pas ce mode."));
+    QVERIFY(b.reponses.Dernier()
+                .section(QLatin1Char('\r'), 1)
+                .startsWith(QStringLiteral("Au subjonctif présent, ")));
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
              QStringLiteral("cbMode"));
 
@@ -518,16 +530,19 @@ class TestExercicesFenetres : public QObject {
                                                   << "aller" << juste;
     QTest::addRow("infinitif_trop_long")
         << "EdInfinitif"
-        << "tape" << QString(40, QLatin1Char('a')) << QString(25, QLatin1Char('a')) << autre;
+        << "tape" << QString(40, QLatin1Char('a')) << QString(25, QLatin1Char('a'))
+        << autre + QStringLiteral("\r« ") + QString(25, QLatin1Char('a')) +
+               QStringLiteral(" » n'est pas un verbe de la liste.");
     QTest::addRow("infinitif_blancs") << "EdInfinitif"
                                       << "tape"
                                       << "   "
                                       << "   "
                                       << "Vous devez écrire l'infinitif du verbe.";
-    QTest::addRow("infinitif_deux_lignes") << "EdInfinitif"
-                                           << "colle"
-                                           << "aller\r\nvenir"
-                                           << "aller  venir" << autre;
+    QTest::addRow("infinitif_deux_lignes")
+        << "EdInfinitif"
+        << "colle"
+        << "aller\r\nvenir"
+        << "aller  venir" << autre + QStringLiteral("\r« aller  venir » n'est pas un verbe de la liste.");
     QTest::addRow("infinitif_emoji_cjk") << "EdInfinitif"
                                          << "tape"
                                          << "al😀l漢er"
@@ -554,7 +569,8 @@ class TestExercicesFenetres : public QObject {
                                           << "tape"
                                           << "Subjonctif"
                                           << "Subjonctif"
-                                          << "Ce n'est pas ce mode.";
+                                          << "Ce n'est pas ce mode.\rAu subjonctif présent, ce serait « que "
+                                             "j'aille, que tu ailles… ».";
     QTest::addRow("temps_majuscule_initiale") << "cbTemps"
                                               << "tape"
                                               << "Présent"
@@ -571,6 +587,21 @@ class TestExercicesFenetres : public QObject {
                                             << "colle"
                                             << "pre\u0301sent"
                                             << "présent" << juste;
+    QTest::addRow("temps_accent_decompose_tape") << "cbTemps"
+                                                 << "tape"
+                                                 << "pre\u0301sent"
+                                                 << "présent" << juste;
+    QTest::addRow("temps_accent_decompose_methode") << "cbTemps"
+                                                    << "methode"
+                                                    << "pre\u0301sent"
+                                                    << "présent" << juste;
+    QTest::addRow("infinitif_accent_decompose_tape")
+        << "EdInfinitif"
+        << "tape"
+        << "alle\u0300r"
+        << "allèr"
+        << "Ce n'est pas cet infinitif.\r\rVérifiez les accents, les "
+           "trémas ou les cédilles.\r« allèr » n'est pas un verbe de la liste.";
     QTest::addRow("temps_tres_long") << "cbTemps"
                                      << "colle" << QStringLiteral("présent ").repeated(200)
                                      << QStringLiteral("présent ").repeated(200)
@@ -646,16 +677,16 @@ class TestExercicesFenetres : public QObject {
     QTest::addColumn<QStringList>("pages");
     QTest::addColumn<QString>("dialogue");
     QTest::addRow("identifier") << int(otId)
-                                << QStringList{"chkFreqEDB", "lvOptionGrp", "ChkTcPas", "RdPerOne"}
+                                << QStringList{"chkFreqCourant", "lvOptionGrp", "ChkTcPas", "RdPerOne"}
                                 << QStringList{"frequence", "groupe", "mode-temps-identifier",
                                                "personne-identifier"}
                                 << "options-identifier";
     QTest::addRow("conjuguer") << int(otCn)
-                               << QStringList{"chkFreqDFG", "sbCocherVerbe", "ChkModImp", "ChkPerPlu3"}
+                               << QStringList{"chkGrossiers", "sbCocherVerbe", "ChkModImp", "ChkPerPlu3"}
                                << QStringList{"frequence", "groupe", "mode-temps-conjuguer",
                                               "personne-conjuguer"}
                                << "options-conjuguer";
-    QTest::addRow("classer") << int(otCl) << QStringList{"chkFreqENF", "tbcGroupe"}
+    QTest::addRow("classer") << int(otCl) << QStringList{"chkFreqCourant", "tbcGroupe"}
                              << QStringList{"frequence", "groupe"} << "options-classer";
   }
   void f1DansLesOptions() {
@@ -828,11 +859,12 @@ class TestExercicesFenetres : public QObject {
         << int(otId) << int(TParamTest::OfsTpSimples) << -1 << "Vous devez choisir au moins un mode.";
     QTest::addRow("conjugaison_sans_mode")
         << int(otCn) << int(TParamTest::OfsModes) << 0 << "Vous devez choisir au moins un mode.";
+    // Rare verbs only: every verb of the test lexicon is common.
     QTest::addRow("conjugaison_liste_vide")
-        << int(otCn) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
+        << int(otCn) << int(TParamTest::OfsFreqExigees) << 0x100 + int(FqCourant)
         << "Il n'y a pas de verbes correspondant aux options choisies.";
     QTest::addRow("classement_liste_vide")
-        << int(otCl) << int(TParamTest::OfsFreqExigees) << int(FqEducNationale)
+        << int(otCl) << int(TParamTest::OfsFreqExigees) << 0x100 + int(FqCourant)
         << "Il n'y a pas de verbes correspondant aux options choisies.";
   }
   void optionsSansQuestion() {
@@ -848,6 +880,9 @@ class TestExercicesFenetres : public QObject {
     if (valeur < 0) {  // no tense at all
       p.DefinirMot(TParamTest::OfsTpSimples, 0);
       p.DefinirMot(TParamTest::OfsTpComposes, 0);
+    } else if (valeur > 0xFF) {  // lists excluded instead of required
+      p.DefinirOctet(TParamTest::OfsFreqExigees, 0);
+      p.DefinirOctet(TParamTest::OfsFreqExclues, static_cast<std::uint8_t>(valeur & 0xFF));
     } else if (ofs == TParamTest::OfsModes) {
       p.DefinirMot(ofs, static_cast<std::uint16_t>(valeur));
     } else {
@@ -926,7 +961,18 @@ class TestExercicesFenetres : public QObject {
     QCOMPARE(!d->ChkModes[ModePar]->isHidden(), impersonnels);
     QCOMPARE(!d->gbPersonnes->isHidden(), test == otId);
     QCOMPARE(!d->gbSingulier->isHidden(), test == otCn);
-    QCOMPARE(d->chkFreqDFG->checkState(), Qt::PartiallyChecked);
+    // The lists no verb of the test lexicon carries are disabled, with a hint;
+    // the common verbs are asked, crude verbs refused.
+    for (QCheckBox* c : {d->chkFreqDFG, d->chkFreqENF, d->chkFreqEDB}) {
+      QCOMPARE(c->checkState(), Qt::PartiallyChecked);
+      QVERIFY(!c->isEnabled());
+      QVERIFY(c->toolTip().contains(QStringLiteral("n'est pas disponible")));
+    }
+    QVERIFY(d->lbListesIndisponibles->isVisible());
+    QCOMPARE(d->chkFreqCourant->checkState(), Qt::Checked);
+    QVERIFY(d->chkFreqCourant->isEnabled());
+    QVERIFY(!d->chkGrossiers->isChecked());
+    QCOMPARE(QApplication::focusWidget(), d->chkFreqCourant);
     QCOMPARE(d->lvOptionGrp->topLevelItemCount(), 0);  // filled when the first page is left
     QVERIFY(d->btnValidate->isDefault());
     // F1 on each page opens its topic.
@@ -1032,25 +1078,40 @@ class TestExercicesFenetres : public QObject {
     d->reject();
   }
 
-  // A frequency list no verb of the test lexicon belongs to: the message,
-  // and the first page stays.
+  // Rare verbs only, from a test lexicon whose verbs are all common: the
+  // message, and the first page stays; the whole lexicon, crude verbs
+  // accepted, is stored.
   void frequenceSansVerbe() {
     TBanc b;
     b.OuvrirOptions(otCn);
     TFrmOptionTest* d = b.Dlg();
-    b.Cliquer(d->chkFreqENF);  // grayed to checked
-    QCOMPARE(d->chkFreqENF->checkState(), Qt::Checked);
+    b.Cliquer(d->chkFreqCourant);  // checked to unchecked: the verbs outside the list
+    QCOMPARE(d->chkFreqCourant->checkState(), Qt::Unchecked);
     d->pgcOption->setCurrentIndex(PageGroupe);
     QCOMPARE(b.reponses.Dernier(),
              QStringLiteral("Il n'y a pas de verbes correspondant aux options choisies."));
     QCOMPARE(d->pgcOption->currentIndex(), int(PageFrequence));
-    QCOMPARE(d->chkFreqENF->checkState(), Qt::Checked);
-    b.Cliquer(d->chkFreqENF);  // checked to unchecked: the verbs outside the list
+    QCOMPARE(d->chkFreqCourant->checkState(), Qt::Unchecked);
+    b.Cliquer(d->chkFreqCourant);  // unchecked to grayed: every verb
+    b.Cliquer(d->chkGrossiers);
     d->pgcOption->setCurrentIndex(PageGroupe);
     QCOMPARE(d->pgcOption->currentIndex(), int(PageGroupe));
     d->btnValidateClick();
-    QCOMPARE(b.options.ParamTestCn.Octet(TParamTest::OfsFreqExclues), FqEducNationale);
+    QCOMPARE(b.options.ParamTestCn.Octet(TParamTest::OfsFreqExigees), 0);
+    QCOMPARE(b.options.ParamTestCn.Octet(TParamTest::OfsFreqExclues), 0);
     QCOMPARE(b.options.ParamTestCn.Octet(TParamTest::OfsListeModifiee), 1);
+  }
+
+  // A disabled list cannot be clicked into a condition.
+  void listeIndisponibleSansEffet() {
+    TBanc b;
+    b.OuvrirOptions(otId);
+    TFrmOptionTest* d = b.Dlg();
+    b.Cliquer(d->chkFreqENF);
+    QCOMPARE(d->chkFreqENF->checkState(), Qt::PartiallyChecked);
+    d->btnValidateClick();
+    QCOMPARE(b.options.ParamTestId.Octet(TParamTest::OfsFreqExigees), FqCourant);
+    QCOMPARE(b.options.ParamTestId.Octet(TParamTest::OfsListeModifiee), 0);
   }
 
   // The model lists, their counts and tab pictures, and the keys released

@@ -287,20 +287,70 @@ class TestFenetrePrincipale : public QObject {
     QCOMPARE(b.frm->windowTitle(), QStringLiteral("Rorur"));
   }
 
-  void fichierOptionsAbimeNArretePas() {
+  // A settings file that fails its checks never stops the program and is
+  // never written over: it is set aside at start-up with a message, and the
+  // closing writes a new one.  A link named like the settings file is set
+  // aside itself: the user's file it leads to stays as it was.
+  void fichierOptionsRefuseMisDeCote_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addRow("abime") << "abime";
+    QTest::addRow("lien_vers_un_fichier_de_l_utilisateur") << "lien";
+  }
+  void fichierOptionsRefuseMisDeCote() {
+    QFETCH(QString, cas);
     TBanc b;
-    QFile f(b.FichierOptions());
+    const QString notes = b.dossier.path() + QStringLiteral("/notes.txt");
+    const QByteArray contenu =
+        cas == QStringLiteral("lien") ? QByteArray("Verbes à revoir : coudre.\n") : QByteArray(697, '\x5A');
+    QFile f(cas == QStringLiteral("lien") ? notes : b.FichierOptions());
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(697, '\x5A'));
+    f.write(contenu);
     f.close();
+    if (cas == QStringLiteral("lien")) QVERIFY(QFile::link(notes, b.FichierOptions()));
     QVERIFY(b.Creer());
     QCOMPARE(b.options.ParamTestId, ParamTestIdDefaut());
+    QCOMPARE(b.boite.messages.size(), 1);
+    QVERIFY(b.boite.messages[0].contains(
+        QStringLiteral("Il a été mis de côté dans le même dossier, sous le nom\r« rorur.svg.mis-de-cote-")));
+    const QString misDeCote = QString::fromStdString(b.options.FichierMisDeCote);
+    QVERIFY(QFileInfo(misDeCote).dir() == QFileInfo(b.FichierOptions()).dir());
     b.Montrer();
     b.frm->close();
+    QCOMPARE(b.boite.messages.size(), 1);
+    QVERIFY(!QFileInfo(b.FichierOptions()).isSymLink());
     QCOMPARE(QFileInfo(b.FichierOptions()).size(), 697);
     TOptionsProgramme relu(&b.boite, TBanc::Systeme());
     relu.FichierOptions = b.FichierOptions().toStdString();
     QVERIFY(relu.ChargerOptions());
+    QFile garde(cas == QStringLiteral("lien") ? notes : misDeCote);
+    QVERIFY(garde.open(QIODevice::ReadOnly));
+    QCOMPARE(garde.readAll(), contenu);
+    if (cas == QStringLiteral("lien")) QCOMPARE(QFileInfo(misDeCote).symLinkTarget(), notes);
+  }
+
+  // A settings file without write permission is read and used; at closing
+  // only the save is refused, with its message, and the file stays.
+  void fichierOptionsEnLectureSeule() {
+    TBanc b;
+    EcrireOptions(b.FichierOptions(), [](TOptionsProgramme& o) { o.Preferences.PrNouvOrtho = 1; });
+    QVERIFY(
+        QFile::setPermissions(b.FichierOptions(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QFile f(b.FichierOptions());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray avant = f.readAll();
+    f.close();
+    QVERIFY(b.Creer());
+    b.Montrer();
+    QVERIFY(b.boite.messages.isEmpty());
+    QCOMPARE(b.frm->windowTitle(), QStringLiteral("Rorur (Nouvelle orthographe)"));
+    b.frm->close();
+    QCOMPARE(b.boite.messages,
+             QStringList{QStringLiteral("Le fichier de sauvegarde est en lecture seulement.\r"
+                                        "Supprimez l'attribut Lecture seule.")});
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), avant);
+    QCOMPARE(QDir(b.dossier.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             QStringList{"rorur.svg"});
   }
 
   void optionsSauveesALaFermeture_data() {
@@ -566,6 +616,29 @@ class TestFenetrePrincipale : public QObject {
     });
     MessageCentre(QStringLiteral("OK."), TBoutons::Ok);
     QVERIFY2(largeur >= titre + 150, qPrintable(QStringLiteral("%1 < %2 + 150").arg(largeur).arg(titre)));
+  }
+
+  // A message while the program starts (a settings file set aside): the
+  // main window exists but is not shown yet, so the box is centred on the
+  // screen, whole, rather than around the hidden window's corner.
+  void messageAvantLaFenetrePrincipale() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    QVERIFY(!b.frm->isVisible());
+    QRect boite;
+    QTimer::singleShot(0, [&] {
+      auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!m) return;
+      boite = m->frameGeometry();
+      m->accept();
+    });
+    MessageCentre(
+        QStringLiteral("Le fichier des options est abîmé.\nIl a été mis de côté.\nLes options par "
+                       "défaut sont utilisées."));
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(boite.isValid());
+    QVERIFY2(ecran.contains(boite), qPrintable(QStringLiteral("%1,%2").arg(boite.left()).arg(boite.top())));
+    QCOMPARE(boite.top(), ecran.top() + ecran.height() / 2 - boite.height() / 2);
   }
 
   // Qt's own texts (a text box's context menu, a dialog's buttons) in French.

@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "Fixture.h"
 #include "lexicon/Chiffre.h"
 #include "lexicon/Collation.h"
 #include "lexicon/Emplois.h"
+#include "lexicon/FormatDonnees.h"
+#include "lexicon/Usage.h"
 
 namespace rorur::test {
 namespace {
@@ -98,7 +101,7 @@ TEST(ChargerLexique, FichierEnormeRefuseSansToutReserver) {
   const std::string f = d + "vorav00.dat";
   { std::ofstream(f, std::ios::binary) << ""; }
   ASSERT_EQ(truncate(f.c_str(), std::int64_t{8} << 30), 0);
-  EXPECT_EQ(ChargerDossier(d), "Unité LstVerbe, Enregistrement 0 erroné : erreur 5");
+  EXPECT_EQ(ChargerDossier(d), "Unité LstVerbe, Enregistrement 0 erroné : erreur 9");
 }
 
 // A file cut short, in the middle of a line or just after one.
@@ -247,6 +250,199 @@ TEST(ChargerLexique, CorrectionsFixes) {
   EXPECT_EQ(l.ChercheVerbe("parfaire").VbEmploi.VbStatut, 1u);
   EXPECT_EQ(l.InfoEtre().VbNom, W("être"));
   EXPECT_EQ(l.InfoEtre().VbEmploi.VbType, 2);
+}
+
+// The data file of version 2: a header, the usage fields of each verb, the CRC.
+
+// Lines of version 2 (UTF-8) for a small lexicon: avoir, être and three verbs.
+std::vector<std::string> LignesVersion2() {
+  return {"0010001avoir\t2\t20",  "0020002être\t1\t20",     "2550001aimer\t16\t20",
+          "0220001finir\t59\t10", "2550001niquer\t900\t11", "2550001abader\t0\t00"};
+}
+
+std::string Octets(const std::vector<std::string>& lignes, int version = 2) {
+  std::vector<std::string> c;
+  for (const auto& l : lignes) c.push_back(W(l));
+  return ComposerDonnees(c, version).value();
+}
+
+std::string ChargerOctets(std::string_view octets, TLexique* sortie = nullptr) {
+  const std::string d = DossierTemporaire();
+  { std::ofstream(d + "vorav00.dat", std::ios::binary) << octets; }
+  return ChargerDossier(d, sortie);
+}
+
+constexpr const char* kEndommage = "Unité LstVerbe, Enregistrement 0 erroné : erreur 9";
+
+TEST(FormatDonnees, Version2DonneRangClasseEtMarque) {
+  TLexique l;
+  ASSERT_EQ(ChargerOctets(Octets(LignesVersion2()), &l), "");
+  EXPECT_EQ(l.Version(), 2);
+  EXPECT_EQ(l.Nombre(), 6);
+  struct {
+    const char* verbe;
+    int rang;
+    TClasseUsage classe;
+    bool grossier;
+  } attendus[] = {{"être", 1, TClasseUsage::TresCourant, false},
+                  {"aimer", 16, TClasseUsage::TresCourant, false},
+                  {"finir", 59, TClasseUsage::Courant, false},
+                  {"niquer", 900, TClasseUsage::Courant, true},
+                  {"abader", 0, TClasseUsage::Rare, false}};
+  for (const auto& a : attendus) {
+    const int p = l.Position(W(a.verbe));
+    ASSERT_GE(p, 0) << a.verbe;
+    EXPECT_EQ(RangUsage(l.Objet(p)), a.rang) << a.verbe;
+    EXPECT_EQ(ClasseUsage(l.Objet(p)), a.classe) << a.verbe;
+    EXPECT_EQ(EstGrossier(l.Objet(p)), a.grossier) << a.verbe;
+  }
+  // The model and usage row read as in a line of version 1.
+  TParamVerbe finir = DecodeEmploi(1);
+  finir.VbType = 22;
+  EXPECT_EQ(l.ParamVerbe(l.Position("finir")), finir);
+}
+
+// A file of version 1 (no header, no CRC, no usage fields) is still read:
+// every verb without a rank, rare, none crude.
+TEST(FormatDonnees, FichierDeVersion1ToujoursLu) {
+  TLexique l;
+  ASSERT_EQ(Charger(AvecAuxiliaires({"2550001aimer", "2550001niquer"}), &l), "");
+  EXPECT_EQ(l.Version(), 1);
+  for (int i = 0; i < l.Nombre(); ++i) {
+    EXPECT_EQ(RangUsage(l.Objet(i)), 0);
+    EXPECT_EQ(ClasseUsage(l.Objet(i)), TClasseUsage::Rare);
+    EXPECT_FALSE(EstGrossier(l.Objet(i)));
+  }
+}
+
+// Where one byte of a sound file of version 2 may be damaged, and how.
+struct TCasOctet {
+  const char* nom;
+  // Position from the start (>= 0) or from the end (< 0: -1 is the last byte).
+  long position;
+};
+
+std::size_t PositionDe(const TCasOctet& c, const std::string& octets) {
+  return c.position >= 0 ? static_cast<std::size_t>(c.position)
+                         : octets.size() - static_cast<std::size_t>(-c.position);
+}
+
+const TCasOctet kOctets[] = {
+    {"PremierOctet", 0},
+    {"DansLEntete", 5},
+    {"RetourChariotDeLEntete", 11},
+    {"SautDeLigneDeLEntete", 12},
+    {"ModeleDeAvoir", 14},
+    {"InfinitifDeAvoir", 21},
+    {"RangDeAvoir", 26},
+    {"MarqueDeAvoir", 29},
+    {"FinDeLigneDeAvoir", 30},
+    {"PremierOctetDeLaDerniereLigne", -19},
+    {"VersionDeLaDerniereLigne", -12},
+    {"SommeDeControle", -5},
+    {"DernierChiffre", -3},
+    {"DernierRetourChariot", -2},
+    {"DernierOctet", -1},
+};
+
+class OctetChangeTest : public ::testing::TestWithParam<TCasOctet> {};
+
+TEST_P(OctetChangeTest, FichierSignaleEndommage) {
+  const std::string sain = Octets(LignesVersion2());
+  const std::size_t p = PositionDe(GetParam(), sain);
+  ASSERT_LT(p, sain.size());
+  for (unsigned masque : {0x01u, 0x20u, 0x80u, 0xFFu}) {
+    std::string f = sain;
+    f[p] = static_cast<char>(static_cast<unsigned char>(f[p]) ^ masque);
+    EXPECT_EQ(ChargerOctets(f), kEndommage) << "masque " << masque;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatDonnees, OctetChangeTest, ::testing::ValuesIn(kOctets),
+                         [](const ::testing::TestParamInfo<TCasOctet>& i) {
+                           return std::string(i.param.nom);
+                         });
+
+TEST(FormatDonnees, ChaqueOctetChangeEstVu) {
+  // Every byte of the file, each changed into the values a flip, a slip of
+  // the keyboard or a line break would give.
+  const std::string sain = Octets(LignesVersion2());
+  TLexique l;
+  for (std::size_t p = 0; p < sain.size(); ++p)
+    for (char c : {'\0', '\r', '\n', 'a'}) {
+      if (sain[p] == c) continue;
+      std::string f = sain;
+      f[p] = c;
+      TGenerateur g(GraineChiffre);
+      try {
+        l.Vider();
+        l.ChargerOctets(f, g);
+        ADD_FAILURE() << "octet " << p << " changé en " << int(c) << " : fichier lu";
+      } catch (const ErreurEnregistrement& e) {
+        EXPECT_EQ(e.Erreur(), ErrSommeControle) << "octet " << p;
+      }
+    }
+}
+
+TEST(FormatDonnees, FichierCoupeOuAllonge) {
+  // Cut anywhere after its first line, a file of version 2 is known as such.
+  const std::string sain = Octets(LignesVersion2());
+  for (std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{21}, sain.size() / 2, sain.size() - 13})
+    EXPECT_EQ(ChargerOctets(sain.substr(0, sain.size() - n)), kEndommage) << n << " octets de moins";
+  EXPECT_EQ(ChargerOctets(sain + "\r\n"), kEndommage);
+  EXPECT_EQ(ChargerOctets(sain + Octets({"2550001chanter\t3\t20"}, 1)), kEndommage);
+  // Two files put end to end: the CRC of the second does not cover the first.
+  EXPECT_EQ(ChargerOctets(sain + sain), kEndommage);
+}
+
+// Lines of version 2 whose CRC holds but whose usage fields the loader
+// cannot read: a file made by hand, or by another encoder.
+struct TCasChamps {
+  const char* nom;
+  const char* ligne;
+};
+
+const TCasChamps kChamps[] = {
+    {"SansChamps", "2550001chanter"},
+    {"SansClasse", "2550001chanter\t3"},
+    {"RangNonNumerique", "2550001chanter\tx\t20"},
+    {"RangTropGrand", "2550001chanter\t65536\t20"},
+    {"RangDeSixChiffres", "2550001chanter\t000003\t20"},
+    {"ClasseInconnue", "2550001chanter\t3\t30"},
+    {"MarqueInconnue", "2550001chanter\t3\t22"},
+    {"ChampEnTrop", "2550001chanter\t3\t200"},
+    {"ChampManquant", "2550001chanter\t3\t2"},
+    {"RangVide", "2550001chanter\t\t20"},
+};
+
+class ChampsUsageTest : public ::testing::TestWithParam<TCasChamps> {};
+
+TEST_P(ChampsUsageTest, EnregistrementErrone) {
+  std::vector<std::string> lignes = LignesVersion2();
+  lignes.insert(lignes.begin() + 2, GetParam().ligne);
+  EXPECT_EQ(ChargerOctets(Octets(lignes)), "Unité LstVerbe, Enregistrement 2 erroné : erreur 8");
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatDonnees, ChampsUsageTest, ::testing::ValuesIn(kChamps),
+                         [](const ::testing::TestParamInfo<TCasChamps>& i) {
+                           return std::string(i.param.nom);
+                         });
+
+TEST(FormatDonnees, VersionPlusRecente) {
+  EXPECT_EQ(ChargerOctets(Octets(LignesVersion2(), 3)),
+            "Unité LstVerbe, Enregistrement 0 erroné : erreur 10");
+}
+
+TEST(FormatDonnees, LeChiffreurEcritLaVersionCourante) {
+  // The fixture lexicon, enciphered at build time, has its header and CRC.
+  std::ifstream in(CheminLexique(), std::ios::binary);
+  std::stringstream tout;
+  tout << in.rdbuf();
+  const std::string octets = tout.str();
+  const TDecoupageDonnees d = DecouperDonnees(octets);
+  EXPECT_EQ(d.Version, VersionDonnees);
+  EXPECT_TRUE(d.Intact);
+  EXPECT_EQ(Lexique().Version(), VersionDonnees);
 }
 
 TEST(Emplois, LignesTemoins) {

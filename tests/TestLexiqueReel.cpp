@@ -13,7 +13,9 @@
 #include "consultation/Validation.h"
 #include "lexicon/Chiffre.h"
 #include "lexicon/Emplois.h"
+#include "lexicon/FormatDonnees.h"
 #include "lexicon/Rections.h"
+#include "lexicon/Usage.h"
 
 namespace rorur::test {
 namespace {
@@ -21,6 +23,7 @@ namespace {
 struct TLigneLexique {
   int modele, emploi;
   std::string infinitif;  // UTF-8
+  int rang, classe, grossier;
 };
 
 std::vector<TLigneLexique> LireLexiqueEnClair() {
@@ -30,11 +33,14 @@ std::vector<TLigneLexique> LireLexiqueEnClair() {
   while (std::getline(in, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
     std::istringstream l(ligne);
-    std::string m, e, inf;
+    std::string m, e, inf, rang, classe, grossier;
     std::getline(l, m, '\t');
     std::getline(l, e, '\t');
-    std::getline(l, inf);
-    r.push_back({std::stoi(m), std::stoi(e), inf});
+    std::getline(l, inf, '\t');
+    std::getline(l, rang, '\t');
+    std::getline(l, classe, '\t');
+    std::getline(l, grossier);
+    r.push_back({std::stoi(m), std::stoi(e), inf, std::stoi(rang), std::stoi(classe), std::stoi(grossier)});
   }
   return r;
 }
@@ -62,10 +68,14 @@ TEST(LexiqueReel, SeDechiffreEnLexiqueEnClair) {
   std::ifstream in(RORUR_LEXIQUE_DAT, std::ios::binary);
   std::stringstream tout;
   tout << in.rdbuf();
+  const std::string octets = tout.str();
+  const TDecoupageDonnees d = DecouperDonnees(octets);
+  ASSERT_TRUE(d.Intact);
+  ASSERT_EQ(d.Version, VersionDonnees);
   std::vector<std::string> dechiffrees;
   TGenerateur g(GraineChiffre);
   std::string ligne;
-  for (char c : tout.str()) {
+  for (char c : d.Lignes) {
     if (c == '\r') continue;
     if (c == '\n') {
       TLexique::DecrypteLigne(ligne.data(), static_cast<int>(ligne.size()), g);
@@ -76,12 +86,13 @@ TEST(LexiqueReel, SeDechiffreEnLexiqueEnClair) {
     }
   }
   EXPECT_TRUE(ligne.empty()) << "dernière ligne sans fin de ligne";
-  ASSERT_EQ(dechiffrees.size(), EnClair().size());
-  for (std::size_t i = 0; i < dechiffrees.size(); ++i) {
+  ASSERT_EQ(dechiffrees.size(), EnClair().size() + 1);
+  EXPECT_EQ(dechiffrees[0], "000FORMAT 2");
+  for (std::size_t i = 0; i < EnClair().size(); ++i) {
     const auto& e = EnClair()[i];
-    char tete[16];
-    std::snprintf(tete, sizeof tete, "%03d%04d", e.modele, e.emploi);
-    EXPECT_EQ(U(dechiffrees[i]), tete + e.infinitif) << "ligne " << i + 1;
+    EXPECT_EQ(dechiffrees[i + 1],
+              LigneVerbe(e.modele, e.emploi, W(e.infinitif), e.rang, e.classe, e.grossier != 0))
+        << "ligne " << i + 2;
   }
 }
 
@@ -426,6 +437,74 @@ TEST(LexiqueReel, EmploisCoherents) {
       EXPECT_NE(p.VbAccordPp, 3) << nom;
     }
   }
+}
+
+// How common the verbs are, as the builder ranked them from the word forms
+// of subtitles.
+int RangDe(std::string_view verbeUtf8) {
+  const int p = LexiqueReel().Position(W(verbeUtf8));
+  return p < 0 ? -1 : RangUsage(LexiqueReel().Objet(p));
+}
+
+TEST(LexiqueReel, LesVerbesLesPlusCourantsEnTete) {
+  for (const char* v :
+       {"être", "avoir", "faire", "aller", "pouvoir", "dire", "vouloir", "savoir", "voir", "venir"}) {
+    const int rang = RangDe(v);
+    EXPECT_GE(rang, 1) << v;
+    EXPECT_LE(rang, 15) << v;
+  }
+  EXPECT_EQ(RangDe("être"), 1);
+}
+
+// A word that is mostly something else (a pronoun, a noun, an adverb, an
+// adjective, a form of another verb) does not carry a rare verb to the top.
+TEST(LexiqueReel, PasDeVerbeEnTeteParSesHomographes) {
+  const struct {
+    const char* verbe;
+    const char* homographe;
+  } cas[] = {
+      {"monder", "monde"},   {"luire", "lui"},      {"taire", "tu"},      {"maintenir", "maintenant"},
+      {"désoler", "désolé"}, {"pendre", "pendant"}, {"sommer", "sommes"}, {"poster", "poste"},
+      {"fier (se)", "fier"}, {"suivre", "suis"},
+  };
+  for (const auto& c : cas) EXPECT_GT(RangDe(c.verbe), 30) << c.verbe << " par « " << c.homographe << " »";
+  for (const auto& c : cas)
+    if (std::string_view(c.verbe) != "suivre") {
+      EXPECT_GT(RangDe(c.verbe), 100) << c.verbe;
+    }
+}
+
+TEST(LexiqueReel, RangEtClasseDeChaqueEntree) {
+  // Classes follow the ranks: every "très courant" before every "courant",
+  // every "courant" before every "rare"; a pronominal entry ranks with its verb.
+  int maxi[3] = {0, 0, 0}, mini[3] = {1 << 30, 1 << 30, 1 << 30}, nombre[3] = {0, 0, 0};
+  std::map<std::string, int> rangs;
+  for (int i = 0; i < LexiqueReel().Nombre(); ++i) {
+    const TObjVerbe& o = LexiqueReel().Objet(i);
+    const std::string nom = U(LexiqueReel().Infinitif(i));
+    EXPECT_GE(RangUsage(o), 1) << nom;
+    const auto c = static_cast<int>(ClasseUsage(o));
+    maxi[c] = std::max(maxi[c], int{RangUsage(o)});
+    mini[c] = std::min(mini[c], int{RangUsage(o)});
+    ++nombre[c];
+    const std::string verbe = U(SansMarquePronominale(LexiqueReel().Infinitif(i)));
+    const auto [it, nouveau] = rangs.emplace(verbe, RangUsage(o));
+    if (!nouveau) {
+      EXPECT_EQ(it->second, RangUsage(o)) << nom;
+    }
+  }
+  EXPECT_LT(maxi[2], mini[1]);
+  EXPECT_LT(maxi[1], mini[0]);
+  EXPECT_GE(nombre[2], 250);
+  EXPECT_GE(nombre[1], 1000);
+  EXPECT_GE(nombre[0], 6000);
+}
+
+TEST(LexiqueReel, VerbesGrossiersMarques) {
+  for (const char* v : {"foutre", "niquer", "enculer", "emmerder", "démerder (se)", "chier"})
+    EXPECT_TRUE(EstGrossier(LexiqueReel().Objet(LexiqueReel().Position(W(v))))) << v;
+  for (const char* v : {"aimer", "baisser", "bander", "être", "fourrer", "pêcher"})
+    EXPECT_FALSE(EstGrossier(LexiqueReel().Objet(LexiqueReel().Position(W(v))))) << v;
 }
 
 }  // namespace

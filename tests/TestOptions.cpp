@@ -18,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <regex>
 
 #include "Fixture.h"
 #include "core/Chemins.h"
@@ -118,12 +119,13 @@ TEST(EnregistrementsParDefaut, CritereOctetParOctet) {
 }
 
 TEST(EnregistrementsParDefaut, ExercicesOctetParOctet) {
-  // Kind, groups, moods, tenses, persons, list to build, then the model sets:
+  // Kind, groups, moods, tenses, persons, list to build, the model sets, then the lists:
   // group 1 = 210, 220, 224-255; group 2 = 22-24; group 3 = 1, 2, 25-85, 87, 90-98.
   std::map<std::size_t, std::uint8_t> commun = {
-      {1, 0x07},  {5, 0x0F},  {7, 0x7F},  {12, 0x01}, {39, 0x04}, {40, 0x10}, {41, 0xFF}, {42, 0xFF},
-      {43, 0xFF}, {44, 0xFF}, {47, 0xC0}, {48, 0x01}, {77, 0x06}, {80, 0xFE}, {81, 0xFF}, {82, 0xFF},
-      {83, 0xFF}, {84, 0xFF}, {85, 0xFF}, {86, 0xFF}, {87, 0xBF}, {88, 0xFC}, {89, 0x07}};
+      {1, 0x07},  {5, 0x0F},  {7, 0x7F},        {12, 0x01},       {39, 0x04}, {40, 0x10}, {41, 0xFF},
+      {42, 0xFF}, {43, 0xFF}, {44, 0xFF},       {47, 0xC0},       {48, 0x01}, {77, 0x06}, {80, 0xFE},
+      {81, 0xFF}, {82, 0xFF}, {83, 0xFF},       {84, 0xFF},       {85, 0xFF}, {86, 0xFF}, {87, 0xBF},
+      {88, 0xFC}, {89, 0x07}, {109, FqCourant}, {110, FqGrossier}};  // the common verbs only, no crude verb
   auto id = commun, cn = commun, cl = commun;
   id[3] = 0x3F;
   cn[0] = 0x01, cn[3] = 0x0F, cn[11] = 0x3F;
@@ -220,99 +222,272 @@ INSTANTIATE_TEST_SUITE_P(Environnements, CodeLangue,
                            return std::string(i.param.nom);
                          });
 
-// A file that fails its checks: nothing read is kept, the defaults apply.
-struct TCasFichierAbime {
-  const char* nom;
-  void (*abimer)(const std::string& chemin);
-  std::vector<std::string> messages;
-};
-
-class FichierAbime : public ::testing::TestWithParam<TCasFichierAbime> {};
-
-TEST_P(FichierAbime, DonneLesValeursParDefaut) {
-  // A file written with every block kept and a position to restore.
-  TBanc avant;
-  avant.options.OptionsParDefaut();
-  avant.options.Preferences = {1, 1, 1, 1, 1, 1, 2};
-  avant.options.ParamTestCn.DefinirOctet(TParamTest::OfsPersonnes, 0x01);
-  ASSERT_TRUE(avant.options.SauverOptions());
-
-  TBanc b;
-  b.options.FichierOptions = avant.options.FichierOptions;
-  GetParam().abimer(b.options.FichierOptions);
-  EXPECT_FALSE(b.options.ChargerOptions());
-  EXPECT_EQ(b.boite.textes, GetParam().messages);
-  EXPECT_EQ(b.options.Preferences, TPreferences{});
-  b.options.OptionsParDefaut();
-  EXPECT_EQ(b.options.ParamTestCn, ParamTestCnDefaut());
-  EXPECT_EQ(b.options.NouvOrtho, 0);
+// A settings file as the program writes it, `taille` bytes long (a longer
+// one carries its CRC over the whole).
+void EcrireReglages(const std::string& chemin, std::size_t taille = TailleFichierOptions) {
+  TOptionsProgramme o;
+  o.OptionsParDefaut();
+  o.Preferences = {1, 1, 1, 1, 1, 1, 2};
+  const auto image = o.Image();
+  std::vector<std::uint8_t> f(image.begin(), image.end());
+  f.resize(taille, 0x5A);
+  RefaireCrc(f);
+  EcrireFichier(chemin, f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, FichierAbime,
-    ::testing::Values(TCasFichierAbime{"crc_modifie",
-                                       [](const std::string& c) {
-                                         auto f = LireFichier(c);
-                                         f[0] ^= 0x01;
-                                         EcrireFichier(c, f);
-                                       },
-                                       {}},
-                      TCasFichierAbime{"octet_modifie_sans_crc",
-                                       [](const std::string& c) {
-                                         auto f = LireFichier(c);
-                                         f[12] = 0;
-                                         EcrireFichier(c, f);
-                                       },
-                                       {}},
-                      TCasFichierAbime{"genre_identifier_a_1",
-                                       [](const std::string& c) {
-                                         auto f = LireFichier(c);
-                                         f[430] = 1;
-                                         RefaireCrc(f);
-                                         EcrireFichier(c, f);
-                                       },
-                                       {}},
-                      TCasFichierAbime{"genre_classer_a_0",
-                                       [](const std::string& c) {
-                                         auto f = LireFichier(c);
-                                         f[319] = 0;
-                                         RefaireCrc(f);
-                                         EcrireFichier(c, f);
-                                       },
-                                       {}},
-                      TCasFichierAbime{"fichier_court",
-                                       [](const std::string& c) {
-                                         auto f = LireFichier(c);
-                                         f.resize(300);
-                                         EcrireFichier(c, f);
-                                       },
-                                       {}},
-                      TCasFichierAbime{
-                          "fichier_vide", [](const std::string& c) { EcrireFichier(c, {}); }, {}},
-                      TCasFichierAbime{"lecture_seule",
-                                       [](const std::string& c) { ASSERT_EQ(chmod(c.c_str(), 0444), 0); },
-                                       {"Erreur inconnue. Code : 1217 (CFG)."}},
-                      TCasFichierAbime{"dossier_a_la_place",
-                                       [](const std::string& c) {
-                                         ASSERT_EQ(unlink(c.c_str()), 0);
-                                         ASSERT_EQ(mkdir(c.c_str(), 0700), 0);
-                                       },
-                                       {"Erreur inconnue. Code : 1217 (CFG)."}},
-                      // Opening a pipe for reading would wait for a writer forever.
-                      TCasFichierAbime{"tube_a_la_place",
-                                       [](const std::string& c) {
-                                         ASSERT_EQ(unlink(c.c_str()), 0);
-                                         ASSERT_EQ(mkfifo(c.c_str(), 0600), 0);
-                                       },
-                                       {"Erreur inconnue. Code : 1217 (CFG)."}},
-                      TCasFichierAbime{"lien_vers_un_tube",
-                                       [](const std::string& c) {
-                                         ASSERT_EQ(unlink(c.c_str()), 0);
-                                         ASSERT_EQ(mkfifo((c + ".tube").c_str(), 0600), 0);
-                                         ASSERT_EQ(symlink((c + ".tube").c_str(), c.c_str()), 0);
-                                       },
-                                       {"Erreur inconnue. Code : 1217 (CFG)."}}),
-    [](const ::testing::TestParamInfo<TCasFichierAbime>& i) { return std::string(i.param.nom); });
+// What lies at a path, to compare before and after: its type, and the
+// text of a link or the bytes of a file.
+std::string Decrire(const std::string& chemin) {
+  struct stat st {};
+  if (lstat(chemin.c_str(), &st) != 0) return "rien";
+  if (S_ISLNK(st.st_mode)) {
+    char cible[4096];
+    const ssize_t n = readlink(chemin.c_str(), cible, sizeof cible);
+    return "lien vers " + std::string(cible, n > 0 ? static_cast<std::size_t>(n) : 0);
+  }
+  if (S_ISDIR(st.st_mode)) return "dossier de " + std::to_string(FichiersDe(chemin).size());
+  if (S_ISFIFO(st.st_mode)) return "tube";
+  const auto f = LireFichier(chemin);
+  return "fichier " + std::string(f.begin(), f.end());
+}
+
+const char* const kMotifMisDeCote = "rorur\\.svg\\.mis-de-cote-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}";
+
+// What may lie at the settings file's place instead of a settings file.
+// Each is set aside whole under a dated name (a link keeps pointing where it
+// pointed, and what it points to is left as it was), with a message that
+// says where, and the save writes a settings file of its own in its place.
+struct TCasRefuse {
+  const char* nom;
+  void (*preparer)(const std::string& dossier, const std::string& fichier);
+  TLectureOptions lecture;
+  // What must stay as it was beside the settings file ("" for nothing).
+  const char* temoin;
+};
+
+void PrintTo(const TCasRefuse& c, std::ostream* o) { *o << c.nom; }
+
+// The message's first line for the file at `chemin`.
+std::string PremiereLigne(TLectureOptions lecture, const std::string& chemin) {
+  if (lecture == TLectureOptions::Autre)
+    return "À la place du fichier des options « " + chemin + " » se trouve autre chose qu'un fichier.";
+  return "Le fichier des options « " + chemin +
+         " » est abîmé, ou ce n'est pas un fichier d'options de Rorur.";
+}
+
+void Abimer(const std::string& f, std::size_t octet, std::uint8_t valeur, bool refaireCrc) {
+  EcrireReglages(f);
+  auto b = LireFichier(f);
+  b[octet] = valeur;
+  if (refaireCrc) RefaireCrc(b);
+  EcrireFichier(f, b);
+}
+
+const TCasRefuse kCasRefuses[] = {
+    {"crc_modifie", [](const std::string&, const std::string& f) { Abimer(f, 0, 0x77, false); },
+     TLectureOptions::Abimee, ""},
+    {"octet_modifie_sans_crc", [](const std::string&, const std::string& f) { Abimer(f, 12, 0, false); },
+     TLectureOptions::Abimee, ""},
+    {"genre_identifier_a_1", [](const std::string&, const std::string& f) { Abimer(f, 430, 1, true); },
+     TLectureOptions::Abimee, ""},
+    {"genre_classer_a_0", [](const std::string&, const std::string& f) { Abimer(f, 319, 0, true); },
+     TLectureOptions::Abimee, ""},
+    {"fichier_coupe",
+     [](const std::string&, const std::string& f) {
+       EcrireReglages(f);
+       auto b = LireFichier(f);
+       b.resize(300);
+       EcrireFichier(f, b);
+     },
+     TLectureOptions::Abimee, ""},
+    {"lecture_seule_abime",
+     [](const std::string&, const std::string& f) {
+       Abimer(f, 0, 0x77, false);
+       ASSERT_EQ(chmod(f.c_str(), 0444), 0);
+     },
+     TLectureOptions::Abimee, ""},
+    {"notes_de_l_utilisateur",
+     [](const std::string&, const std::string& f) {
+       std::ofstream(f) << "Verbes à revoir : acquérir, résoudre, coudre.\n";
+     },
+     TLectureOptions::Abimee, ""},
+    {"lien_vers_les_notes_de_l_utilisateur",
+     [](const std::string& d, const std::string& f) {
+       std::ofstream(d + "notes.txt") << "Verbes à revoir : acquérir, résoudre, coudre.\n";
+       ASSERT_EQ(symlink((d + "notes.txt").c_str(), f.c_str()), 0);
+     },
+     TLectureOptions::Abimee, "notes.txt"},
+    {"lien_relatif_vers_un_fichier_abime",
+     [](const std::string& d, const std::string& f) {
+       Abimer(d + "ancien.svg", 0, 0x77, false);
+       ASSERT_EQ(symlink("ancien.svg", f.c_str()), 0);
+     },
+     TLectureOptions::Abimee, "ancien.svg"},
+    {"dossier",
+     [](const std::string&, const std::string& f) {
+       ASSERT_EQ(mkdir(f.c_str(), 0700), 0);
+       ASSERT_EQ(mkdir((f + "/garde").c_str(), 0700), 0);
+     },
+     TLectureOptions::Autre, ""},
+    // Opening a pipe for reading would wait for a writer forever.
+    {"tube", [](const std::string&, const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+     TLectureOptions::Autre, ""},
+    {"lien_vers_un_tube",
+     [](const std::string& d, const std::string& f) {
+       ASSERT_EQ(mkfifo((d + "tube").c_str(), 0600), 0);
+       ASSERT_EQ(symlink((d + "tube").c_str(), f.c_str()), 0);
+     },
+     TLectureOptions::Autre, "tube"},
+    {"lien_vers_un_dossier",
+     [](const std::string& d, const std::string& f) {
+       ASSERT_EQ(mkdir((d + "ailleurs").c_str(), 0700), 0);
+       ASSERT_EQ(symlink((d + "ailleurs").c_str(), f.c_str()), 0);
+     },
+     TLectureOptions::Autre, "ailleurs"},
+    // Neither the folders nor the file a link to nothing names are created.
+    {"lien_vers_rien",
+     [](const std::string& d, const std::string& f) {
+       ASSERT_EQ(symlink((d + "absent/sous/vrai.svg").c_str(), f.c_str()), 0);
+     },
+     TLectureOptions::Autre, "absent"},
+    {"boucle_de_liens",
+     [](const std::string& d, const std::string& f) {
+       ASSERT_EQ(symlink(f.c_str(), (d + "boucle").c_str()), 0);
+       ASSERT_EQ(symlink((d + "boucle").c_str(), f.c_str()), 0);
+     },
+     TLectureOptions::Autre, "boucle"},
+};
+
+std::string NomCas(const ::testing::TestParamInfo<TCasRefuse>& i) { return i.param.nom; }
+
+class FichierRefuse : public ::testing::TestWithParam<TCasRefuse> {
+ protected:
+  // Checks that what was at the settings file's place is now at a dated
+  // name beside it, whole, that the witness did not change, and that the
+  // save wrote a settings file of its own.
+  void VerifierMisDeCote(TBanc& b, const std::string& avant, const std::string& temoinAvant,
+                         const std::string& suite) {
+    const auto& c = GetParam();
+    const std::string& f = b.options.FichierOptions;
+    std::string misDeCote;
+    for (const auto& n : FichiersDe(b.dossier))
+      if (n.find(".mis-de-cote-") != std::string::npos) misDeCote = n;
+    EXPECT_TRUE(std::regex_match(misDeCote, std::regex(kMotifMisDeCote))) << misDeCote;
+    EXPECT_EQ(Decrire(b.dossier + misDeCote), avant);
+    EXPECT_EQ(b.boite.textes,
+              std::vector<std::string>{PremiereLigne(c.lecture, f) +
+                                       "\rIl a été mis de côté dans le même dossier, sous le nom\r« " +
+                                       misDeCote + " ».\r" + suite});
+    if (*c.temoin) {
+      EXPECT_EQ(Decrire(b.dossier + c.temoin), temoinAvant);
+    }
+
+    b.boite.textes.clear();
+    ASSERT_TRUE(b.options.SauverOptions());
+    EXPECT_TRUE(b.boite.textes.empty()) << b.boite.textes.front();
+    EXPECT_EQ(LireFichier(f).size(), TailleFichierOptions);
+    struct stat st {};
+    ASSERT_EQ(lstat(f.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(Decrire(b.dossier + misDeCote), avant);
+    if (*c.temoin) {
+      EXPECT_EQ(Decrire(b.dossier + c.temoin), temoinAvant);
+    }
+    TBanc relu;
+    relu.options.FichierOptions = f;
+    EXPECT_TRUE(relu.options.ChargerOptions());
+  }
+};
+
+TEST_P(FichierRefuse, MisDeCoteAuDemarrage) {
+  const auto& c = GetParam();
+  TBanc b;
+  c.preparer(b.dossier, b.options.FichierOptions);
+  const std::string avant = Decrire(b.options.FichierOptions);
+  const std::string temoinAvant = *c.temoin ? Decrire(b.dossier + c.temoin) : "";
+  EXPECT_FALSE(b.options.ChargerOptions());
+  EXPECT_EQ(b.options.Lecture, c.lecture);
+  // Nothing read is kept: the defaults apply.
+  EXPECT_EQ(b.options.Preferences, TPreferences{});
+  EXPECT_EQ(Decrire(b.options.FichierOptions), "rien");
+  EXPECT_EQ(b.options.FichierMisDeCote.substr(0, b.dossier.size()), b.dossier);
+  b.options.OptionsParDefaut();
+  EXPECT_EQ(b.options.ParamTestCn, ParamTestCnDefaut());
+  VerifierMisDeCote(b, avant, temoinAvant, "Les options par défaut sont utilisées.");
+}
+
+// The same found at closing (put there while the program ran, or by a
+// program that did not read the file first).
+TEST_P(FichierRefuse, MisDeCoteALaFermeture) {
+  const auto& c = GetParam();
+  TBanc b;
+  b.options.OptionsParDefaut();
+  c.preparer(b.dossier, b.options.FichierOptions);
+  const std::string avant = Decrire(b.options.FichierOptions);
+  const std::string temoinAvant = *c.temoin ? Decrire(b.dossier + c.temoin) : "";
+  ASSERT_TRUE(b.options.SauverOptions());
+  // The save's message is the set-aside one; its check then finds nothing
+  // wrong in the file it wrote.
+  auto textes = b.boite.textes;
+  b.boite.textes.clear();
+  std::string misDeCote;
+  for (const auto& n : FichiersDe(b.dossier))
+    if (n.find(".mis-de-cote-") != std::string::npos) misDeCote = n;
+  EXPECT_EQ(textes, std::vector<std::string>{PremiereLigne(c.lecture, b.options.FichierOptions) +
+                                             "\rIl a été mis de côté dans le même dossier, sous le nom\r« " +
+                                             misDeCote +
+                                             " ».\rLes options sont enregistrées "
+                                             "dans un nouveau fichier."});
+  EXPECT_EQ(Decrire(b.dossier + misDeCote), avant);
+  if (*c.temoin) {
+    EXPECT_EQ(Decrire(b.dossier + c.temoin), temoinAvant);
+  }
+  EXPECT_EQ(LireFichier(b.options.FichierOptions).size(), TailleFichierOptions);
+}
+
+// A reader that never saves (rorur-cli) leaves the file where it is, and
+// would not replace it.
+TEST_P(FichierRefuse, LaisseEnPlaceSansMiseDeCote) {
+  const auto& c = GetParam();
+  TBanc b;
+  b.options.MiseDeCote = false;
+  c.preparer(b.dossier, b.options.FichierOptions);
+  const std::string avant = Decrire(b.options.FichierOptions);
+  EXPECT_FALSE(b.options.ChargerOptions());
+  EXPECT_EQ(b.options.Lecture, c.lecture);
+  EXPECT_TRUE(b.boite.textes.empty());
+  b.options.OptionsParDefaut();
+  EXPECT_FALSE(b.options.SauverOptions());
+  EXPECT_EQ(Decrire(b.options.FichierOptions), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, FichierRefuse, ::testing::ValuesIn(kCasRefuses), NomCas);
+
+TEST(ChargerOptions, FichierVideCommeAuPremierLancement) {
+  TBanc b;
+  EcrireFichier(b.options.FichierOptions, {});
+  EXPECT_FALSE(b.options.ChargerOptions());
+  EXPECT_EQ(b.options.Lecture, TLectureOptions::Absente);
+  b.options.OptionsParDefaut();
+  ASSERT_TRUE(b.options.SauverOptions());
+  EXPECT_TRUE(b.boite.textes.empty());
+  EXPECT_EQ(FichiersDe(b.dossier), std::vector<std::string>{"rorur.svg"});
+}
+
+TEST(ChargerOptions, DeuxMisesDeCoteLaMemeSeconde) {
+  TBanc b;
+  b.options.Systeme.Maintenant = [] { return std::time_t{1700000000}; };
+  std::vector<std::string> noms;
+  for (const char* texte : {"premier", "second"}) {
+    std::ofstream(b.options.FichierOptions) << texte;
+    EXPECT_FALSE(b.options.ChargerOptions());
+    noms.push_back(b.options.FichierMisDeCote);
+  }
+  ASSERT_EQ(noms.size(), 2u);
+  EXPECT_EQ(noms[1], noms[0] + "-2");
+  EXPECT_EQ(Decrire(noms[0]), "fichier premier");
+  EXPECT_EQ(Decrire(noms[1]), "fichier second");
+}
 
 TEST(SauverOptions, RelectureDeChaqueChamp) {
   TBanc b;
@@ -354,91 +529,41 @@ TEST(SauverOptions, RelectureDeChaqueChamp) {
 
 TEST(SauverOptions, RemplaceUnFichierPlusLong) {
   TBanc b;
-  EcrireFichier(b.options.FichierOptions, std::vector<std::uint8_t>(5000, 0xAA));
-  b.options.OptionsParDefaut();
+  EcrireReglages(b.options.FichierOptions, 5000);
+  ASSERT_TRUE(b.options.ChargerOptions());
   ASSERT_TRUE(b.options.SauverOptions());
   EXPECT_EQ(LireFichier(b.options.FichierOptions).size(), 697u);
   EXPECT_EQ(FichiersDe(b.dossier), std::vector<std::string>{"rorur.svg"});
 }
 
-TEST(SauverOptions, FichierEnLectureSeuleRefuse) {
+// A settings file without write permission is read and used; only its
+// save is refused, and it stays as it was.
+TEST(SauverOptions, FichierEnLectureSeuleLuPuisGarde) {
+  TBanc avant;
+  avant.options.OptionsParDefaut();
+  avant.options.Preferences = {1, 0, 0, 0, 1, 1, 1};
+  avant.options.ParamTestCn.DefinirOctet(TParamTest::OfsPersonnes, 0x01);
+  ASSERT_TRUE(avant.options.SauverOptions());
+  const auto octets = LireFichier(avant.options.FichierOptions);
+  ASSERT_EQ(chmod(avant.options.FichierOptions.c_str(), 0444), 0);
+
   TBanc b;
-  b.options.OptionsParDefaut();
-  ASSERT_TRUE(b.options.SauverOptions());
-  auto avant = LireFichier(b.options.FichierOptions);
-  ASSERT_EQ(chmod(b.options.FichierOptions.c_str(), 0444), 0);
-  b.options.Preferences.PrNouvOrtho = 1;
+  b.options.FichierOptions = avant.options.FichierOptions;
+  ASSERT_TRUE(b.options.ChargerOptions());
+  EXPECT_EQ(b.options.Lecture, TLectureOptions::Valide);
+  EXPECT_TRUE(b.boite.textes.empty());
+  b.options.AppliquerOptions();
+  EXPECT_EQ(b.options.NouvOrtho, 1);
+  EXPECT_EQ(b.options.Preferences.PrAffichage, 1);
+  EXPECT_EQ(b.options.ParamTestCn, avant.options.ParamTestCn);
+
+  b.options.Preferences.PrNouvOrtho = 0;
   EXPECT_FALSE(b.options.SauverOptions());
   EXPECT_EQ(b.boite.textes, std::vector<std::string>{"Le fichier de sauvegarde est en lecture seulement.\r"
                                                      "Supprimez l'attribut Lecture seule."});
-  EXPECT_EQ(LireFichier(b.options.FichierOptions), avant);
+  EXPECT_EQ(LireFichier(b.options.FichierOptions), octets);
+  EXPECT_EQ(FichiersDe(avant.dossier), std::vector<std::string>{"rorur.svg"});
 }
-
-// What the settings file's name may stand for besides a regular file: none
-// of them is replaced, and nothing is created on the way.
-struct TCasCibleInterdite {
-  const char* nom;
-  void (*preparer)(const std::string& dossier, const std::string& fichier);
-  // What must stay as it was, and its type.
-  const char* temoin;
-  mode_t type;
-};
-
-class CibleInterdite : public ::testing::TestWithParam<TCasCibleInterdite> {};
-
-TEST_P(CibleInterdite, RefuseeSansRienToucher) {
-  const auto& c = GetParam();
-  TBanc b;
-  b.options.OptionsParDefaut();
-  c.preparer(b.dossier, b.options.FichierOptions);
-  EXPECT_FALSE(b.options.SauverOptions());
-  EXPECT_EQ(b.boite.textes, std::vector<std::string>{
-                                "La sauvegarde des options n'est possible que sur un fichier ordinaire."});
-  struct stat st {};
-  if (c.type == 0) {
-    EXPECT_NE(lstat((b.dossier + c.temoin).c_str(), &st), 0) << c.temoin << " a été créé";
-  } else {
-    ASSERT_EQ(lstat((b.dossier + c.temoin).c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & S_IFMT, c.type);
-  }
-  struct stat lien {};
-  ASSERT_EQ(lstat(b.options.FichierOptions.c_str(), &lien), 0);
-  for (const auto& f : FichiersDe(b.dossier)) EXPECT_EQ(f.find(".rorur.svg."), std::string::npos) << f;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cas, CibleInterdite,
-    ::testing::Values(TCasCibleInterdite{"dossier",
-                                         [](const std::string&, const std::string& f) {
-                                           ASSERT_EQ(mkdir(f.c_str(), 0700), 0);
-                                           ASSERT_EQ(mkdir((f + "/garde").c_str(), 0700), 0);
-                                         },
-                                         "rorur.svg/garde", S_IFDIR},
-                      TCasCibleInterdite{"tube",
-                                         [](const std::string&, const std::string& f) {
-                                           ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
-                                         },
-                                         "rorur.svg", S_IFIFO},
-                      TCasCibleInterdite{"lien_vers_un_tube",
-                                         [](const std::string& d, const std::string& f) {
-                                           ASSERT_EQ(mkfifo((d + "tube").c_str(), 0600), 0);
-                                           ASSERT_EQ(symlink((d + "tube").c_str(), f.c_str()), 0);
-                                         },
-                                         "tube", S_IFIFO},
-                      TCasCibleInterdite{"lien_vers_un_dossier",
-                                         [](const std::string& d, const std::string& f) {
-                                           ASSERT_EQ(mkdir((d + "ailleurs").c_str(), 0700), 0);
-                                           ASSERT_EQ(symlink((d + "ailleurs").c_str(), f.c_str()), 0);
-                                         },
-                                         "ailleurs", S_IFDIR},
-                      // A link to nothing creates neither the folders nor the file.
-                      TCasCibleInterdite{"lien_vers_rien",
-                                         [](const std::string& d, const std::string& f) {
-                                           ASSERT_EQ(symlink((d + "absent/sous/vrai.svg").c_str(), f.c_str()),
-                                                     0);
-                                         },
-                                         "absent", 0}),
-    [](const ::testing::TestParamInfo<TCasCibleInterdite>& i) { return std::string(i.param.nom); });
 
 // Runs `faire` in a child process and answers its exit status (-1 when it
 // did not end normally).
@@ -494,13 +619,13 @@ TEST_P(SauvegardeEnPlace, GardeLesReglages) {
   // The child checks what it wrote: a memory disk goes with it.
   const int statut = DansUnProcessus([&] {
     if (c.dossierFerme) {
-      EcrireFichier(fichier, std::vector<std::uint8_t>(c.tailleAvant, 0x5A));
+      EcrireReglages(fichier, c.tailleAvant);
       // Root writes anywhere: the save runs as an ordinary user.
       if (chmod(fichier.c_str(), 0666) != 0 || chmod(b.dossier.c_str(), 0555) != 0) return 10;
       if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 11;
     } else {
       if (!DisquePlein(b.dossier)) return 77;
-      EcrireFichier(fichier, std::vector<std::uint8_t>(c.tailleAvant, 0x5A));
+      EcrireReglages(fichier, c.tailleAvant);
       Remplir(b.dossier + "remplissage");
     }
     if (!b.options.SauverOptions() || !b.boite.textes.empty()) return 1;
@@ -647,17 +772,87 @@ TEST(SauverOptions, DossierManquantCree) {
   EXPECT_EQ(LireFichier(b.options.FichierOptions).size(), 697u);
 }
 
-TEST(SauverOptions, LienSuivi) {
+// A link to a settings file (kept with the user's other files) is read and
+// saved through.
+TEST(SauverOptions, LienVersDesReglagesSuivi) {
   TBanc b;
   std::string vrai = b.dossier + "vrai.svg";
-  EcrireFichier(vrai, {1, 2, 3});
+  EcrireReglages(vrai, 5000);
   ASSERT_EQ(symlink(vrai.c_str(), b.options.FichierOptions.c_str()), 0);
-  b.options.OptionsParDefaut();
+  ASSERT_TRUE(b.options.ChargerOptions());
+  b.options.Preferences.PrNouvOrtho = 0;
   ASSERT_TRUE(b.options.SauverOptions());
+  EXPECT_TRUE(b.boite.textes.empty());
   struct stat st {};
   ASSERT_EQ(lstat(b.options.FichierOptions.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_EQ(LireFichier(vrai).size(), 697u);
+  const auto f = LireFichier(vrai);
+  ASSERT_EQ(f.size(), 697u);
+  EXPECT_EQ(f[12 + 5], 0);
+}
+
+// Runs `faire` as an ordinary user in a child process (root reads and
+// writes anywhere); the folder is opened to that user.
+int CommeUtilisateur(const std::string& dossier, mode_t modeDossier, const std::function<int()>& faire) {
+  const int statut = DansUnProcessus([&] {
+    if (chmod(dossier.c_str(), modeDossier) != 0) return 10;
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 11;
+    return faire();
+  });
+  chmod(dossier.c_str(), 0700);
+  return statut;
+}
+
+TEST(ChargerOptions, FichierIllisibleMisDeCote) {
+  TBanc b;
+  const std::string& f = b.options.FichierOptions;
+  EcrireReglages(f);
+  ASSERT_EQ(chmod(f.c_str(), 0), 0);
+  const int statut = CommeUtilisateur(b.dossier, 0777, [&] {
+    if (b.options.ChargerOptions() || b.options.Lecture != TLectureOptions::Illisible) return 1;
+    const std::string nom = NomDe(b.options.FichierMisDeCote);
+    if (b.boite.textes != std::vector<std::string>{"Le fichier des options « " + f +
+                                                   " » ne peut pas être lu.\rIl a été mis de côté dans le "
+                                                   "même dossier, sous le nom\r« " +
+                                                   nom +
+                                                   " ».\rLes options "
+                                                   "par défaut sont utilisées."})
+      return 2;
+    b.options.OptionsParDefaut();
+    return b.options.SauverOptions() ? 0 : 3;
+  });
+  EXPECT_EQ(statut, 0);
+  EXPECT_EQ(LireFichier(f).size(), 697u);
+  EXPECT_EQ(FichiersDe(b.dossier).size(), 2u);
+}
+
+// A folder where nothing can be renamed: the file stays as it was, and
+// the save is refused rather than writing over it.
+TEST(ChargerOptions, MiseDeCoteImpossible) {
+  TBanc b;
+  const std::string& f = b.options.FichierOptions;
+  std::ofstream(f) << "Verbes à revoir : acquérir.\n";
+  ASSERT_EQ(chmod(f.c_str(), 0666), 0);
+  const std::string premiere = PremiereLigne(TLectureOptions::Abimee, f);
+  const int statut = CommeUtilisateur(b.dossier, 0555, [&] {
+    if (b.options.ChargerOptions()) return 1;
+    if (b.boite.textes !=
+        std::vector<std::string>{premiere + "\rIl n'a pas pu être mis de côté : il reste tel quel, et "
+                                            "les options ne seront pas enregistrées.\rLes options par "
+                                            "défaut sont utilisées."})
+      return 2;
+    b.boite.textes.clear();
+    b.options.OptionsParDefaut();
+    if (b.options.SauverOptions()) return 3;
+    return b.boite.textes == std::vector<std::string>{premiere +
+                                                      "\rIl n'a pas pu être mis de côté : les options ne "
+                                                      "sont pas enregistrées."}
+               ? 0
+               : 4;
+  });
+  EXPECT_EQ(statut, 0);
+  EXPECT_EQ(Decrire(f), "fichier Verbes à revoir : acquérir.\n");
+  EXPECT_EQ(FichiersDe(b.dossier), std::vector<std::string>{"rorur.svg"});
 }
 
 TEST(AppliquerOptions, PositionRestaureeSeulementSurLEcran) {
@@ -808,7 +1003,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"exige_et_exclu", [](TCritereRecherche& c) { c.DefinirStatutExclu(StTransitifDirect | StDefectif); },
          [](TCritereRecherche& c) { c.DefinirStatutExclu(StDefectif); }},
         {"frequences_inconnues", [](TCritereRecherche& c) { c.Octets[298] = 0xFC, c.Octets[299] = 0x0C; },
-         [](TCritereRecherche& c) { c.Octets[298] = 4; }},
+         [](TCritereRecherche& c) { c.Octets[298] = FqDuboisBuyse | FqCourant; }},
         {"modele_trop_long", [](TCritereRecherche& c) { c.DefinirForme(std::string(36, 'a')); },
          [](TCritereRecherche& c) { c.DefinirForme(""); }},
         {"modele_de_255_octets", [](TCritereRecherche& c) { c.Octets[0] = 255; },

@@ -69,6 +69,7 @@ TEST(OptionsTest, CompterVerbesModeles) {
   const auto bit = static_cast<std::uint8_t>(1u << liste);
   TParamTest p = ParamTestClDefaut();
   p.DefinirOctet(TParamTest::OfsFreqExigees, bit);
+  p.DefinirOctet(TParamTest::OfsFreqExclues, 0);
   const TParamTest avant = p;
   TNbVerbesModele nb{};
   CompterVerbesModeles(p, lex, false, nb);
@@ -254,18 +255,25 @@ TEST(EditeurOptions, CocherToutGardeSonEtat) {
   EXPECT_TRUE(e.BasculerCocherTout(2));
 }
 
+// A lexicon of common verbs only: asking for rare verbs leaves none.
+const TLexique& LexiqueDeVerbesCourants() {
+  static const TLexique l = LexiqueEcrit({"0010001avoir\t2\t20", "0020002être\t1\t20", "2550001aimer\t16\t20",
+                                          "2550001abaisser\t900\t10", "0220001finir\t59\t20"},
+                                         2);
+  return l;
+}
+
 TEST(EditeurOptions, FrequenceSansVerbe) {
-  // The fixture lexicon belongs to no frequency list.
-  TEditeurOptionsTest e(Lexique());
+  TEditeurOptionsTest e(LexiqueDeVerbesCourants());
   const TParamTest stocke = ParamTestIdDefaut();
   e.Ouvrir(otId, stocke, false);
   e.CocherModele(1, "abaisser", false);
-  e.Frequences[0] = TEtatFrequence::Exigee;
+  e.Frequences[3] = TEtatFrequence::Exclue;
   EXPECT_EQ(e.QuitterPage(PageFrequence), MsgAucunVerbeOptions);
   // The model sets come back as they were at the opening; the box keeps the choice.
   for (int g = 1; g <= 3; ++g)
     for (int m = 0; m < 256; ++m) EXPECT_EQ(e.Courant().ModeleChoisi(g, m), stocke.ModeleChoisi(g, m));
-  EXPECT_EQ(e.Frequences[0], TEtatFrequence::Exigee);
+  EXPECT_EQ(e.Frequences[3], TEtatFrequence::Exclue);
   TParamTest s = stocke;
   EXPECT_EQ(e.Valider(s), MsgAucunVerbeOptions);
   EXPECT_EQ(s, stocke);
@@ -291,17 +299,17 @@ TEST(EditeurOptions, EnregistrementSansModele) {
 }
 
 TEST(EditeurOptions, FiltreQuiNeLaissaitAucunVerbe) {
-  // The fixture lexicon belongs to no frequency list.
-  TEditeurOptionsTest e(Lexique());
+  TEditeurOptionsTest e(LexiqueDeVerbesCourants());
   TParamTest stocke = ParamTestIdDefaut();
-  stocke.DefinirOctet(TParamTest::OfsFreqExigees, FqEducNationale);
+  stocke.DefinirOctet(TParamTest::OfsFreqExigees, 0);
+  stocke.DefinirOctet(TParamTest::OfsFreqExclues, FqCourant);
   e.Ouvrir(otId, stocke, false);
   for (int g = 1; g <= 3; ++g) EXPECT_EQ(e.IconeGroupe(g), 1);
   // Still too narrow: the message, and the record's models kept.
   EXPECT_EQ(e.QuitterPage(PageFrequence), MsgAucunVerbeOptions);
   e.Ouvrir(otId, stocke, false);
   // Widened: the page is left at once, with the record's models.
-  e.Frequences[1] = TEtatFrequence::Indifferente;
+  e.Frequences[3] = TEtatFrequence::Indifferente;
   EXPECT_EQ(e.QuitterPage(PageFrequence), "");
   EXPECT_FALSE(e.GroupeVide(1) || e.GroupeVide(2) || e.GroupeVide(3));
   EXPECT_EQ(e.Valider(stocke), "");
@@ -321,7 +329,8 @@ TEST(EditeurOptions, FiltreRetireLesModelesPourDeBon) {
     if (stocke.ModeleChoisi(3, m) && !e.Courant().ModeleChoisi(3, m) && m != 90 && m != 93)
       retires.push_back(m);
   ASSERT_FALSE(retires.empty());
-  e.Frequences = {TEtatFrequence::Indifferente, TEtatFrequence::Indifferente, TEtatFrequence::Indifferente};
+  e.Frequences = {TEtatFrequence::Indifferente, TEtatFrequence::Indifferente, TEtatFrequence::Indifferente,
+                  TEtatFrequence::Indifferente};
   ASSERT_EQ(e.QuitterPage(PageFrequence), "");
   // The rows come back, unchecked.
   for (int m : retires) {

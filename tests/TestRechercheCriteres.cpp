@@ -178,6 +178,8 @@ class TestRechercheCriteres : public QObject {
     QTest::newRow("dictionnaire_fondamental_exclu") << "chkFreqDFG" << 2 << 0 << 0x01;
     QTest::newRow("education_nationale_exige") << "chkFreqENF" << 1 << 0x02 << 0;
     QTest::newRow("dubois_buyse_exige") << "chkFreqEDB" << 1 << 0x04 << 0;
+    QTest::newRow("verbes_courants_exige") << "chkFreqCourant" << 1 << 0x08 << 0;
+    QTest::newRow("verbes_courants_exclu") << "chkFreqCourant" << 2 << 0 << 0x08;
   }
   void troisEtats() {
     QFETCH(QString, boite);
@@ -246,6 +248,11 @@ class TestRechercheCriteres : public QObject {
                                   << ""
                                   << ""
                                   << "*cer";
+    // An accent pasted as a mark after its letter is the accented letter.
+    QTest::newRow("accent_decompose") << rien << "" << false << "*e\u0301der"
+                                      << ""
+                                      << ""
+                                      << "*éder";
     QTest::newRow("trente_cinq_operateurs") << rien << "" << false << "*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*"
                                             << ""
                                             << ""
@@ -314,6 +321,13 @@ class TestRechercheCriteres : public QObject {
     TDialogue t;
     QTest::keyClicks(t.d->edPatternGrep, QStringLiteral("*CER"));
     QCOMPARE(t.d->edPatternGrep->text(), QStringLiteral("*cer"));
+    // An accent typed as a mark after its letter joins it, capital or not.
+    t.d->edPatternGrep->clear();
+    QTest::keyClicks(t.d->edPatternGrep, QStringLiteral("*E"));
+    QTest::sendKeyEvent(QTest::Click, t.d->edPatternGrep, Qt::Key_unknown, QStringLiteral("\u0301"),
+                        Qt::NoModifier);
+    QTest::keyClicks(t.d->edPatternGrep, QStringLiteral("DER"));
+    QCOMPARE(t.d->edPatternGrep->text(), QStringLiteral("*éder"));
     t.d->edPatternGrep->clear();
     QTest::keyClicks(t.d->edPatternGrep, QString(40, QLatin1Char('?')));
     QCOMPARE(t.d->edPatternGrep->text().size(), 35);
@@ -344,8 +358,14 @@ class TestRechercheCriteres : public QObject {
     const int tout = p.frm->ListeVerbes().Nombre();
     QVERIFY(s->ToolBtSelection->isEnabled() && s->ToolBtListe->isEnabled());
     QString statutPendant;
+    QStringList estompees;
     auto choisir = [&](TFrmGrep* g) {
       statutPendant = s->LigneStatut->text();
+      // The test lexicon carries the common verbs only: the other lists are
+      // disabled, with the hint.
+      for (QCheckBox* c : {g->chkFreqDFG, g->chkFreqENF, g->chkFreqEDB, g->chkFreqCourant})
+        if (!c->isEnabled() && c->toolTip().contains(QStringLiteral("n'est pas disponible")))
+          estompees << c->objectName();
       g->ChkGrp1->setChecked(false);
       g->ChkGrp2->setChecked(false);
       g->edPatternGrep->setText(QStringLiteral("*ir"));
@@ -354,6 +374,7 @@ class TestRechercheCriteres : public QObject {
     QuandModale<TFrmGrep>(choisir);
     QTest::keyClick(s->EdSelVerb, Qt::Key_R, Qt::AltModifier);
     QCOMPARE(statutPendant, QString());
+    QCOMPARE(estompees, (QStringList{"chkFreqDFG", "chkFreqENF", "chkFreqEDB"}));
     QCOMPARE(s->LigneStatut->text(), QStringLiteral("Sélectionnez un verbe."));
     // Third-group verbs in -ir of the test lexicon, counted on their own.
     QStringList attendues;

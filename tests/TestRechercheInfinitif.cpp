@@ -297,6 +297,11 @@ class TestRechercheInfinitif : public QObject {
                                                     << "qu'il eût";
     QTest::addRow("colle_hors_windows_1252") << true << "eûmes ☃ ∑"
                                              << "eûmes  ";
+    // Accents written as marks after their letter, pasted or typed.
+    QTest::addRow("colle_accents_decomposes") << true << "nous eu\u0302mes e\u0301te\u0301"
+                                              << "nous eûmes été";
+    QTest::addRow("accents_decomposes_tapes") << false << "nous fu\u0302mes"
+                                              << "nous fûmes";
     QTest::addRow("colle_blancs") << true << "\t  \n "
                                   << "   ";
     QTest::addRow("colle_trois_mots_et_pronoms")

@@ -64,10 +64,12 @@ TEST(Tirage, ConstruireListeTest) {
   b.tirage.ConstruireListeTest(Modeles(defaut, {250, 252}));
   EXPECT_EQ(b.tirage.ListeTest().size(), 3u);  // appeler, rappeler, jeter
 
+  // A list that no verb of the lexicon carries is no condition: it does not
+  // empty the draws.
   TParamTest frequent = defaut;
   frequent.DefinirOctet(TParamTest::OfsFreqExigees, FqEducNationale);
   b.tirage.ConstruireListeTest(frequent);
-  EXPECT_TRUE(b.tirage.ListeTest().empty());  // no fixture verb is in a frequency list
+  EXPECT_EQ(b.tirage.ListeTest(), attendu);
 }
 
 struct TOptionsTirage {
@@ -210,6 +212,7 @@ TEST(Tirage, TrouveLeSeulVerbeQuiConvient) {
   // about once in four, the draw never does.
   const TLexique& lex = LexiqueComplet();
   TParamTest p = ParamTestIdDefaut();
+  p.DefinirOctet(TParamTest::OfsFreqExigees, 0);  // the whole lexicon
   for (int m = 0; m < 256; ++m) p.ChoisirModele(3, m, false);
   p.ChoisirModele(3, 25);
   p.DefinirMot(TParamTest::OfsGroupes, 4);

@@ -144,6 +144,22 @@ const TCas kCas[] = {
     {"pronominal_compose_avoir", "laver", Pronominal, TpIndPco, pJe, "je me ai lavé", DiagAuxiliaireEtre},
     {"pronominal_elision_du_sujet", "laver", Pronominal, TpIndPco, pJe, "j'me ai lavé", DiagNePasElider},
     {"pronominal_sans_accord", "parler", Pronominal, TpIndPco, pIls, "ils se sont parlés", DiagNePasAccorder},
+    // The reflexive pronoun elided or not is an elision, not another person;
+    // the auxiliary that the learner's elision follows is what is wrong.
+    {"pronominal_elide_devant_avoir", "laver", Pronominal, TpIndPco, pJe, "je m'ai lavé", DiagAuxiliaireEtre},
+    {"pronominal_elide_devant_etre", "laver", Pronominal, TpIndPco, pJe, "je m'suis lavé", DiagNePasElider},
+    {"pronominal_reflechi_non_elide", "habiller", Pronominal, TpIndPre, pJe, "je me habille",
+     DiagEliderPronom},
+    {"pronominal_reflechi_elide", "laver", Pronominal, TpIndPre, pJe, "je m'lave", DiagNePasElider},
+    {"pronominal_reflechi_autre_personne_elide", "habiller", Pronominal, TpIndPre, pJe, "je t'habille",
+     DiagPersonne},
+    // en of s'en aller: out of its place, or its pronoun not elided.
+    {"en_apres_l_auxiliaire", "aller", Pronominal, TpIndPco, pJe, "je me suis en allé", DiagEliderPronom},
+    {"en_apres_l_auxiliaire_nous", "aller", Pronominal, TpIndPco, pNous, "nous nous sommes en allés",
+     DiagVerbe},
+    {"en_a_sa_place", "aller", Pronominal, TpIndPco, pJe, "je m'en suis allé", DiagJuste},
+    {"en_pronom_non_elide", "aller", Pronominal, TpIndPre, pJe, "je me en vais", DiagEliderPronom},
+    {"en_avec_avoir", "aller", Pronominal, TpIndPco, pJe, "je m'en ai allé", DiagAuxiliaireEtre},
     {"pronominal_sans_accord_elles", "parler", Pronominal, TpIndPco, pIls, "elles se sont parlé", DiagJuste},
     // The infinitive and participle are compared whole.
     {"participe_passe", "aimer", Actif, TpParPas, pJe, "aimé", DiagJuste},

@@ -1,6 +1,8 @@
 // The grammatical vocabulary, labels and pronoun helpers.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstring>
 
 #include "Fixture.h"
@@ -185,6 +187,42 @@ TEST(Cp1252, AllerRetour) {
   EXPECT_FALSE(DepuisUtf8("日本"));      // outside the code page
   EXPECT_FALSE(DepuisUtf8("\xC0\x80"));  // overlong
   EXPECT_EQ(MinusculesCp1252(W("ÉCOLE Œuvre")), W("école œuvre"));
+}
+
+// Accents written as combining marks after their letter are joined to it
+// at the edge, before the code page is chosen: every French letter with a
+// mark, a capital, a letter that takes two marks in the wrong order, and
+// what composes to nothing the code page has.
+TEST(Cp1252, AccentsComposes) {
+  struct TCas {
+    const char* decompose;
+    std::optional<std::string> attendu;  // UTF-8; nothing when refused
+    const char* approche;
+  };
+  const TCas cas[] = {
+      {"e\u0301te\u0301", "été", "été"},
+      {"a\u0300 c\u0327a e\u0300 e\u0302 e\u0308 i\u0302 i\u0308 o\u0302 o\u0308 u\u0300 u\u0302 u\u0308 "
+       "y\u0308",
+       "à ça è ê ë î ï ô ö ù û ü ÿ", "à ça è ê ë î ï ô ö ù û ü ÿ"},
+      {"E\u0301COLE C\u0327A\u0300 Y\u0308", "ÉCOLE ÇÀ Ÿ", "ÉCOLE ÇÀ Ÿ"},
+      {"de\u0301ja\u0300 ve\u0301cu", "déjà vécu", "déjà vécu"},
+      // Marks are put in their canonical order first: a cedilla typed after
+      // the acute goes on the e, which then makes no letter of French.
+      {"e\u0301\u0327", std::nullopt, "??"},
+      {"\u212B", "Å", "Å"},  // the ångström sign is the letter
+      {"r\u0301", std::nullopt, "?"},
+      {"e\u0301\u0301", std::nullopt, "é?"},
+      {"\u0301e", std::nullopt, "?e"},
+      // Invalid bytes stay where they are, and do not join what they part.
+      {"e\xFF\u0301", std::nullopt, "e??"},
+  };
+  for (const auto& c : cas) {
+    const auto w = DepuisUtf8(c.decompose);
+    EXPECT_EQ(w ? std::optional<std::string>(VersUtf8(*w)) : std::nullopt, c.attendu) << c.decompose;
+    EXPECT_EQ(VersUtf8(DepuisUtf8Approche(c.decompose)), c.approche) << c.decompose;
+  }
+  EXPECT_EQ(ComposerUtf8("fu\u0302mes \u05D0\u05B8"), "fûmes \u05D0\u05B8");  // other scripts keep theirs
+  EXPECT_EQ(ComposerUtf8("e\xCC"), "e\xCC");                                  // not UTF-8: as it is
 }
 
 }  // namespace

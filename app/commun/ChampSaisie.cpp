@@ -25,7 +25,7 @@ QChar Accepte(QChar c, TChampSaisie champ) {
 
 QString TexteAccepte(const QString& texte, TChampSaisie champ) {
   // An accent pasted as a mark after its letter is joined to it first.
-  const QString compose = texte.normalized(QString::NormalizationForm_C);
+  const QString compose = Compose(texte);
   QString r;
   r.reserve(compose.size());
   for (QChar c : compose)
@@ -34,6 +34,13 @@ QString TexteAccepte(const QString& texte, TChampSaisie champ) {
 }
 
 namespace {
+
+// The line a key goes to: the field, or the editable list it belongs to.
+QLineEdit* Ligne(QObject* objet) {
+  if (auto* ligne = qobject_cast<QLineEdit*>(objet)) return ligne;
+  if (auto* liste = qobject_cast<QComboBox*>(objet)) return liste->lineEdit();
+  return nullptr;
+}
 
 // Drops a key whose character the field refuses before the field sees it:
 // a list's completion does not start from a letter that is not written.
@@ -51,6 +58,11 @@ class TFiltreTouches : public QObject {
       return false;
     for (QChar c : texte)
       if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    // An accent typed alone after its letter goes in, to be joined to it.
+    if (auto* ligne = Ligne(objet); ligne && !ligne->hasSelectedText()) {
+      const QString joint = ComposeAvecPrecedent(ligne->text(), ligne->cursorPosition(), texte);
+      if (!joint.isEmpty() && TexteAccepte(joint, champ_) == joint) return false;
+    }
     return TexteAccepte(texte, champ_).isEmpty();
   }
 

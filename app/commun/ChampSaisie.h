@@ -3,8 +3,8 @@
 // refused key is dropped before the field sees it, a refused character of a
 // pasted text is dropped where it stands and the caret stays after what was
 // kept; a line break or a tab in pasted text becomes a space where the field
-// takes spaces, and an accent written as a separate mark is joined to its
-// letter.
+// takes spaces, and an accent written as a separate mark, pasted or typed
+// alone after its letter, is joined to it.
 #pragma once
 
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "commun/Texte.h"
 #include "consultation/Selection.h"
 #include "core/Cp1252.h"
 
@@ -24,7 +25,7 @@ bool TEditVerbe::Accepte(QChar c) {
 QString TEditVerbe::Filtrer(const QString& texte) {
   QString r;
   r.reserve(texte.size());
-  for (QChar c : texte)
+  for (QChar c : Compose(texte))
     if (Accepte(c)) r.append(Apostrophe(c));
   return r;
 }
@@ -38,6 +39,12 @@ void TEditVerbe::keyPressEvent(QKeyEvent* e) {
   const bool caractere =
       !t.isEmpty() && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (caractere) {
+    // An accent typed alone after its letter goes in, to be joined to it.
+    const QString joint = ComposeAvecPrecedent(text(), cursorPosition(), t);
+    if (!joint.isEmpty() && !hasSelectedText() && Accepte(joint[0])) {
+      QLineEdit::keyPressEvent(e);
+      return;
+    }
     const QString filtre = Filtrer(t);
     if (filtre.isEmpty()) {
       e->accept();  // dropped
@@ -56,9 +63,8 @@ void TEditVerbe::NettoyerCollage() {
   const QString t = text();
   const QString filtre = Filtrer(t);
   if (filtre == t) return;
-  int caret = cursorPosition();
-  for (int i = 0; i < std::min<int>(caret, static_cast<int>(t.size())); ++i)
-    if (!Accepte(t[i])) --caret;
+  // The caret stays after what was kept before it.
+  const int caret = static_cast<int>(Filtrer(t.left(cursorPosition())).size());
   setText(filtre);
   setCursorPosition(caret);
 }

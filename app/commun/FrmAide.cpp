@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "commun/Aide.h"
+#include "commun/Texte.h"
 
 namespace rorur {
 
@@ -63,7 +64,7 @@ TFrmAide::TFrmAide(QHelpEngine& moteur, QWidget* parent) : QWidget(parent, Qt::W
   colIndex->addWidget(recherche_);
   colIndex->addWidget(index_);
   connect(recherche_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    QModelIndex premier = moteur_.indexModel()->filter(t);
+    QModelIndex premier = moteur_.indexModel()->filter(Compose(t));
     if (premier.isValid()) index_->setCurrentIndex(premier);
   });
   connect(recherche_, &QLineEdit::returnPressed, this, [this] { OuvrirMotCle(index_->currentIndex()); });

@@ -46,6 +46,8 @@ TGroupeInfoVerbe::TGroupeInfoVerbe(TDisposition disposition, QWidget* parent)
 
   ZnGroup = Valeur(this, QStringLiteral("ZnGroup"));
   ZnAux = Valeur(this, QStringLiteral("ZnAux"));
+  ZnFrequence = Valeur(this, QStringLiteral("ZnFrequence"));
+  lbFrequence_ = Etiquette(QStringLiteral("Fréquence :"), this);
   for (std::size_t i = 0; i < ZnEmploi.size(); ++i)
     ZnEmploi[i] = Valeur(this, QStringLiteral("ZnEmploi%1").arg(i + 1));
   ZnParticularite1 = Valeur(this, QStringLiteral("ZnParticularite1"));
@@ -61,6 +63,12 @@ TGroupeInfoVerbe::TGroupeInfoVerbe(TDisposition disposition, QWidget* parent)
   premiere->addSpacing(24);
   premiere->addWidget(Etiquette(QStringLiteral("Auxiliaire :"), this));
   premiere->addWidget(ZnAux);
+  if (disposition_ == TDisposition::EnLigne) {
+    // The view by tense: on the first line too.
+    premiere->addSpacing(24);
+    premiere->addWidget(lbFrequence_);
+    premiere->addWidget(ZnFrequence);
+  }
   premiere->addStretch(1);
   g->addWidget(Etiquette(QStringLiteral("Groupe :"), this), 0, 0);
   g->addLayout(premiere, 0, 1);
@@ -90,6 +98,8 @@ TGroupeInfoVerbe::TGroupeInfoVerbe(TDisposition disposition, QWidget* parent)
     g->addLayout(ligne({ZnParticularite1, ZnParticularite2}, 3), 2, 1);
   } else {
     int r = 1;
+    g->addWidget(lbFrequence_, r, 0);
+    g->addWidget(ZnFrequence, r++, 1);
     g->addWidget(lbEmploi, r, 0);
     for (QLabel* l : ZnEmploi) g->addWidget(l, r++, 1);
     g->addWidget(lbNotes, r, 0);
@@ -105,6 +115,9 @@ void TGroupeInfoVerbe::Afficher(const TInfoVerbe& verbe) {
   const TDescriptionVerbe d = DecrireVerbe(verbe);
   ZnGroup->setText(QString(QLatin1Char(d.DvGroupe)));
   ZnAux->setText(Q(d.DvAuxiliaire.Vue()));
+  ZnFrequence->setText(Q(d.DvFrequence));
+  ZnFrequence->setVisible(!d.DvFrequence.empty());
+  lbFrequence_->setVisible(!d.DvFrequence.empty());
   for (std::size_t i = 0; i < ZnEmploi.size(); ++i) ZnEmploi[i]->setText(Q(d.DvNotes[i].Vue()));
   const bool inconnu = d.DvNotes[0].Vide();
   if (inconnu) ZnEmploi[0]->setText(Inconnu);

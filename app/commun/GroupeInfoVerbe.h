@@ -1,6 +1,6 @@
 // The description of the verb shown: a group titled with the infinitive (after
 // "se " or "s'" for an essentially pronominal verb) giving its group, its
-// auxiliary, its usage notes and its spelling notes.  The view by tense lays
+// auxiliary, how common it is, its usage notes and its spelling notes.  The view by tense lays
 // the notes of each kind on one line, the verb information popup one under
 // the other; both read in order, each kind on its own line, apart from the
 // auxiliary.
@@ -31,6 +31,7 @@ class TGroupeInfoVerbe : public QGroupBox {
 
   QLabel* ZnGroup = nullptr;
   QLabel* ZnAux = nullptr;
+  QLabel* ZnFrequence = nullptr;  // hidden, with its caption, when the lexicon gives no rank
   std::array<QLabel*, 4> ZnEmploi{};
   QLabel* ZnParticularite1 = nullptr;
   QLabel* ZnParticularite2 = nullptr;
@@ -39,6 +40,7 @@ class TGroupeInfoVerbe : public QGroupBox {
   // On one line, the notes after the first are introduced by a separator,
   // shown with them.
   std::array<QLabel*, 4> separateurs_{};
+  QLabel* lbFrequence_ = nullptr;
   TDisposition disposition_;
 };
 

@@ -24,7 +24,9 @@ class TBoiteCentree : public QMessageBox {
   void showEvent(QShowEvent* e) override {
     QMessageBox::showEvent(e);
     QRect zone;
-    if (sur_) {
+    // A window not shown yet (the main window while the program starts, a
+    // message about the settings file) has no place to centre on.
+    if (sur_ && sur_->isVisible()) {
       zone = sur_->frameGeometry();
     } else if (QScreen* ecran = QGuiApplication::primaryScreen()) {
       zone = ecran->geometry();

@@ -14,10 +14,21 @@ QString Q(std::string_view cp1252) {
   return r;
 }
 
+QString Compose(const QString& texte) { return texte.normalized(QString::NormalizationForm_C); }
+
+QString ComposeAvecPrecedent(const QString& texte, int position, const QString& marque) {
+  if (marque.isEmpty() || position <= 0 || position > texte.size()) return {};
+  for (QChar c : marque)
+    if (!c.isMark()) return {};
+  const QString r = Compose(texte.mid(position - 1, 1) + marque);
+  return r.size() == 1 ? r : QString();
+}
+
 std::string W(const QString& texte) {
+  const QString compose = Compose(texte);
   std::string r;
-  r.reserve(static_cast<std::size_t>(texte.size()));
-  for (QChar c : texte) {
+  r.reserve(static_cast<std::size_t>(compose.size()));
+  for (QChar c : compose) {
     auto b = UnicodeVersCp1252(c.unicode());
     r.push_back(b ? static_cast<char>(*b) : '?');
   }

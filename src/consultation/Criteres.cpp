@@ -5,6 +5,7 @@
 
 #include "consultation/Match.h"
 #include "core/Cp1252.h"
+#include "lexicon/Usage.h"
 
 namespace rorur {
 
@@ -122,7 +123,8 @@ std::string_view MotDeLEntree(std::string_view entree, std::array<char, 64>& tam
   return {tampon.data(), debut + suite.size()};
 }
 
-bool GardeEntree(const TCritereRecherche& c, std::string_view entree, const TParamVerbe& param) {
+bool GardeEntree(const TCritereRecherche& c, std::string_view entree, const TParamVerbe& param,
+                 std::uint8_t listes, std::uint8_t disponibles) {
   const std::uint8_t aux = c.Auxiliaire();
   if (aux != 3 && aux != param.VbTypeAux) return false;
   const int groupe = GroupeRecherche(param.VbType);
@@ -140,9 +142,8 @@ bool GardeEntree(const TCritereRecherche& c, std::string_view entree, const TPar
   }
   const std::uint32_t exige = c.StatutExige();
   if ((param.VbStatut & exige) != exige || (param.VbStatut & c.StatutExclu()) != 0) return false;
-  const std::uint8_t freqExigees = c.FreqExigees();
-  if ((param.VbFrequence & freqExigees) != freqExigees || (param.VbFrequence & c.FreqExclues()) != 0)
-    return false;
+  const auto freqExigees = static_cast<std::uint8_t>(c.FreqExigees() & disponibles);
+  if ((listes & freqExigees) != freqExigees || (listes & c.FreqExclues() & disponibles) != 0) return false;
   const std::string_view forme = c.Forme();
   if (forme.empty()) return true;
   std::array<char, 64> tampon;
@@ -279,8 +280,11 @@ void TFiltreCriteres::Filtrer(const TCritereRecherche& c, std::vector<int>& posi
     if (!ValiderModele(forme, code)) return;
     t = Tranche(forme);
   }
+  const std::uint8_t disponibles = lexique_.ListesPresentes();
   for (int i = t.Debut; i < t.Fin; ++i)
-    if (GardeEntree(c, lexique_.Infinitif(i), lexique_.ParamVerbe(i))) positions.push_back(i);
+    if (GardeEntree(c, lexique_.Infinitif(i), lexique_.ParamVerbe(i), ListesDuVerbe(lexique_.Objet(i)),
+                    disponibles))
+      positions.push_back(i);
 }
 
 std::vector<int> TFiltreCriteres::Filtrer(const TCritereRecherche& c) const {

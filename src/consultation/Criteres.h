@@ -35,8 +35,10 @@ struct TChoixCriteres {
                                    TEtatCase::Indifferent, TEtatCase::Indifferent, TEtatCase::Indifferent};
   TEtatCase PpInvariable = TEtatCase::Indifferent;
   TEtatCase Reciproque = TEtatCase::Indifferent;  // a hidden box, never set
-  // "Dictionnaire fondamental…", "Liste Education nationale…", "Echelle… Dubois-Buyse".
-  std::array<TEtatCase, 3> Frequences{TEtatCase::Indifferent, TEtatCase::Indifferent, TEtatCase::Indifferent};
+  // "Dictionnaire fondamental…", "Liste Education nationale…", "Echelle… Dubois-Buyse",
+  // "Verbes courants".
+  std::array<TEtatCase, 4> Frequences{TEtatCase::Indifferent, TEtatCase::Indifferent, TEtatCase::Indifferent,
+                                      TEtatCase::Indifferent};
   std::string Forme;  // Windows-1252
   friend bool operator==(const TChoixCriteres&, const TChoixCriteres&) = default;
 };
@@ -71,7 +73,10 @@ int GroupeRecherche(int modele);
 std::string_view MotDeLEntree(std::string_view entree, std::array<char, 64>& tampon);
 
 // Whether one entry answers the criteria; the pattern must be empty or valid.
-bool GardeEntree(const TCritereRecherche& c, std::string_view entree, const TParamVerbe& param);
+// `listes` are the lists the verb belongs to (ListesDuVerbe), `disponibles`
+// those the lexicon carries: a list no verb carries is no condition.
+bool GardeEntree(const TCritereRecherche& c, std::string_view entree, const TParamVerbe& param,
+                 std::uint8_t listes, std::uint8_t disponibles = 0xFF);
 
 // The filter over one sorted lexicon.
 class TFiltreCriteres {

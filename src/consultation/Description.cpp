@@ -1,5 +1,7 @@
 #include "consultation/Description.h"
 
+#include "lexicon/Usage.h"
+
 namespace rorur {
 
 namespace {
@@ -28,6 +30,14 @@ TDescriptionVerbe DecrireVerbe(const TInfoVerbe& verbe) {
     case 0: d.DvAuxiliaire = "avoir"; break;
     case 1: d.DvAuxiliaire = "avoir ou être"_w; break;
     default: d.DvAuxiliaire = "être"_w; break;
+  }
+
+  if (RangUsage(verbe) != 0) {
+    const TClasseUsage c = ClasseUsage(verbe);
+    d.DvFrequence = LibelleClasseUsage(c);
+    // The rank of a rare verb says little: most share the last one.
+    if (c != TClasseUsage::Rare) d.DvFrequence += " (rang " + std::to_string(RangUsage(verbe)) + ")";
+    if (EstGrossier(verbe)) d.DvFrequence += ", grossier";
   }
 
   const std::uint32_t st = verbe.VbEmploi.VbStatut;

@@ -17,6 +17,9 @@ struct TDescriptionVerbe {
   char DvGroupe = '3';
   TChaine25 DvAuxiliaire;
   std::array<TChaine30, 6> DvNotes;  // DvNote1 ... DvNote6; empty when none
+  // How common it is: "très courant (rang 16)", "courant (rang 900)", "rare",
+  // with ", grossier" after a crude verb; empty when the lexicon gives no rank.
+  std::string DvFrequence;
   TCouleurGroupe Couleur = TCouleurGroupe::Vert;
 };
 

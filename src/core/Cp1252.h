@@ -22,12 +22,16 @@ std::optional<unsigned char> UnicodeVersCp1252(char32_t u);
 std::string VersUtf8(std::string_view cp1252);
 
 // UTF-8 text -> Windows-1252; nothing when the text is not valid UTF-8 or holds
-// a character outside the code page.
+// a character outside the code page.  An accent written as a combining mark
+// after its letter ("e" + U+0302) is joined to it first ("ê").
 std::optional<std::string> DepuisUtf8(std::string_view utf8);
 // The same, where "?" stands for each character outside the code page and
 // each byte of invalid UTF-8: for typed answers, which are judged whatever
 // they hold.
 std::string DepuisUtf8Approche(std::string_view utf8);
+// UTF-8 text with its accents joined to their letters (Unicode NFC); text
+// that is not valid UTF-8 is answered as it is.
+std::string ComposerUtf8(std::string_view utf8);
 
 // Lower case of one Windows-1252 byte (A-Z, À-Þ except ×, Š, Œ, Ž, Ÿ).
 unsigned char MinusculeCp1252(unsigned char c);

@@ -62,8 +62,8 @@ static_assert(sizeof(TCritereRecherche) == TCritereRecherche::Taille);
 // transitif indirect, intransitif, essentiellement pronominal, défectif,
 // impersonnel.
 constexpr std::uint32_t StatutsRecherche = 0x01 | 0x02 | 0x04 | 0x08 | 0x20 | 0x40;
-// The three frequency lists.
-constexpr std::uint8_t FrequencesRecherche = 0x07;
+// The three frequency lists and the common verbs (FqCourant).
+constexpr std::uint8_t FrequencesRecherche = 0x0F;
 
 // Empty pattern, groups 1, 2 and 3, no usage condition, participle and
 // auxiliary indifferent, no frequency condition.

@@ -84,8 +84,17 @@ enum : std::uint32_t {
   StSansPronominal = 512,
 };
 
-// Frequency-list flags of VbFrequence.
-enum : std::uint8_t { FqDictFondamental = 1, FqEducNationale = 2, FqDuboisBuyse = 4 };
+// Frequency-list flags of VbFrequence.  The options and criteria use two more
+// bits, which the lexicon derives from a verb's usage class and crude mark
+// (lexicon/Usage.h): FqCourant, a verb "courant" or "très courant"; FqGrossier,
+// a verb whose main sense is crude.
+enum : std::uint8_t {
+  FqDictFondamental = 1,
+  FqEducNationale = 2,
+  FqDuboisBuyse = 4,
+  FqCourant = 8,
+  FqGrossier = 16
+};
 
 struct TParamVerbe {
   std::uint8_t VbType = 0;       // conjugation model
@@ -104,6 +113,12 @@ struct TParamVerbe {
 struct TInfoVerbe {
   TChaine25 VbNom;
   TParamVerbe VbEmploi;
+  // How common the verb is, as its lexicon entry says (TObjVerbe, and
+  // lexicon/Usage.h); no rank, rare and not crude for a verb absent from the
+  // lexicon.
+  std::uint16_t VbRangUsage = 0;
+  std::uint8_t VbClasseUsage = 0;
+  bool VbGrossier = false;
 };
 
 struct TObjVerbe {
@@ -111,6 +126,8 @@ struct TObjVerbe {
   // How common the verb is: 1 for the commonest, 0 when the data gives no rank
   // (read as the rarest).  See lexicon/Usage.h.
   std::uint16_t O_RangUsage = 0;
+  // Its class for a learner (a TClasseUsage: 0 rare, 1 courant, 2 très courant).
+  std::uint8_t O_ClasseUsage = 0;
   // The verb's main sense is crude or offensive: never drawn or suggested first.
   bool O_Grossier = false;
 };

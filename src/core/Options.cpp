@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/Cp1252.h"
@@ -243,6 +246,103 @@ void EcrireEnPlace(const std::string& cible, const TImage& image) {
   if (fsync(f.fd) != 0) throw ErreurCfg{ErreurFichierCfg(errno)};
 }
 
+// What was found at the settings file's place, and the image read there
+// (the live settings with the file laid over them).
+struct TLu {
+  TLectureOptions lecture = TLectureOptions::Absente;
+  TImage image{};
+};
+
+TLu Lire(const std::string& chemin, const TImage& base) {
+  TLu r;
+  struct stat st {};
+  if (lstat(chemin.c_str(), &st) != 0) {
+    r.lecture = errno == ENOENT || errno == ENOTDIR ? TLectureOptions::Absente : TLectureOptions::Illisible;
+    return r;
+  }
+  // Only a regular file is read: a pipe would block the start-up, a device
+  // never end.
+  if (S_ISLNK(st.st_mode) && stat(chemin.c_str(), &st) != 0) st.st_mode = 0;
+  r.lecture = TLectureOptions::Autre;
+  if (!S_ISREG(st.st_mode)) return r;
+  FermerFd f{open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  r.lecture = TLectureOptions::Illisible;
+  if (f.fd < 0 || fstat(f.fd, &st) != 0) return r;
+  r.lecture = TLectureOptions::Autre;
+  if (!S_ISREG(st.st_mode)) return r;
+  // An empty file holds nothing to keep: a first run.
+  r.lecture = TLectureOptions::Absente;
+  if (st.st_size == 0) return r;
+  auto taille = static_cast<std::size_t>(st.st_size);
+  std::vector<std::uint8_t> copie(std::min(taille, LectureMax));
+  std::size_t lus = 0;
+  while (lus < copie.size()) {
+    ssize_t k = read(f.fd, copie.data() + lus, copie.size() - lus);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) {
+      r.lecture = TLectureOptions::Illisible;
+      return r;
+    }
+    if (k == 0) break;
+    lus += static_cast<std::size_t>(k);
+  }
+  copie.resize(lus);
+
+  // The live settings as they stand, header cleared, with the file laid
+  // over them: a short file fills only what it holds.
+  r.image = base;
+  std::fill(r.image.begin(), r.image.begin() + OfsPreferences, std::uint8_t{0});
+  std::copy_n(copie.begin(), std::min(copie.size(), r.image.size()), r.image.begin());
+
+  std::size_t longueurCrc = std::min(taille % LectureMax, copie.size());
+  std::fill_n(copie.begin(), std::min<std::size_t>(4, copie.size()), std::uint8_t{0});
+  std::uint32_t calcule = CrcOptions(copie.data(), longueurCrc);
+
+  const TImage& b = r.image;
+  const bool valide =
+      calcule == Lire32(b, OfsCrc) && b[OfsTestCl] == otCl && b[OfsTestId] == otId && b[OfsTestCn] == otCn;
+  r.lecture = valide ? TLectureOptions::Valide : TLectureOptions::Abimee;
+  return r;
+}
+
+// Renames `de` to `vers` unless `vers` exists: 0, or the system's code.
+int RenommerSansRemplacer(const std::string& de, const std::string& vers) {
+  if (renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, vers.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system that cannot promise it: look first.
+  struct stat st {};
+  if (lstat(vers.c_str(), &st) == 0) return EEXIST;
+  return rename(de.c_str(), vers.c_str()) == 0 ? 0 : errno;
+}
+
+// "2025-01-31-142501", local time: names set aside sort by date.
+std::string Horodatage(std::time_t t) {
+  std::tm tm{};
+  char b[32];
+  if (localtime_r(&t, &tm) == nullptr || std::strftime(b, sizeof b, "%Y-%m-%d-%H%M%S", &tm) == 0)
+    return std::to_string(static_cast<long long>(t));
+  return b;
+}
+
+// A path (UTF-8 from the system) as a message can show it: what the code
+// page lacks and control characters become "?".
+std::string Affichable(const std::string& chemin) {
+  std::string r = DepuisUtf8Approche(chemin);
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return r;
+}
+
+// The name on a line of its own: a box would break it at a hyphen.
+constexpr std::string_view MsgMisDeCote = "\rIl a été mis de côté dans le même dossier, sous le nom\r« "_w;
+constexpr std::string_view MsgMemeDossier = " »."_w;
+constexpr std::string_view MsgParDefaut = "\rLes options par défaut sont utilisées."_w;
+constexpr std::string_view MsgNouveauFichier = "\rLes options sont enregistrées dans un nouveau fichier."_w;
+constexpr std::string_view MsgResteTelQuel =
+    "\rIl n'a pas pu être mis de côté : il reste tel quel, et les options ne seront pas enregistrées."_w;
+constexpr std::string_view MsgNonEnregistre =
+    "\rIl n'a pas pu être mis de côté : les options ne sont pas enregistrées."_w;
+
 }  // namespace
 
 std::uint32_t CrcOptions(const std::uint8_t* octets, std::size_t n) {
@@ -310,61 +410,101 @@ std::array<std::uint8_t, TailleFichierOptions> TOptionsProgramme::Image() const 
 }
 
 bool TOptionsProgramme::ChargerOptions() {
+  Lecture = TLectureOptions::Absente;
+  FichierMisDeCote.clear();
   if (FichierOptions.empty()) return false;
-  struct stat st {};
-  if (stat(FichierOptions.c_str(), &st) != 0) return false;
   try {
-    // Only a regular file is read: a pipe would block the start-up, a device
-    // never end.
-    if (!S_ISREG(st.st_mode)) throw ErreurCfg{ErreurInconnueCfg()};
-    // The file must be writable, as the save at closing will need it: a
-    // read-only file is refused here already.
-    if (LectureSeule(FichierOptions)) throw ErreurCfg{ErreurInconnueCfg()};
-    FermerFd f{open(FichierOptions.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (f.fd < 0 || fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw ErreurCfg{ErreurInconnueCfg()};
-    auto taille = static_cast<std::size_t>(st.st_size);
-    std::vector<std::uint8_t> copie(std::min(taille, LectureMax));
-    std::size_t lus = 0;
-    while (lus < copie.size()) {
-      ssize_t k = read(f.fd, copie.data() + lus, copie.size() - lus);
-      if (k < 0 && errno == EINTR) continue;
-      if (k < 0) throw ErreurCfg{ErreurFichierCfg(errno)};
-      if (k == 0) break;
-      lus += static_cast<std::size_t>(k);
+    const TLu lu = Lire(FichierOptions, Image());
+    Lecture = lu.lecture;
+    if (lu.lecture == TLectureOptions::Valide) {
+      const TImage& b = lu.image;
+      auto champsPref = Champs(Preferences);
+      for (std::size_t i = 0; i < champsPref.size(); ++i) *champsPref[i] = b[OfsPreferences + i];
+      std::copy_n(b.begin() + OfsCritere, TCritereRecherche::Taille, CritereDemande.Octets.begin());
+      std::copy_n(b.begin() + OfsTestCl, TParamTest::Taille, ParamTestCl.Octets.begin());
+      std::copy_n(b.begin() + OfsTestId, TParamTest::Taille, ParamTestId.Octets.begin());
+      std::copy_n(b.begin() + OfsTestCn, TParamTest::Taille, ParamTestCn.Octets.begin());
+      if (Lire32(b, OfsEtiquette) != EtiquetteFormat) {
+        // Before "ROR2" the exercises had neither the common verbs nor the
+        // crude ones among their lists: those bits take the defaults.
+        const std::pair<TParamTest*, TParamTest> records[] = {{&ParamTestCl, ParamTestClDefaut()},
+                                                              {&ParamTestId, ParamTestIdDefaut()},
+                                                              {&ParamTestCn, ParamTestCnDefaut()}};
+        for (const auto& [record, defaut] : records)
+          for (std::size_t ofs : {TParamTest::OfsFreqExigees, TParamTest::OfsFreqExclues}) {
+            constexpr std::uint8_t nouveaux = FqCourant | FqGrossier;
+            record->DefinirOctet(ofs, static_cast<std::uint8_t>((record->Octet(ofs) & ~nouveaux) |
+                                                                (defaut.Octet(ofs) & nouveaux)));
+          }
+      }
+      auto champsPl = Champs(PlacementFenetre);
+      for (std::size_t i = 0; i < champsPl.size(); ++i)
+        *champsPl[i] = static_cast<std::int32_t>(Lire32(b, OfsPlacement + 4 * i));
+      CarSpeciauxPref = b[OfsCarSpeciaux];
+      return true;
     }
-    copie.resize(lus);
-
-    // The live settings as they stand, header cleared, with the file laid
-    // over them: a short file fills only what it holds.
-    TImage lu = Image();
-    std::fill(lu.begin(), lu.begin() + OfsPreferences, std::uint8_t{0});
-    std::copy_n(copie.begin(), std::min(copie.size(), lu.size()), lu.begin());
-
-    std::size_t longueurCrc = std::min(taille % LectureMax, copie.size());
-    std::fill_n(copie.begin(), std::min<std::size_t>(4, copie.size()), std::uint8_t{0});
-    std::uint32_t calcule = CrcOptions(copie.data(), longueurCrc);
-
-    bool valide = calcule == Lire32(lu, OfsCrc) && lu[OfsTestCl] == otCl && lu[OfsTestId] == otId &&
-                  lu[OfsTestCn] == otCn;
-    if (!valide) return false;
-
-    auto champsPref = Champs(Preferences);
-    for (std::size_t i = 0; i < champsPref.size(); ++i) *champsPref[i] = lu[OfsPreferences + i];
-    std::copy_n(lu.begin() + OfsCritere, TCritereRecherche::Taille, CritereDemande.Octets.begin());
-    std::copy_n(lu.begin() + OfsTestCl, TParamTest::Taille, ParamTestCl.Octets.begin());
-    std::copy_n(lu.begin() + OfsTestId, TParamTest::Taille, ParamTestId.Octets.begin());
-    std::copy_n(lu.begin() + OfsTestCn, TParamTest::Taille, ParamTestCn.Octets.begin());
-    auto champsPl = Champs(PlacementFenetre);
-    for (std::size_t i = 0; i < champsPl.size(); ++i)
-      *champsPl[i] = static_cast<std::int32_t>(Lire32(lu, OfsPlacement + 4 * i));
-    CarSpeciauxPref = lu[OfsCarSpeciaux];
-    return true;
-  } catch (const ErreurCfg& e) {
-    Message(e.message);
+    if (lu.lecture != TLectureOptions::Absente && MiseDeCote) MettreDeCote(lu.lecture, false);
   } catch (const std::bad_alloc&) {
     Message(MemoireSatureeCfg);
   }
   return false;
+}
+
+bool TOptionsProgramme::MettreDeCote(TLectureOptions lecture, bool avantSauvegarde) {
+  std::string texte = TexteLectureOptions(lecture, FichierOptions);
+  const std::string nom = NomDe(FichierOptions);
+  const std::string date = Horodatage(Systeme.Maintenant());
+  std::string misDeCote;
+  for (int n = 1; n < 100 && misDeCote.empty(); ++n) {
+    std::string essai = Dans(DossierOuCourant(FichierOptions), nom + ".mis-de-cote-" + date);
+    if (n > 1) {
+      essai += '-';
+      essai += std::to_string(n);
+    }
+    const int r = RenommerSansRemplacer(FichierOptions, essai);
+    if (r == 0) misDeCote = essai;
+    if (r != EEXIST) break;
+  }
+  if (misDeCote.empty()) {
+    if (avantSauvegarde) {
+      texte += MsgNonEnregistre;
+    } else {
+      texte += MsgResteTelQuel;
+      texte += MsgParDefaut;
+    }
+    Message(texte);
+    return false;
+  }
+  FichierMisDeCote = misDeCote;
+  texte += MsgMisDeCote;
+  texte += Affichable(NomDe(misDeCote));
+  texte += MsgMemeDossier;
+  texte += avantSauvegarde ? MsgNouveauFichier : MsgParDefaut;
+  Message(texte);
+  return true;
+}
+
+TTexteLectureOptions TexteLectureOptionsAutour(TLectureOptions lecture) {
+  switch (lecture) {
+    case TLectureOptions::Absente: return {"Le fichier des options « "_w, " » n'existe pas."_w};
+    case TLectureOptions::Valide: return {};
+    case TLectureOptions::Abimee:
+      return {"Le fichier des options « "_w,
+              " » est abîmé, ou ce n'est pas un fichier d'options de Rorur."_w};
+    case TLectureOptions::Illisible: return {"Le fichier des options « "_w, " » ne peut pas être lu."_w};
+    case TLectureOptions::Autre:
+      return {"À la place du fichier des options « "_w, " » se trouve autre chose qu'un fichier."_w};
+  }
+  return {};
+}
+
+std::string TexteLectureOptions(TLectureOptions lecture, const std::string& chemin) {
+  const TTexteLectureOptions t = TexteLectureOptionsAutour(lecture);
+  if (t.Avant.empty()) return {};
+  std::string r(t.Avant);
+  r += Affichable(chemin);
+  r += t.Apres;
+  return r;
 }
 
 std::optional<TPosition> TOptionsProgramme::AppliquerOptions() {
@@ -421,8 +561,22 @@ int TOptionsProgramme::VerifierSauvegarde(const std::string& chemin, std::string
 
 bool TOptionsProgramme::SauverOptions() {
   if (FichierOptions.empty()) return false;
-  // Only a regular file is replaced (a link to one replaces its target), or
-  // a new one created; anything else keeps its place untouched.
+  // Only a settings file is replaced (a link to one replaces its target), or
+  // a new one created: anything else found there, even since the start, is
+  // set aside first.
+  try {
+    const TLectureOptions present = Lire(FichierOptions, Image()).lecture;
+    if (present != TLectureOptions::Absente && present != TLectureOptions::Valide) {
+      if (!MiseDeCote) {
+        Message(MsgFichierOrdinaire);
+        return false;
+      }
+      if (!MettreDeCote(present, true)) return false;
+    }
+  } catch (const std::bad_alloc&) {
+    Message(MemoireSatureeCfg);
+    return false;
+  }
   const std::string cible = CibleSauvegarde(FichierOptions);
   if (cible.empty()) {
     Message(MsgFichierOrdinaire);

@@ -5,6 +5,9 @@
 // that cannot be read or fails its checks is replaced by defaults; nothing
 // here is ever fatal.
 //
+// A file that fails its checks at start-up is never replaced by the save at
+// closing: it is set aside under a dated name, and the user is told where.
+//
 // The settings live in one object; the program uses one instance
 // (OptionsProgramme()), tests make their own.
 #pragma once
@@ -12,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,8 +52,10 @@ struct TPlacementFenetre {
 static_assert(sizeof(TPlacementFenetre) == 44);
 
 constexpr std::size_t TailleFichierOptions = 697;
-// Written at every save, not checked when reading.
-constexpr std::uint32_t EtiquetteFormat = 0x31524F52;  // "ROR1"
+// Written at every save.  A file of an earlier format ("ROR1", or none) is
+// read as it stands, then brought forward field by field: what it could not
+// hold takes the default (the exercises' "Verbes courants" and crude boxes).
+constexpr std::uint32_t EtiquetteFormat = 0x32524F52;  // "ROR2"
 
 // The CRC of the options file: the standard CRC-32 table and register start,
 // without the final inversion ("abc" gives 0xCADBBE3D).
@@ -80,6 +86,17 @@ struct TSysteme {
   std::function<bool(const std::string&)> LecteurPret = rorur::LecteurPret;
   std::function<bool(const std::string&, std::int64_t)> EspaceInsuffisant = rorur::EspaceInsuffisant;
   std::function<TTailleEcran()> TailleEcran = [] { return TTailleEcran{}; };
+  // The time that dates the name of a file set aside.
+  std::function<std::time_t()> Maintenant = [] { return std::time(nullptr); };
+};
+
+// What a read found at the settings file's place.
+enum class TLectureOptions {
+  Absente,    // nothing there, or an empty file: a first run
+  Valide,     // a settings file that passed its checks
+  Abimee,     // a file that fails them: damaged, cut short, or another file altogether
+  Illisible,  // a file that cannot be read
+  Autre,      // no file: a folder, a pipe, a device, a link to nothing
 };
 
 class TOptionsProgramme {
@@ -103,8 +120,20 @@ class TOptionsProgramme {
 
   TSysteme Systeme;
 
+  // Whether a file that fails its checks is set aside (renamed beside itself
+  // under a dated name, with a message) by ChargerOptions and SauverOptions.
+  // A reader that never saves (rorur-cli) leaves it where it is and looks at
+  // Lecture instead; its save would then be refused.
+  bool MiseDeCote = true;
+  // What the last ChargerOptions found, and the path it set the file aside
+  // to ("" when it did not).
+  TLectureOptions Lecture = TLectureOptions::Absente;
+  std::string FichierMisDeCote;
+
   // Reads FichierOptions; true when it was read and passed its checks (CRC,
-  // exercise kinds).  A file that fails them changes no setting.
+  // exercise kinds).  A file that fails them changes no setting.  A file
+  // without write permission is read like any other: only its save is
+  // refused.
   bool ChargerOptions();
   // After a successful read: the per-block defaults, the view capped by the
   // screen, the working copies.  Answers where to move the main window when
@@ -114,10 +143,11 @@ class TOptionsProgramme {
   // the default shown (the bar for a language other than French).
   void OptionsParDefaut();
   // Writes FichierOptions; true when written.  A refusal or an error shows
-  // its message and leaves the previous file whole.  Only a regular file (or
-  // the regular file a link leads to) is replaced, or a new one created;
-  // when no temporary file can be made beside it, the existing file is
-  // rewritten in place.
+  // its message and leaves the previous file whole.  Only a settings file
+  // (or the settings file a link leads to) is replaced, or a new one
+  // created: anything else found there is set aside first, or the save
+  // refused when it cannot be.  When no temporary file can be made beside
+  // it, the existing file is rewritten in place.
   bool SauverOptions();
   // The checks before writing `chemin`: 0 to go ahead, else 3 (no folder),
   // 4 (disk full) or 5 (read-only file), with the message in `message`.
@@ -128,8 +158,20 @@ class TOptionsProgramme {
 
  private:
   TBouton Message(std::string_view texte, TBoutons boutons = TBoutons::Ok) const;
+  // Renames what fails the checks at FichierOptions and says so; false, with
+  // a message, when it stays where it is.
+  bool MettreDeCote(TLectureOptions lecture, bool avantSauvegarde);
   TBoiteMessages* messages_;
 };
+
+// What a read found, as the user is told (Windows-1252): "Le fichier des
+// options « … » est abîmé…"; "" for a valid file.
+std::string TexteLectureOptions(TLectureOptions lecture, const std::string& chemin);
+// The same text around the path, for a caller that shows the path its own way.
+struct TTexteLectureOptions {
+  std::string_view Avant, Apres;
+};
+TTexteLectureOptions TexteLectureOptionsAutour(TLectureOptions lecture);
 
 // The program's settings.
 TOptionsProgramme& OptionsProgramme();

@@ -15,7 +15,7 @@ void ChoisirPlage(TParamTest& p, int groupe, int premier, int dernier) {
 
 // What the three exercises share: every group, every model of the first two
 // groups, the third group without its defective verbs (100-110), the list to
-// be built.
+// be built; the common verbs only, no crude verb.
 TParamTest Commun(TOptionTest test, std::uint16_t modes, std::uint8_t personnes) {
   TParamTest p;
   p.DefinirOctet(TParamTest::OfsTest, test);
@@ -25,6 +25,8 @@ TParamTest Commun(TOptionTest test, std::uint16_t modes, std::uint8_t personnes)
   p.DefinirMot(TParamTest::OfsTpComposes, 0x7F);
   p.DefinirOctet(TParamTest::OfsPersonnes, personnes);
   p.DefinirOctet(TParamTest::OfsListeModifiee, 1);
+  p.DefinirOctet(TParamTest::OfsFreqExigees, FqCourant);
+  p.DefinirOctet(TParamTest::OfsFreqExclues, FqGrossier);
   p.ChoisirModele(1, 210);
   p.ChoisirModele(1, 220);
   ChoisirPlage(p, 1, 224, 255);

@@ -24,6 +24,8 @@ struct TParamTest {
   static constexpr std::size_t OfsListeModifiee = 12;  // 1 = rebuild the verb list
   static constexpr std::size_t OfsModeles = 13;        // three 256-bit sets, groups 1, 2, 3
   static constexpr std::size_t TailleModeles = 32;
+  // The lists a verb must and must not belong to (bits of VbFrequence, and
+  // FqCourant and FqGrossier, which the lexicon derives from its usage data).
   static constexpr std::size_t OfsFreqExigees = 109;
   static constexpr std::size_t OfsFreqExclues = 110;
 
@@ -47,7 +49,7 @@ struct TParamTest {
 static_assert(sizeof(TParamTest) == TParamTest::Taille);
 
 // The built-in defaults of the identification, conjugation and classification
-// exercises.
+// exercises: the common verbs ("Verbes courants"), no crude verb.
 TParamTest ParamTestIdDefaut();
 TParamTest ParamTestCnDefaut();
 TParamTest ParamTestClDefaut();

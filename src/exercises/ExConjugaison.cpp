@@ -21,32 +21,23 @@ int TExerciceConjugaison::NouveauTest(const TParamTest& options) {
   // The infinitive shown and expected, in the 1990 spelling when it is on.
   attendue_ = ReponseAttendue(m.Infinitif(verbe).Vue(), tirage.TempsQuestion, tirage.PersonneQuestion,
                               LibVoix[m.Voix]);
-  const auto& cellule = m.GrilleCnj[tirage.TempsQuestion][tirage.PersonneQuestion];
-  attendu_ = CompacterEspaces(cellule);
-  PreparerValidateur(valid_, verbe.VbEmploi, m.Voix, tirage.TempsQuestion, tirage.PersonneQuestion, cellule,
-                     ParticipesDeLaGrille(m.GrilleCnj));
+  attendu_ = CompacterEspaces(m.GrilleCnj[tirage.TempsQuestion][tirage.PersonneQuestion]);
+  // The question as drawn: the lexicon's entry, masculine pronouns.
+  TQuestionCnj q;
+  q.Verbe = tirage.Lexique().InfoVerbeIndex(tirage.VerbeQuestion);
+  q.Voix = m.Voix;
+  q.Temps = tirage.TempsQuestion;
+  q.Personne = tirage.PersonneQuestion;
+  q.NouvOrtho = m.NouvOrtho != 0;
+  correcteur_.Preparer(q, m.InfoEtre, &tirage.Lexique());
   Cadre.NbDePoints = 1;
   message_.clear();
   return r;
 }
 
-TCorrection CorrigerReponse(TValidReponse& v, std::string_view tape) {
-  TCorrection c;
-  const std::string_view texte = Rogner(tape);
-  if (texte.empty()) {
-    c.Message = MsgConjugaisonVide;
-    return c;
-  }
-  v.Get_Rep_U(texte);
-  c.Juste = v.IsFlexionOk();
-  c.Message = TValidReponse::MessageValidation(v.NumMess);
-  TValidReponse::ClearPhrase(v.Phrase_U);
-  return c;
-}
-
 TCorrection TExerciceConjugaison::Corriger(std::string_view tape) {
-  TCorrection c = CorrigerReponse(valid_, tape);
-  message_ = c.Message;
+  TCorrection c = correcteur_.Corriger(tape);
+  message_ = c.Texte();
   if (c.Juste && !Cadre.Autre) Cadre.Terminer(Cadre.NbDePoints);
   return c;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "exercises/CorrectionCnj.h"
 #include "exercises/ExCount.h"
 #include "exercises/ValidCnj.h"
 
@@ -13,15 +14,6 @@ namespace rorur {
 
 extern const std::string_view MsgConjugaisonVide;  // "Vous devez écrire la conjugaison du verbe."
 extern const std::string_view StatutConjugaison;   // "Entrez la conjugaison demandée."
-
-struct TCorrection {
-  bool Juste = false;
-  std::string Message;  // as the window shows it, with its full stop
-};
-
-// One correction of a typed answer (Windows-1252) by a prepared validator,
-// as "&Corriger" makes it: an empty answer is refused before the validator.
-TCorrection CorrigerReponse(TValidReponse& v, std::string_view tape);
 
 class TExerciceConjugaison {
  public:
@@ -39,17 +31,19 @@ class TExerciceConjugaison {
   // The expected form as the solution shows it ("j' aime", "qu' il parte").
   const std::string& TexteAttendu() const { return attendu_; }
   const std::string& TexteIndice() const { return Cadre.Tirage().TexteIndice; }
-  const TValidReponse& Validateur() const { return valid_; }
+  const TValidReponse& Validateur() const { return correcteur_.Validateur(); }
+  const TCorrecteurCnj& Correcteur() const { return correcteur_; }
 
   // "&Corriger" with the learner's text (Windows-1252).  A right answer
   // earns the test's point once and ends the test.
   TCorrection Corriger(std::string_view tape);
+  // The last correction's diagnosis, with its explanation on a second line.
   const std::string& MessageCorrection() const { return message_; }
   // "&Solution": the expected form, for no point.
   const std::string& Solution();
 
  private:
-  TValidReponse valid_;
+  TCorrecteurCnj correcteur_;
   TReponse attendue_;
   std::string attendu_;
   std::string message_;

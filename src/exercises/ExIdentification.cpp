@@ -1,6 +1,9 @@
 #include "exercises/ExIdentification.h"
 
+#include "consultation/Validation.h"
 #include "core/Cp1252.h"
+#include "exercises/AnalyseErreur.h"
+#include "exercises/CorrectionCnj.h"
 #include "exercises/ValidCnj.h"
 
 namespace rorur {
@@ -45,7 +48,61 @@ TReponse Rogne(const TReponse& r) {
           std::string(Rogner(r.RepVoix))};
 }
 
+// A field as the learner may end it: with a full stop.
+std::string SansPoint(std::string_view s) {
+  s = Rogner(s);
+  while (!s.empty() && s.back() == '.') s.remove_suffix(1);
+  return std::string(Rogner(s));
+}
+
+// The fields as the correction reads them: the infinitive as an answer of
+// the conjugation exercise (small letters, straight apostrophes), the
+// labels without a final full stop and with the program's ordinals.
+TReponse Normaliser(const TReponse& r) {
+  return {NormaliserReponse(Rogner(r.RepInfinitif)), SansPoint(r.RepMode),
+          LibelleOrdinal(SansPoint(r.RepTemps)), LibelleOrdinal(SansPoint(r.RepPersonne)),
+          std::string(Rogner(r.RepVoix))};
+}
+
+std::string Gu(std::string_view s) { return std::string("« "_w) + std::string(s) + std::string(" »"_w); }
+
+// A grid cell as a sentence writes it: "j'aime", not "j'    aime".
+std::string Phrase(std::string_view cellule) {
+  std::string r;
+  for (char c : CompacterEspaces(cellule))
+    if (!(c == ' ' && !r.empty() && r.back() == '\'')) r.push_back(c);
+  return r;
+}
+
 }  // namespace
+
+std::string LibelleOrdinal(std::string_view texte) {
+  const std::string t = MinusculesCp1252(Rogner(texte));
+  struct TOrdinal {
+    std::string_view ecrit;
+    char chiffre;
+  };
+  // The person field drops "è": "première" typed there reads "premire".
+  static const TOrdinal ordinaux[] = {
+      {"1re", '1'},         {"1ère"_w, '1'},    {"1ere", '1'},       {"1er", '1'},      {"première"_w, '1'},
+      {"premiere", '1'},    {"premire", '1'},   {"2e", '2'},         {"2ème"_w, '2'},   {"2eme", '2'},
+      {"2me", '2'},         {"2nde", '2'},      {"deuxième"_w, '2'}, {"deuxieme", '2'}, {"deuxime", '2'},
+      {"seconde", '2'},     {"3e", '3'},        {"3ème"_w, '3'},     {"3eme", '3'},     {"3me", '3'},
+      {"troisième"_w, '3'}, {"troisieme", '3'}, {"troisime", '3'}};
+  for (const auto& o : ordinaux) {
+    const auto p = t.find(o.ecrit);
+    if (p == std::string::npos || (p > 0 && t[p - 1] != ' ') || p + o.ecrit.size() >= t.size() ||
+        t[p + o.ecrit.size()] != ' ')
+      continue;
+    std::string r = t;
+    r.replace(p, o.ecrit.size(), std::string(1, o.chiffre) + std::string("°"_w));
+    for (const auto& liste : {std::vector<std::string_view>(LibPersonnes.begin(), LibPersonnes.end()),
+                              std::vector<std::string_view>(LibTemps.begin(), LibTemps.end())})
+      for (std::string_view l : liste)
+        if (MinusculesCp1252(l) == r) return std::string(l);
+  }
+  return std::string(Rogner(texte));
+}
 
 std::vector<std::string_view> ListeTempsDuMode(std::string_view mode) {
   const std::string m = MinusculesCp1252(Rogner(mode));
@@ -57,6 +114,93 @@ std::vector<std::string_view> ListeTempsDuMode(std::string_view mode) {
   for (TMode x : {ModeImp, ModeInf, ModePar})
     if (m == MinusculesCp1252(LibModes[x])) return {LibTemps[0], LibTemps[8]};
   return {};
+}
+
+TExerciceIdentification::TExerciceIdentification(TTirage& tirage) : Cadre(tirage) {}
+TExerciceIdentification::~TExerciceIdentification() = default;
+
+std::vector<TGrille> TExerciceIdentification::Grilles(int position) {
+  std::vector<TGrille> r;
+  const TLexique& lexique = Cadre.Tirage().Lexique();
+  if (position < 0 || position >= lexique.Nombre()) return r;
+  if (!moteur_) {
+    moteur_ = std::make_unique<TMoteurCnj>();
+    moteur_->InfoEtre = lexique.InfoEtre();
+  }
+  TMoteurCnj& m = *moteur_;
+  m.NouvOrtho = Cadre.Tirage().Moteur().NouvOrtho;
+  m.GenrePronom = 0;
+  m.Voix = vActive;
+  TInfoVerbe v = lexique.InfoVerbeIndex(position);
+  if (v.VbEmploi.VbType >= 210) v.VbEmploi.VbType = 7;
+  const int formes = DeuxFormes(v) ? 2 : 1;
+  for (int k = 0; k < formes; ++k) {
+    TInfoVerbe x = v;
+    if (k == 1) AppliquerMorphologie(x, 1);
+    m.ConjuguerVerbe(x);
+    r.push_back(m.GrilleCnj);
+  }
+  return r;
+}
+
+bool TExerciceIdentification::MemeForme(const TReponse& eleve, int t, int p) {
+  const TLexique& lexique = Cadre.Tirage().Lexique();
+  const int position = lexique.Position(eleve.RepInfinitif);
+  if (position < 0 || lexique.Infinitif(position) != eleve.RepInfinitif) return false;
+  const TTirage& q = Cadre.Tirage();
+  const auto& ligne = grille_[q.TempsQuestion];
+  // The forms of two verbs align their words differently (être's own forms
+  // are padded like an auxiliary): compared with single blanks.
+  auto meme = [](const TCellule& a, const TCellule& b) {
+    return !a.Vide() && CompacterEspaces(a.Vue()) == CompacterEspaces(b.Vue());
+  };
+  for (const TGrille& g : Grilles(position)) {
+    const auto& l = g[static_cast<std::size_t>(t)];
+    if (p >= 0) {
+      if (meme(ligne[q.PersonneQuestion], l[static_cast<std::size_t>(p)])) return true;
+      continue;
+    }
+    bool toutes = true;
+    for (std::size_t k = 0; k < l.size(); ++k)
+      toutes = toutes && (ligne[k].Vide() ? l[k].Vide() : meme(ligne[k], l[k]));
+    if (toutes) return true;
+  }
+  return false;
+}
+
+std::string TExerciceIdentification::CeQueDonne(const TReponse& eleve, bool autreVerbe) {
+  const int t = TempsDesLibelles(eleve.RepMode, eleve.RepTemps);
+  const bool personne = QuestionPersonne();
+  const int p = personne ? PersonneDeLib(eleve.RepPersonne) : -1;
+  if (t < 0 || (personne && p < 0)) return {};
+  const TLexique& lexique = Cadre.Tirage().Lexique();
+  TGrille g = grille_;
+  if (autreVerbe) {
+    const int position = lexique.Position(eleve.RepInfinitif);
+    if (position < 0 || lexique.Infinitif(position) != eleve.RepInfinitif)
+      return Gu(eleve.RepInfinitif) + std::string(" n'est pas un verbe de la liste."_w);
+    g = Grilles(position).front();
+  }
+  const auto& ligne = g[static_cast<std::size_t>(t)];
+  std::string debut = AuTemps(t);
+  // At the head of the sentence.
+  if (debut[0] == 'a') debut[0] = 'A';
+  if (debut.starts_with("à "_w)) debut.replace(0, 1, "À"_w);
+  if (personne) debut += std::string(", à la "_w) + std::string(LibPersonne(p));
+  const std::string verbe = autreVerbe ? Gu(eleve.RepInfinitif) + " donne " : std::string("ce serait ");
+  if (personne) {
+    const auto& c = ligne[static_cast<std::size_t>(p)];
+    if (c.Vide()) return debut + ", ce verbe n'a pas de forme.";
+    return debut + ", " + verbe + Gu(Phrase(c.Vue())) + ".";
+  }
+  std::string formes;
+  int n = 0;
+  for (const auto& c : ligne) {
+    if (c.Vide() || n == 2) continue;
+    formes += (n++ ? ", " : "") + Phrase(c.Vue());
+  }
+  if (n == 0) return debut + ", ce verbe n'a pas de forme.";
+  return debut + ", " + verbe + Gu(formes + std::string("…"_w)) + ".";
 }
 
 int TExerciceIdentification::NouveauTest(const TParamTest& options) {
@@ -94,15 +238,21 @@ int TExerciceIdentification::NouveauTest(const TParamTest& options) {
   return r;
 }
 
+namespace {
+constexpr std::string_view kVerifiez = "Vérifiez"_w;
+}  // namespace
+
 TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
                                                 const std::vector<std::string_view>& listeTemps) {
-  const TReponse eleve = Rogne(saisie);
+  const TReponse eleve = Normaliser(saisie);
   const bool personne = QuestionPersonne();
   TCorrectionId c;
   std::string message;
   auto faux = [&](TChampId champ, std::string m) {
     c.Champ = champ;
     c.Message = std::move(m) + '.';
+    c.Genre =
+        c.Message.find(kVerifiez) != std::string::npos ? TGenreErreur::Orthographe : TGenreErreur::Autre;
     return c;
   };
 
@@ -127,11 +277,38 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
 
   // The answers themselves.
   const TReponse& a = attendue_;
-  if (!InfinitifJuste(eleve.RepInfinitif)) {
+  const TLexique& lexique = Cadre.Tirage().Lexique();
+  std::string note;
+  if (eleve.RepInfinitif != a.RepInfinitif) {
+    // The same verb in the other spelling (connaitre, connaître), an entry of
+    // its own or not (rentrainer, rentraîner).
+    const bool rectifiee = eleve.RepInfinitif == infinitifs_[1] && infinitifs_[1] != infinitifs_[0];
+    if (InfinitifJuste(eleve.RepInfinitif))
+      note = std::string(
+          (OrthographeRectifiee(lexique, eleve.RepInfinitif) || rectifiee)
+              ? "Vous avez écrit l'infinitif dans l'orthographe rectifiée de 1990 ; la question "
+                "suit l'orthographe traditionnelle."_w
+              : "Vous avez écrit l'infinitif dans l'orthographe traditionnelle ; la question suit "
+                "l'orthographe rectifiée de 1990."_w);
+  }
+  if (eleve.RepInfinitif != a.RepInfinitif && note.empty()) {
+    // Another verb that writes the same form there ("je suis": être, suivre).
+    const int t = TempsDesLibelles(eleve.RepMode, eleve.RepTemps);
+    const int p = personne ? PersonneDeLib(eleve.RepPersonne) : -1;
+    if (t >= 0 && (!personne || p >= 0) && MemeForme(eleve, t, p)) {
+      c.Juste = true;
+      c.Message = MsgToutEstJuste;
+      c.Explication = "C'est aussi une forme de " + Gu(eleve.RepInfinitif) + " ; la question la tirait de " +
+                      Gu(a.RepInfinitif) + ".";
+      if (!Cadre.Autre) Cadre.Terminer(Cadre.NbDePoints);
+      return c;
+    }
     std::string m = PasCeci("cet infinitif");
     if (SansAccents(eleve.RepInfinitif) == SansAccents(a.RepInfinitif))
       m += ".\r\rVérifiez les accents, les trémas ou les cédilles"_w;
-    return faux(TChampId::Infinitif, m);
+    faux(TChampId::Infinitif, m);
+    c.Explication = CeQueDonne(eleve, true);
+    return c;
   }
   // Weights of the items found wrong: mood 2, tense 3, person 4.
   int poidsMode = 0, poidsTemps = 0, poidsPersonne = 0;
@@ -139,13 +316,23 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
     c.Champ = TChampId::Mode;
     poidsMode = 2;
     message = PasCeci("ce mode");
-    if (!personne) return faux(c.Champ, message);
+    if (!personne) {
+      faux(c.Champ, message);
+      c.Genre = TGenreErreur::AutreCellule;
+      c.Explication = CeQueDonne(eleve, false);
+      return c;
+    }
   }
   if (!MemeTexte(eleve.RepTemps, a.RepTemps)) {
     c.Champ = TChampId::Temps;
     poidsTemps = 3;
     message = PasCeci("ce temps");
-    if (!personne) return faux(c.Champ, message);
+    if (!personne) {
+      faux(c.Champ, message);
+      c.Genre = TGenreErreur::AutreCellule;
+      c.Explication = CeQueDonne(eleve, false);
+      return c;
+    }
   }
   if (personne && !MemeTexte(eleve.RepPersonne, a.RepPersonne)) {
     c.Champ = TChampId::Personne;
@@ -178,20 +365,28 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
   if (c.Champ == TChampId::Aucun) {
     c.Juste = true;
     c.Message = MsgToutEstJuste;
+    c.Explication = note;
     if (!Cadre.Autre) Cadre.Terminer(Cadre.NbDePoints);
     return c;
   }
+  const bool imperatif = message.starts_with("A l'imp"_w);
   switch (poids) {
-    case 7: return faux(TChampId::Temps, "Il y a une erreur sur le temps ou la personne");
-    case 9: return faux(TChampId::Mode, "Il y a une erreur sur le mode ou le temps ou la personne");
-    case 6: return faux(TChampId::Mode, "Il y a une erreur sur le mode ou la personne");
-    case 5: return faux(TChampId::Mode, "Il y a une erreur sur le mode ou le temps");
-    default: return faux(c.Champ, message);
+    case 7: faux(TChampId::Temps, "Il y a une erreur sur le temps ou la personne"); break;
+    case 9: faux(TChampId::Mode, "Il y a une erreur sur le mode ou le temps ou la personne"); break;
+    case 6: faux(TChampId::Mode, "Il y a une erreur sur le mode ou la personne"); break;
+    case 5: faux(TChampId::Mode, "Il y a une erreur sur le mode ou le temps"); break;
+    default: faux(c.Champ, message); break;
   }
+  c.Genre = imperatif ? TGenreErreur::Personne : TGenreErreur::AutreCellule;
+  if (!imperatif) c.Explication = CeQueDonne(eleve, false);
+  return c;
 }
 
 bool TExerciceIdentification::InfinitifJuste(std::string_view saisi) const {
-  return saisi == attendue_.RepInfinitif || saisi == infinitifs_[0] || saisi == infinitifs_[1];
+  if (saisi == attendue_.RepInfinitif || saisi == infinitifs_[0] || saisi == infinitifs_[1]) return true;
+  const TLexique& lexique = Cadre.Tirage().Lexique();
+  const int autre = AutreOrthographe(lexique, attendue_.RepInfinitif);
+  return autre >= 0 && lexique.Infinitif(autre) == saisi;
 }
 
 TReponse TExerciceIdentification::Solution(const TReponse& saisie) {

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exercises/ExCount.h"
+#include "exercises/GenreErreur.h"
 
 namespace rorur {
 
@@ -21,7 +23,18 @@ struct TCorrectionId {
   bool Juste = false;
   std::string Message;  // as the window shows it, with its full stop
   TChampId Champ = TChampId::Aucun;
+  // One more line, or empty: what the learner's answer would give, or which
+  // right answer was written when it is not the one expected.
+  std::string Explication;
+  TGenreErreur Genre = TGenreErreur::Aucune;  // Aucune for an accepted answer
+  // As a message box shows it: the message, then the explanation on its own line.
+  std::string Texte() const { return Explication.empty() ? Message : Message + '\r' + Explication; }
 };
+
+// A person or tense label written as French writes ordinals ("1re personne
+// du singulier", "2e personne du pluriel", "Passé 1re forme") read as the
+// program's own label; any other text unchanged.
+std::string LibelleOrdinal(std::string_view texte);
 
 // The tenses that the tense list offers after a mood typed or picked
 // (compared without regard to case); empty for anything else.
@@ -29,7 +42,8 @@ std::vector<std::string_view> ListeTempsDuMode(std::string_view mode);
 
 class TExerciceIdentification {
  public:
-  explicit TExerciceIdentification(TTirage& tirage) : Cadre(tirage) {}
+  explicit TExerciceIdentification(TTirage& tirage);
+  ~TExerciceIdentification();
 
   TCadreExercice Cadre;
 
@@ -55,7 +69,16 @@ class TExerciceIdentification {
   TReponse Solution(const TReponse& eleve);
 
  private:
-  TGrille grille_{};  // the question's grid
+  // The learner's infinitive, another verb of the lexicon, gives the same
+  // form at the learner's tense and person.
+  bool MemeForme(const TReponse& eleve, int t, int p);
+  // What the learner's labels give, for the explanation of a wrong answer.
+  std::string CeQueDonne(const TReponse& eleve, bool autreVerbe);
+  // The grid of another verb (of both its conjugations when it has two).
+  std::vector<TGrille> Grilles(int position);
+
+  TGrille grille_{};                    // the question's grid
+  std::unique_ptr<TMoteurCnj> moteur_;  // conjugates the learner's verb, not the question's
   std::array<std::string, NbPersonnes> flexion_;
   bool InfinitifJuste(std::string_view saisi) const;
 

@@ -19,6 +19,8 @@ std::string_view LibelleGenreErreur(TGenreErreur g) {
     case TGenreErreur::Orthographe: return "orthographe";
     case TGenreErreur::Que: return "« que » du subjonctif"_w;
     case TGenreErreur::Personne: return "personne";
+    case TGenreErreur::TraitUnion: return "trait d'union";
+    case TGenreErreur::PronomSujet: return "pronom sujet";
     case TGenreErreur::Autre: break;
   }
   return "autre";

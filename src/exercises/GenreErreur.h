@@ -24,8 +24,10 @@ enum class TGenreErreur : std::uint8_t {
   Que = 11,                 // missing or wrong "que" of the subjunctive
   Personne = 12,            // the pronoun of another person
   Autre = 13,               // wrong, with no kind the program can tell
+  TraitUnion = 14,          // missing hyphen between the imperative and its pronoun
+  PronomSujet = 15,         // subject pronoun missing, or given to the imperative
 };
-constexpr int NbGenresErreur = 14;
+constexpr int NbGenresErreur = 16;
 
 // A short French label of the kind, Windows-1252 ("auxiliaire", "accord"...).
 std::string_view LibelleGenreErreur(TGenreErreur g);

@@ -1,6 +1,7 @@
 #include "exercises/OptionsTest.h"
 
 #include "core/Cp1252.h"
+#include "lexicon/Usage.h"
 
 namespace rorur {
 
@@ -18,9 +19,10 @@ const std::array<std::string_view, NbCasesTemps> LibCasesTemps = {"Présent"_w,
 const std::array<std::string_view, NbPersonnes> LibCasesPersonnes = {
     "1° personne (je, j')"_w, "2° personne (tu)"_w,   "3° personne (il, elle, on)"_w,
     "1° personne (nous)"_w,   "2° personne (vous)"_w, "3° personne (ils, elles)"_w};
-const std::array<std::string_view, 3> LibFrequences = {"Dictionnaire fondamental de la langue française"_w,
-                                                       "Liste Education nationale française"_w,
-                                                       "Echelle orthographique Dubois-Buyse"};
+const std::array<std::string_view, NbListesFrequence> LibFrequences = {
+    "Dictionnaire fondamental de la langue française"_w, "Liste Education nationale française"_w,
+    "Echelle orthographique Dubois-Buyse", LibVerbesCourants};
+const std::string_view LibAccepterGrossiers = "Accepter les verbes grossiers";
 
 const std::string_view MsgAucunVerbeOptions = "Il n'y a pas de verbes correspondant aux options choisies.";
 const std::string_view MsgImperatifSansPersonne =
@@ -78,10 +80,10 @@ bool TempsPermis(const TParamTest& p, int t) {
   return BitMot(p.Mot(TParamTest::OfsModes), o.Mode) && CaseTempsCochee(p, o.Nom);
 }
 
-bool FrequenceAdmise(const TParamTest& p, std::uint8_t frequence) {
-  const std::uint8_t exigees = p.Octet(TParamTest::OfsFreqExigees);
-  const std::uint8_t exclues = p.Octet(TParamTest::OfsFreqExclues);
-  return (frequence & exigees) == exigees && (frequence & exclues) == 0;
+bool FrequenceAdmise(const TParamTest& p, std::uint8_t listes, std::uint8_t masque) {
+  const auto exigees = static_cast<std::uint8_t>(p.Octet(TParamTest::OfsFreqExigees) & masque);
+  const auto exclues = static_cast<std::uint8_t>(p.Octet(TParamTest::OfsFreqExclues) & masque);
+  return (listes & exigees) == exigees && (listes & exclues) == 0;
 }
 
 int ModeleDesOptions(std::string_view infinitif, int modele, bool nouvOrtho) {
@@ -101,13 +103,19 @@ bool ModeleSelectionne(const TParamTest& p, int modele) {
 
 void CompterVerbesModeles(TParamTest& p, const TLexique& lexique, bool nouvOrtho, TNbVerbesModele& nb) {
   nb.fill(0);
+  TNbVerbesModele parListes{};
+  const std::uint8_t disponibles = lexique.ListesPresentes();
   for (int i = 0; i < lexique.Nombre(); ++i) {
-    const TParamVerbe& e = lexique.ParamVerbe(i);
-    if (!FrequenceAdmise(p, e.VbFrequence)) continue;
-    ++nb[static_cast<std::size_t>(ModeleDesOptions(lexique.Infinitif(i), e.VbType, nouvOrtho))];
+    const TObjVerbe& o = lexique.Objet(i);
+    const std::uint8_t listes = ListesDuVerbe(o);
+    if (!FrequenceAdmise(p, listes, disponibles & FqListes)) continue;
+    const auto m =
+        static_cast<std::size_t>(ModeleDesOptions(lexique.Infinitif(i), o.O_VbParam.VbType, nouvOrtho));
+    ++parListes[m];
+    if (FrequenceAdmise(p, listes, disponibles)) ++nb[m];
   }
   for (int m = 0; m < 256; ++m) {
-    if (nb[static_cast<std::size_t>(m)] != 0) continue;
+    if (parListes[static_cast<std::size_t>(m)] != 0) continue;
     for (int g = 1; g <= 3; ++g)
       if (p.ModeleChoisi(g, m)) {
         p.ChoisirModele(g, m, false);
@@ -246,12 +254,14 @@ void TEditeurOptionsTest::Ouvrir(TOptionTest test, const TParamTest& stocke, boo
   sauve_ = stocke;
   const std::uint8_t exigees = courant_.Octet(TParamTest::OfsFreqExigees);
   const std::uint8_t exclues = courant_.Octet(TParamTest::OfsFreqExclues);
-  for (int b = 0; b < 3; ++b)
-    Frequences[static_cast<std::size_t>(b)] = ((exigees >> b) & 1u)   ? TEtatFrequence::Exigee
+  for (int b = 0; b < NbListesFrequence; ++b)
+    Frequences[static_cast<std::size_t>(b)] = !ListeDisponible(b)     ? TEtatFrequence::Indifferente
+                                              : ((exigees >> b) & 1u) ? TEtatFrequence::Exigee
                                               : ((exclues >> b) & 1u) ? TEtatFrequence::Exclue
                                                                       : TEtatFrequence::Indifferente;
+  AccepterGrossiers = (exclues & FqGrossier) == 0;
   CompterVerbesModeles(courant_, lexique_, nouvOrtho_, nb_);
-  videParFiltre_ = !AucunModele(sauve_) && AucunModele(courant_);
+  videParFiltre_ = !AucunModele(sauve_) && AucunModeleAvecVerbes();
   if (test_ != otCl) Cases.Charger(courant_, test_);
   Personnes = courant_.Octet(TParamTest::OfsPersonnes);
   UnePersonne = courant_.Mot(TParamTest::OfsUnePersonne) == 1;
@@ -296,10 +306,18 @@ std::vector<TLigneModele> TEditeurOptionsTest::LignesModeles(int groupe) const {
   return lignes;
 }
 
+bool TEditeurOptionsTest::ListeDisponible(int liste) const {
+  return liste >= 0 && liste < 8 && ((lexique_.ListesPresentes() >> liste) & 1u);
+}
+
 bool TEditeurOptionsTest::GroupeVide(int groupe) const {
   for (int m = 0; m < 256; ++m)
-    if (courant_.ModeleChoisi(groupe, m)) return false;
+    if (courant_.ModeleChoisi(groupe, m) && nb_[static_cast<std::size_t>(m)] != 0) return false;
   return true;
+}
+
+bool TEditeurOptionsTest::AucunModeleAvecVerbes() const {
+  return GroupeVide(1) && GroupeVide(2) && GroupeVide(3);
 }
 
 bool TEditeurOptionsTest::CocherModele(int groupe, std::string_view verbeType, bool cochee) {
@@ -321,11 +339,12 @@ bool TEditeurOptionsTest::BasculerCocherTout(int groupe) {
 
 std::string TEditeurOptionsTest::VerifierFrequences() {
   std::uint8_t exigees = 0, exclues = 0;
-  for (int b = 0; b < 3; ++b) {
+  for (int b = 0; b < NbListesFrequence; ++b) {
     const auto e = Frequences[static_cast<std::size_t>(b)];
     if (e == TEtatFrequence::Exigee) exigees = static_cast<std::uint8_t>(exigees | (1u << b));
     if (e == TEtatFrequence::Exclue) exclues = static_cast<std::uint8_t>(exclues | (1u << b));
   }
+  if (!AccepterGrossiers) exclues = static_cast<std::uint8_t>(exclues | FqGrossier);
   courant_.DefinirOctet(TParamTest::OfsFreqExigees, exigees);
   courant_.DefinirOctet(TParamTest::OfsFreqExclues, exclues);
   // A stored filter that left no model at the opening: the models of the
@@ -334,7 +353,7 @@ std::string TEditeurOptionsTest::VerifierFrequences() {
   if (videParFiltre_) CopierModeles(courant_, sauve_);
   videParFiltre_ = false;
   CompterVerbesModeles(courant_, lexique_, nouvOrtho_, nb_);
-  if (AucunModele(courant_)) {
+  if (AucunModeleAvecVerbes()) {
     // A record that selected no model at all (a settings file can hold one)
     // gets its models on the next page, whose check names what is missing;
     // failing here would keep the learner from ever reaching it.

@@ -14,6 +14,7 @@
 #include "core/ParamTest.h"
 #include "lexicon/LstVerbe.h"
 #include "lexicon/ModeleVb.h"
+#include "lexicon/Usage.h"
 
 namespace rorur {
 
@@ -39,8 +40,15 @@ constexpr int NbCasesSimples = 4;
 
 extern const std::array<std::string_view, NbCasesTemps> LibCasesTemps;
 extern const std::array<std::string_view, NbPersonnes> LibCasesPersonnes;
-// The frequency lists, in the order of their bits (DFG, ENF, EDB).
-extern const std::array<std::string_view, 3> LibFrequences;
+// The lists of the "&Fréquence" page, in the order of their bits: the three
+// frequency lists (DFG, ENF, EDB) and the common verbs ("Verbes courants").
+constexpr int NbListesFrequence = 4;
+extern const std::array<std::string_view, NbListesFrequence> LibFrequences;
+// The box that lets crude verbs be drawn.
+extern const std::string_view LibAccepterGrossiers;
+// The bits of the frequency lists proper: a filter on them removes the
+// models it leaves without verbs from the selection.
+constexpr std::uint8_t FqListes = FqDictFondamental | FqEducNationale | FqDuboisBuyse;
 
 // A tense of the grid as the options name it: its mood and its tense box.
 struct TTempsOption {
@@ -52,8 +60,10 @@ bool CaseTempsCochee(const TParamTest& p, TCaseTemps c);
 // A tense is allowed when its mood and its tense name are both selected.
 bool TempsPermis(const TParamTest& p, int t);
 
-// The verb belongs to every list the record requires and to none it excludes.
-bool FrequenceAdmise(const TParamTest& p, std::uint8_t frequence);
+// The verb (its ListesDuVerbe) belongs to every list the record requires and
+// to none it excludes, of the lists in `masque` (those the lexicon carries:
+// a list no verb carries is no condition).
+bool FrequenceAdmise(const TParamTest& p, std::uint8_t listes, std::uint8_t masque = 0xFF);
 // The model number the options file a verb under: in the 1990 spelling the
 // -eler and -eter verbs that double their consonant (250, 252) follow
 // geler and acheter (251, 253), except appeler, rappeler and the -jeter verbs.
@@ -65,8 +75,10 @@ constexpr bool GroupePermis(std::uint16_t ptGroupes, int groupe) {
   return groupe >= 1 && groupe <= 3 && ((ptGroupes >> (groupe - 1)) & 1u);
 }
 
-// Counts the verbs of each model that pass the record's frequency lists,
-// and removes from the record's model sets every model left without verbs.
+// Counts the verbs of each model that pass the record's lists, and removes
+// from the record's model sets every model that its frequency lists proper
+// (FqListes) leave without verbs.  The common-verb and crude filters only
+// hide a model: it stays selected, so that widening them brings it back.
 void CompterVerbesModeles(TParamTest& p, const TLexique& lexique, bool nouvOrtho, TNbVerbesModele& nb);
 
 // The messages of the options (Windows-1252, shown as they stand).
@@ -155,14 +167,18 @@ class TEditeurOptionsTest {
   bool PageVisible(TPageOption page) const { return test_ != otCl || page <= PageGroupe; }
   bool ModesImpersonnelsVisibles() const { return test_ == otId; }
 
-  // "&Fréquence": the three boxes, as the user leaves them.
-  std::array<TEtatFrequence, 3> Frequences{};
+  // "&Fréquence": the four list boxes and the crude box, as the user leaves
+  // them.  A list no verb carries is shown disabled, in the third state.
+  std::array<TEtatFrequence, NbListesFrequence> Frequences{};
+  bool AccepterGrossiers = false;
+  bool ListeDisponible(int liste) const;
 
   // "&Groupe": the rows of a group's model list; checking a row selects its
   // model.  CocherModele answers whether the group's set went from empty to
   // non-empty or back (its tab's icon changes).
   std::vector<TLigneModele> LignesModeles(int groupe) const;
   bool CocherModele(int groupe, std::string_view verbeType, bool cochee);
+  // No model of the group is selected that has verbs under the lists chosen.
   bool GroupeVide(int groupe) const;
   // The tab's icon: 1 when the group has no selected model, else 0.
   int IconeGroupe(int groupe) const { return GroupeVide(groupe) ? 1 : 0; }
@@ -199,6 +215,7 @@ class TEditeurOptionsTest {
   TNbVerbesModele nb_{};
   bool cocherTout_ = false;
   bool videParFiltre_ = false;  // the opening's count left no model selected
+  bool AucunModeleAvecVerbes() const;
 };
 
 }  // namespace rorur

@@ -15,6 +15,13 @@ char CaractereSaisi(TChampSaisie champ, char c) {
   const char degre = Car1252<"°">();
   const char eAigu = Car1252<"é">();
   const char eAiguMajuscule = Car1252<"É">();
+  // The apostrophes of word processors and phones are apostrophes.
+  if ((champ == TChampSaisie::Conjugaison || champ == TChampSaisie::Infinitif ||
+       champ == TChampSaisie::Personne) &&
+      (c == Car1252<"’">() || c == Car1252<"‘">()))
+    c = '\'';
+  // And their dashes are hyphens.
+  if (champ == TChampSaisie::Conjugaison && (c == Car1252<"–">() || c == Car1252<"—">())) c = '-';
   switch (champ) {
     case TChampSaisie::Infinitif:
       c = static_cast<char>(MinusculeCp1252(static_cast<unsigned char>(c)));

@@ -6,6 +6,7 @@
 
 #include "core/Cp1252.h"
 #include "exercises/OptionsTest.h"
+#include "lexicon/Usage.h"
 
 namespace rorur {
 
@@ -32,10 +33,11 @@ TTirage::TTirage(const TLexique& lexique, TMoteurCnj& moteur, TGenerateur& gener
 void TTirage::ConstruireListeTest(const TParamTest& param) {
   liste_.clear();
   const bool nouvOrtho = moteur_.NouvOrtho != 0;
+  const std::uint8_t disponibles = lexique_.ListesPresentes();
   for (int i = 0; i < lexique_.Nombre(); ++i) {
-    const TParamVerbe& e = lexique_.ParamVerbe(i);
-    if (!FrequenceAdmise(param, e.VbFrequence)) continue;
-    if (ModeleSelectionne(param, ModeleDesOptions(lexique_.Infinitif(i), e.VbType, nouvOrtho)))
+    const TObjVerbe& o = lexique_.Objet(i);
+    if (!FrequenceAdmise(param, ListesDuVerbe(o), disponibles)) continue;
+    if (ModeleSelectionne(param, ModeleDesOptions(lexique_.Infinitif(i), o.O_VbParam.VbType, nouvOrtho)))
       liste_.push_back(i);
   }
 }
@@ -177,10 +179,12 @@ std::vector<TVerbeClasse> TTirage::TirerVerbesClasser(std::uint16_t ptGroupes) {
     return moteur_.NouvOrtho ? std::string(InfinitifRectifie(lexique_.Infinitif(b)).Vue())
                              : std::string(lexique_.Infinitif(b));
   };
-  auto acceptable = [&](std::uint32_t r) {
+  auto groupe = [&](std::uint32_t r) { return GroupeModele(lexique_.ParamVerbe(liste_[r]).VbType); };
+  // `g` 0: any group the options allow.
+  auto acceptable = [&](std::uint32_t r, int g) {
     if (pris[r]) return false;
     const int b = liste_[r];
-    if (!GroupePermis(ptGroupes, GroupeModele(lexique_.ParamVerbe(b).VbType)) ||
+    if (!(g == 0 ? GroupePermis(ptGroupes, groupe(r)) : groupe(r) == g) ||
         lexique_.Infinitif(b).size() > static_cast<std::size_t>(LongueurMaxClasser))
       return false;
     const std::string texte = nom(b);
@@ -188,22 +192,46 @@ std::vector<TVerbeClasse> TTirage::TirerVerbesClasser(std::uint16_t ptGroupes) {
       if (v.Infinitif == texte) return false;
     return true;
   };
-  for (int k = 0; k < voulus; ++k) {
+  auto tirer = [&](int g) {
     std::uint32_t trouve = n;
     for (int essai = 1; essai <= LimiteTirages && trouve == n; ++essai) {
       const std::uint32_t r = generateur_.Tirage(n);
-      if (acceptable(r)) trouve = r;
+      if (acceptable(r, g)) trouve = r;
     }
-    // Every entry in turn, from a random place; the test ends with the
-    // verbs found when the list holds no other acceptable one.
+    // Every entry in turn, from a random place.
     const std::uint32_t depart = generateur_.Tirage(n);
     for (std::uint32_t i = 0; i < n && trouve == n; ++i)
-      if (acceptable((depart + i) % n)) trouve = (depart + i) % n;
-    if (trouve == n) break;
-    pris[trouve] = true;
-    const int b = liste_[trouve];
-    verbes.push_back({nom(b), TObjVerbe{lexique_.ParamVerbe(b)}, b});
+      if (acceptable((depart + i) % n, g)) trouve = (depart + i) % n;
+    return trouve;
+  };
+  auto prendre = [&](std::uint32_t r) {
+    pris[r] = true;
+    const int b = liste_[r];
+    verbes.push_back({nom(b), lexique_.Objet(b), b});
+  };
+
+  // A test mixes the groups: first a share of each group the options allow
+  // and the list holds (two verbs each when ten are drawn from three
+  // groups), then the rest from the whole list, then everything in a random
+  // order.  In a list of common verbs most are of the first group: drawn
+  // from the whole list alone, a test would often hold nothing else.
+  std::vector<int> groupes;
+  for (int g = 1; g <= 3; ++g)
+    if (GroupePermis(ptGroupes, g)) groupes.push_back(g);
+  const int parGroupe = groupes.size() > 1 ? voulus / (2 * static_cast<int>(groupes.size())) + 1 : 0;
+  for (int k = 0; k < parGroupe; ++k)
+    for (int g : groupes) {
+      if (static_cast<int>(verbes.size()) >= voulus) break;
+      const std::uint32_t r = tirer(g);
+      if (r != n) prendre(r);
+    }
+  while (static_cast<int>(verbes.size()) < voulus) {
+    const std::uint32_t r = tirer(0);
+    if (r == n) break;  // the list holds no other acceptable verb
+    prendre(r);
   }
+  for (std::size_t i = verbes.size(); i > 1; --i)
+    std::swap(verbes[i - 1], verbes[generateur_.Tirage(static_cast<std::uint32_t>(i))]);
   return verbes;
 }
 

@@ -62,8 +62,9 @@ class TTirage {
   // TirageSansForme when verbs fit but none has a form the options allow.
   int TirerQuestion(const TParamTest& param, bool personneSeule);
   // Up to ten distinct verbs of the list whose group is in `ptGroupes` and
-  // whose infinitive has at most 18 letters, in draw order; fewer when the
-  // list does not hold ten such verbs.
+  // whose infinitive has at most 18 letters, in a random order; fewer when
+  // the list does not hold ten such verbs.  Every group allowed that the list
+  // holds is in the test (twice when ten verbs come from three groups).
   std::vector<TVerbeClasse> TirerVerbesClasser(std::uint16_t ptGroupes);
   // Rebuilds TexteIndice for the current question; only the identification
   // names the person.

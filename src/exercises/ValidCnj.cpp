@@ -1,6 +1,7 @@
 #include "exercises/ValidCnj.h"
 
 #include <bit>
+#include <vector>
 
 #include "core/Cp1252.h"
 #include "engine/FlechirVb.h"
@@ -55,6 +56,26 @@ void SepareElisions(std::string& s) {
     EspaceApres(s, "j'", 2);
   for (std::string_view e : {"m'", "t'", "s'"})
     if (EspaceApres(s, e, 2)) break;
+}
+
+// The elision that tells two forms of one pronoun apart ("me" and "m'"):
+// DiagEliderPronom when the expected word is the elided one,
+// DiagNePasElider when the learner's is, DiagJuste for any other pair.
+std::uint8_t DiagElision(std::string_view a, std::string_view u) {
+  static constexpr std::string_view paires[][2] = {{"je", "j'"}, {"me", "m'"}, {"te", "t'"}, {"se", "s'"}};
+  for (const auto& p : paires) {
+    if (a == p[1] && u == p[0]) return DiagEliderPronom;
+    if (a == p[0] && u == p[1]) return DiagNePasElider;
+  }
+  return DiagJuste;
+}
+
+// The place (1-based) of the word "en" in a normalised answer, 0 when absent.
+int PlaceEn(std::string_view s) {
+  const int n = NbMots(s);
+  for (int k = 1; k <= n; ++k)
+    if (MotNumero(s, k) == "en") return k;
+  return 0;
 }
 
 }  // namespace
@@ -183,6 +204,7 @@ bool TValidReponse::IsFlexionOk() {
   NumMess = DiagJuste;
   if (Rep_A == Rep_U) return true;
   if (!IsPhraseOk()) return false;
+  if (VerifPlaceEn()) return false;
   if (SansAccents(Rep_A) == SansAccents(Rep_U)) {
     VerifAccents();
     // A difference that no accent diagnosis names (a pronoun, que) is
@@ -192,6 +214,25 @@ bool TValidReponse::IsFlexionOk() {
   VerifMots();
   if (NumMess == DiagJuste) VerifMotsLibres();
   return NumMess == DiagJuste;
+}
+
+bool TValidReponse::VerifPlaceEn() {
+  // "en" of s'en aller goes between the reflexive pronoun and the verb or the
+  // auxiliary ("je m'en suis allé"); read as a pronoun elsewhere it would
+  // give a wrong diagnosis ("je me suis en allé").
+  const int a = PlaceEn(Rep_A), u = PlaceEn(Rep_U);
+  if (a == 0 || u == 0 || a == u) return false;
+  // The learner's words with "en" where it belongs: the pronoun before it
+  // tells whether the learner's elision also followed the misplaced word.
+  const int n = NbMots(Rep_U);
+  std::vector<std::string_view> u2;
+  for (int k = 1; k <= n; ++k)
+    if (k != u) u2.push_back(MotNumero(Rep_U, k));
+  u2.insert(u2.begin() + (a - 1), "en");
+  NumMess = a >= 2 ? DiagElision(MotNumero(Rep_A, a - 1), u2[static_cast<std::size_t>(a - 2)])
+                   : static_cast<std::uint8_t>(DiagJuste);
+  if (NumMess == DiagJuste) NumMess = DiagVerbe;
+  return true;
 }
 
 void TValidReponse::VerifAccents() {
@@ -226,17 +267,26 @@ void TValidReponse::VerifMots() {
     return NumMess == DiagJuste;
   };
   bool ok = true;
+  // An elision of the reflexive pronoun lets the next check replace it too.
+  bool elisionReflechi = false;
   if (ok && (m & MotReflechi)) {
+    const bool avant = NumMess == DiagJuste;
     VerifReflechi();
-    ok = suite(false);
+    elisionReflechi = avant && (NumMess == DiagEliderPronom || NumMess == DiagNePasElider);
+    ok = elisionReflechi || suite(false);
   }
+  auto apresReflechi = [&](bool auxiliaire) {
+    if (!elisionReflechi) return suite(auxiliaire);
+    elisionReflechi = false;
+    return false;
+  };
   if (ok && (m & MotVerbe)) {
     VerifVerbe();
-    ok = suite(false);
+    ok = apresReflechi(false);
   }
   if (ok && (m & MotAuxiliaire)) {
     VerifAuxiliaire();
-    ok = suite(true);
+    ok = apresReflechi(true);
   }
   if (ok && (m & MotParticipe)) VerifParticipe();
   // A wrong que is never forgiven with the pronoun that follows it.
@@ -267,6 +317,12 @@ void TValidReponse::VerifPronom() {
     genre();
     return;
   }
+  // Before "en" (s'en aller) the first word of the table is the reflexive
+  // pronoun, "je" being left before it.
+  if (!EstPronomSujet(a) && EstPronomReflechi(a)) {
+    VerifReflechi(a, u);
+    return;
+  }
   if (!EstPronomSujet(u)) {
     NumMess = DiagPronomInconnu;
   } else if (PersonneDePronom(u) != CodePer) {
@@ -282,10 +338,16 @@ void TValidReponse::VerifPronom() {
   }
 }
 
-void TValidReponse::VerifReflechi() {
-  const auto& a = Phrase_A.PrRef;
-  const auto& u = Phrase_U.PrRef;
+void TValidReponse::VerifReflechi() { VerifReflechi(Phrase_A.PrRef, Phrase_U.PrRef); }
+
+void TValidReponse::VerifReflechi(std::string_view a, std::string_view u) {
   if (a.empty() || u.empty() || a == u) return;
+  // "me" for "m'" is the same person: an elision, which the auxiliary the
+  // learner wrote may explain ("je m'ai levé").
+  if (const std::uint8_t e = DiagElision(a, u)) {
+    NumMess = e;
+    return;
+  }
   NumMess = EstPronomReflechi(u) ? DiagPersonne : DiagPronomInconnu;
 }
 

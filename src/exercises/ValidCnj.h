@@ -145,6 +145,9 @@ class TValidReponse {
   void VerifQue();
   void VerifPronom();
   void VerifReflechi();
+  void VerifReflechi(std::string_view a, std::string_view u);
+  // "en" placed elsewhere than in the expected answer: true, NumMess set.
+  bool VerifPlaceEn();
   void VerifVerbe();
   void VerifAuxiliaire();
   void VerifParticipe();

@@ -14,6 +14,8 @@
 #include "lexicon/Chiffre.h"
 #include "lexicon/Collation.h"
 #include "lexicon/Emplois.h"
+#include "lexicon/FormatDonnees.h"
+#include "lexicon/Usage.h"
 
 namespace rorur {
 
@@ -72,6 +74,9 @@ struct FermerFd {
 // need: a damaged or hostile file must not ask for gigabytes up front.
 constexpr std::size_t kEntreesReserveesMax = 1u << 16;
 constexpr std::size_t kClesReserveesMax = 1u << 21;
+// A data file is read whole; a lexicon of 65,536 lines of 60 characters
+// stays far below this.
+constexpr std::size_t kTailleDonneesMax = 16u << 20;
 
 // No enciphered character is below DecalChiffre: such a byte (a NUL among
 // them) outside a line break means the file is not a data file.
@@ -111,6 +116,8 @@ void TLexique::Vider() {
   orthographes_.clear();
   cles_.clear();
   compteur_ = 0;
+  version_ = 1;
+  listes_ = 0;
   trie_ = false;
   infoEtre_ = {};
 }
@@ -139,12 +146,29 @@ void TLexique::AnalyseLigne(std::string_view ligne) {
   int emploi = 0;
   if (!chiffres(Rogner(ligne.substr(3, 4)), emploi) || emploi >= NbLignesEmplois)
     throw ErreurEnregistrement(compteur_, ErrLigneEmploi);
-  if (!InfinitifPlausible(ligne.substr(7))) throw ErreurEnregistrement(compteur_, ErrInfinitif);
+  std::string_view infinitif = ligne.substr(7);
+  int rang = 0, classe = 0, grossier = 0;
+  if (version_ >= 2) {
+    // "infinitive\tRANG\tCG": the usage rank, the class digit, the crude mark.
+    const std::size_t tab = infinitif.find('\t');
+    if (tab == std::string_view::npos) throw ErreurEnregistrement(compteur_, ErrChampsUsage);
+    std::string_view champs = infinitif.substr(tab + 1);
+    infinitif = infinitif.substr(0, tab);
+    const std::size_t tab2 = champs.find('\t');
+    if (tab2 == std::string_view::npos || tab2 > 5 || !chiffres(champs.substr(0, tab2), rang) ||
+        rang > 0xFFFF || champs.size() != tab2 + 3 || !chiffres(champs.substr(tab2 + 1, 1), classe) ||
+        classe > 2 || !chiffres(champs.substr(tab2 + 2, 1), grossier) || grossier > 1)
+      throw ErreurEnregistrement(compteur_, ErrChampsUsage);
+  }
+  if (!InfinitifPlausible(infinitif)) throw ErreurEnregistrement(compteur_, ErrInfinitif);
 
   TEntree e;
-  e.Infinitif = ligne.substr(7);
+  e.Infinitif = infinitif;
   e.Objet.O_VbParam = DecodeEmploi(emploi);
   e.Objet.O_VbParam.VbType = static_cast<std::uint8_t>(modele);
+  e.Objet.O_RangUsage = static_cast<std::uint16_t>(rang);
+  e.Objet.O_ClasseUsage = static_cast<std::uint8_t>(classe);
+  e.Objet.O_Grossier = grossier != 0;
   std::string cle;
   TCollation::Francaise().Cle(e.Infinitif.Vue(), cle);
   e.DebutCle = static_cast<std::uint32_t>(cles_.size());
@@ -207,16 +231,23 @@ void TLexique::Terminer() {
   // Every compound tense and the passive are built on these two.
   if (Position("être"_w) < 0 || Position("avoir") < 0) throw ErreurEnregistrement(compteur_, ErrAuxiliaires);
   infoEtre_ = ChercheVerbe("être"_w);
+  listes_ = 0;
+  for (const auto& e : entrees_) listes_ = static_cast<std::uint8_t>(listes_ | ListesDuVerbe(e.Objet));
   AjusteVerbe("dépourvoir"_w);
   AjusteVerbe("parfaire"_w);
   AjusteVerbe("férir"_w);
 }
 
 void TLexique::ChargerOctets(std::string_view octets, TGenerateur& g) {
+  const TDecoupageDonnees d = DecouperDonnees(octets);
+  if (!d.Intact) throw ErreurEnregistrement(0, ErrSommeControle);
+  if (d.Version > VersionDonnees) throw ErreurEnregistrement(0, ErrVersionDonnees);
+  version_ = d.Version;
   try {
-    entrees_.reserve(std::min(octets.size() / 16 + 16, kEntreesReserveesMax));
+    entrees_.reserve(std::min(d.Lignes.size() / 16 + 16, kEntreesReserveesMax));
+    cles_.reserve(std::min(d.Lignes.size() * 4 + 64, kClesReserveesMax));
     TLecteur lecteur(*this, g);
-    lecteur.Ajouter(octets.data(), octets.size());
+    lecteur.Ajouter(d.Lignes.data(), d.Lignes.size());
     lecteur.Terminer();
     Terminer();
   } catch (const std::bad_alloc&) {
@@ -237,28 +268,32 @@ void TLexique::ChargerFichier(const std::string& chemin, TGenerateur& g) {
   if (fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw ErreurFichier(5);
   fcntl(f.fd, F_SETFL, fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
 
+  // The whole file is read before a line is: its CRC is checked first.  No
+  // lexicon comes near the bound; a file beyond it is no data file.
+  if (static_cast<std::size_t>(st.st_size) > kTailleDonneesMax)
+    throw ErreurEnregistrement(0, ErrSommeControle);
+  std::string octets;
   try {
-    const auto taille = static_cast<std::size_t>(st.st_size);
-    entrees_.reserve(std::min(taille / 16 + 16, kEntreesReserveesMax));
-    cles_.reserve(std::min(taille * 4 + 64, kClesReserveesMax));
-    constexpr std::size_t kTampon = 32768;
-    auto tampon = std::make_unique<char[]>(kTampon);
-    TLecteur lecteur(*this, g);
-    for (;;) {
-      const ssize_t lu = read(f.fd, tampon.get(), kTampon);
+    octets.resize(std::min(static_cast<std::size_t>(st.st_size), kTailleDonneesMax) + 1);
+    std::size_t lus = 0;
+    while (lus < octets.size()) {
+      const ssize_t lu = read(f.fd, octets.data() + lus, octets.size() - lus);
       if (lu < 0 && errno == EINTR) continue;
       if (lu < 0)
         throw ErreurFichier(1000 + EIO,
                             Remplir("Erreur de lecture du fichier de données. (%d)"_w, 1000 + EIO));
       if (lu == 0) break;
-      lecteur.Ajouter(tampon.get(), static_cast<std::size_t>(lu));
+      lus += static_cast<std::size_t>(lu);
+      // A file that grew while it was read is read up to the bound.
+      if (lus == octets.size() && lus <= kTailleDonneesMax)
+        octets.resize(std::min(lus * 2, kTailleDonneesMax + 1));
     }
-    lecteur.Terminer();
-    Terminer();
+    if (lus > kTailleDonneesMax) throw ErreurEnregistrement(0, ErrSommeControle);
+    octets.resize(lus);
   } catch (const std::bad_alloc&) {
-    Vider();
     throw ErreurMemoire();
   }
+  ChargerOctets(octets, g);
 }
 
 void TLexique::Charger(const std::string& chemin) {
@@ -358,8 +393,12 @@ int TLexique::Position(std::string_view infinitif) const {
 
 TInfoVerbe TLexique::InfoVerbeIndex(int position) const {
   TInfoVerbe v;
-  v.VbNom = entrees_[Idx(position)].Infinitif.Vue();
-  v.VbEmploi = ParamVerbe(position);
+  const TEntree& e = entrees_[Idx(position)];
+  v.VbNom = e.Infinitif.Vue();
+  v.VbEmploi = e.Objet.O_VbParam;
+  v.VbRangUsage = e.Objet.O_RangUsage;
+  v.VbClasseUsage = e.Objet.O_ClasseUsage;
+  v.VbGrossier = e.Objet.O_Grossier;
   return v;
 }
 

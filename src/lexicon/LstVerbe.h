@@ -51,6 +51,9 @@ enum : int {
   ErrInfinitif = 5,           // a character no infinitive holds, or no infinitive ending
   ErrLigneIncomplete = 6,     // the last line has no line break: the file was cut
   ErrAuxiliaires = 7,         // être or avoir is missing: nothing could be conjugated
+  ErrChampsUsage = 8,         // usage rank, class or crude mark unreadable
+  ErrSommeControle = 9,       // the file is damaged: its CRC or its last line does not match
+  ErrVersionDonnees = 10,     // a format newer than the program
 };
 
 class ErreurEnregistrement : public ErreurLexique {
@@ -84,7 +87,8 @@ class TLexique {
   // fixed corrections; the list is left unsorted.  Throws ErreurFichier,
   // ErreurEnregistrement or ErreurMemoire.  The generator must hold
   // GraineChiffre.  Only a regular file is read (a pipe or a device could
-  // never end).
+  // never end).  A file of version 2 (lexicon/FormatDonnees.h) is read only
+  // when its CRC matches; one of version 1 as it stands.
   void ChargerFichier(const std::string& chemin, TGenerateur& generateur);
   // The same from the bytes of a data file already in memory.
   void ChargerOctets(std::string_view octets, TGenerateur& generateur);
@@ -112,6 +116,13 @@ class TLexique {
   int Compteur() const { return compteur_; }
   std::string_view Infinitif(int position) const { return entrees_[Idx(position)].Infinitif.Vue(); }
   const TParamVerbe& ParamVerbe(int position) const { return entrees_[Idx(position)].Objet.O_VbParam; }
+  // The whole entry: its parameters, usage rank and class, crude mark.
+  const TObjVerbe& Objet(int position) const { return entrees_[Idx(position)].Objet; }
+  // The format version of the file read (1 carries no usage rank).
+  int Version() const { return version_; }
+  // The lists (lexicon/Usage.h, ListesDuVerbe) that at least one verb
+  // belongs to: a list no verb carries is offered as not available.
+  std::uint8_t ListesPresentes() const { return listes_; }
   TInfoVerbe InfoVerbeIndex(int position) const;
   // The entry found for an infinitive, or the defaults of a verb absent from
   // the lexicon (generic first-group model 7, avoir, all persons and tenses).
@@ -150,6 +161,8 @@ class TLexique {
   std::vector<TCase> orthographes_;
   std::string cles_;  // every entry's sort key, one after the other
   int compteur_ = 0;
+  int version_ = 1;
+  std::uint8_t listes_ = 0;
   bool trie_ = false;
   TInfoVerbe infoEtre_{};
 };

@@ -6,16 +6,27 @@ namespace rorur {
 
 std::uint16_t RangUsage(const TObjVerbe& v) { return v.O_RangUsage; }
 
-TClasseUsage ClasseUsage(const TObjVerbe& v) {
-  // Provisional bounds until the data carries ranks.
-  const std::uint16_t r = v.O_RangUsage;
-  if (r == 0) return TClasseUsage::Rare;
-  if (r <= 500) return TClasseUsage::TresCourant;
-  if (r <= 2000) return TClasseUsage::Courant;
-  return TClasseUsage::Rare;
+namespace {
+TClasseUsage Classe(std::uint8_t c) {
+  return c >= 2 ? TClasseUsage::TresCourant : c == 1 ? TClasseUsage::Courant : TClasseUsage::Rare;
 }
+}  // namespace
+
+// The data file gives the class with the rank (the builder sets the bounds).
+TClasseUsage ClasseUsage(const TObjVerbe& v) { return Classe(v.O_ClasseUsage); }
+
+std::uint16_t RangUsage(const TInfoVerbe& v) { return v.VbRangUsage; }
+TClasseUsage ClasseUsage(const TInfoVerbe& v) { return Classe(v.VbClasseUsage); }
+bool EstGrossier(const TInfoVerbe& v) { return v.VbGrossier; }
 
 bool EstGrossier(const TObjVerbe& v) { return v.O_Grossier; }
+
+std::uint8_t ListesDuVerbe(const TObjVerbe& v) {
+  std::uint8_t r = v.O_VbParam.VbFrequence;
+  if (ClasseUsage(v) != TClasseUsage::Rare) r = static_cast<std::uint8_t>(r | FqCourant);
+  if (EstGrossier(v)) r = static_cast<std::uint8_t>(r | FqGrossier);
+  return r;
+}
 
 std::string_view LibelleClasseUsage(TClasseUsage c) {
   switch (c) {

@@ -2,11 +2,13 @@
 //
 //   rorur-chiffreur chiffrer LEXIQUE.tsv vorav00.dat
 //       A plain lexicon (UTF-8, one verb per line: model, usage row and
-//       infinitive separated by tabs; '#' starts a comment) in, the
-//       enciphered data file out.
+//       infinitive separated by tabs, then optionally the usage rank, the
+//       class 0-2 and the crude mark 0-1; '#' starts a comment) in, the
+//       enciphered data file out, in the current format with its CRC.
 //   rorur-chiffreur brut LIGNES.txt vorav00.dat
-//       Enciphers every line as it stands (UTF-8 in), without any check: for
-//       test files that the loader must refuse.
+//       Enciphers every line as it stands (UTF-8 in), without any check nor
+//       header or CRC, as a file of version 1: for test files that the
+//       loader must refuse, and for older files.
 //   rorur-chiffreur dechiffrer vorav00.dat
 //       Prints the data file as a plain lexicon, as the program reads it.
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "core/Cp1252.h"
 #include "lexicon/Chiffre.h"
 #include "lexicon/Emplois.h"
+#include "lexicon/FormatDonnees.h"
 #include "lexicon/LstVerbe.h"
 
 using namespace rorur;
@@ -46,20 +49,15 @@ bool LireLignes(const std::string& chemin, std::vector<std::string>& lignes) {
   return true;
 }
 
-int Ecrire(const std::string& chemin, const std::vector<std::string>& lignes1252) {
-  TGenerateur g(GraineChiffre);
-  std::string sortie;
-  for (std::size_t i = 0; i < lignes1252.size(); ++i) {
-    std::string l = lignes1252[i];
-    if (!ChiffrerLigne(l, g)) {
-      std::cerr << "Ligne " << i + 1 << " : caractère impossible à chiffrer\n";
-      return 1;
-    }
-    sortie += l;
-    sortie += "\r\n";
+int Ecrire(const std::string& chemin, const std::vector<std::string>& lignes1252, int version) {
+  std::size_t fautive = 0;
+  const auto sortie = ComposerDonnees(lignes1252, version, &fautive);
+  if (!sortie) {
+    std::cerr << "Ligne " << fautive + 1 << " : caractère impossible à chiffrer\n";
+    return 1;
   }
   std::ofstream out(chemin, std::ios::binary);
-  out << sortie;
+  out << *sortie;
   if (!out) {
     std::cerr << "Impossible d'écrire " << chemin << "\n";
     return 1;
@@ -74,19 +72,19 @@ int Chiffrer(const std::string& entree, const std::string& sortie) {
   for (const auto& texte : lignes) {
     ++n;
     if (texte.empty() || texte[0] == '#') continue;
+    std::vector<std::string> champs;
     std::istringstream in(texte);
-    std::string modele, emploi, infinitif;
-    if (!std::getline(in, modele, '\t') || !std::getline(in, emploi, '\t') || !std::getline(in, infinitif)) {
-      std::cerr << entree << ":" << n << ": trois colonnes attendues\n";
+    for (std::string c; std::getline(in, c, '\t');) champs.push_back(c);
+    if (champs.size() != 3 && champs.size() != 6) {
+      std::cerr << entree << ":" << n << ": trois ou six colonnes attendues\n";
       return 1;
     }
-    int m = -1, e = -1;
-    try {
-      m = std::stoi(modele);
-      e = std::stoi(emploi);
-    } catch (...) {
-    }
-    auto inf = DepuisUtf8(infinitif);
+    auto entier = [](const std::string& t) {
+      if (t.empty() || t.size() > 6 || t.find_first_not_of("0123456789") != std::string::npos) return -1;
+      return std::stoi(t);
+    };
+    const int m = entier(champs[0]), e = entier(champs[1]);
+    auto inf = DepuisUtf8(champs[2]);
     if (m < 0 || m > 255 || e < 0 || e >= NbLignesEmplois || e > 9999) {
       std::cerr << entree << ":" << n << ": modèle ou emploi invalide\n";
       return 1;
@@ -95,11 +93,19 @@ int Chiffrer(const std::string& entree, const std::string& sortie) {
       std::cerr << entree << ":" << n << ": infinitif invalide (1 à 25 caractères Windows-1252)\n";
       return 1;
     }
-    char tete[16];
-    std::snprintf(tete, sizeof tete, "%03d%04d", m, e);
-    formees.push_back(tete + *inf);
+    int rang = 0, classe = 0, grossier = 0;
+    if (champs.size() == 6) {
+      rang = entier(champs[3]);
+      classe = entier(champs[4]);
+      grossier = entier(champs[5]);
+      if (rang < 0 || rang > 65535 || classe < 0 || classe > 2 || grossier < 0 || grossier > 1) {
+        std::cerr << entree << ":" << n << ": rang (0 à 65535), classe (0 à 2) ou marque (0 ou 1) invalide\n";
+        return 1;
+      }
+    }
+    formees.push_back(LigneVerbe(m, e, *inf, rang, classe, grossier != 0));
   }
-  return Ecrire(sortie, formees);
+  return Ecrire(sortie, formees, VersionDonnees);
 }
 
 int Brut(const std::string& entree, const std::string& sortie) {
@@ -113,7 +119,7 @@ int Brut(const std::string& entree, const std::string& sortie) {
     }
     formees.push_back(*c);
   }
-  return Ecrire(sortie, formees);
+  return Ecrire(sortie, formees, 1);
 }
 
 int Dechiffrer(const std::string& chemin) {
@@ -125,21 +131,36 @@ int Dechiffrer(const std::string& chemin) {
   std::stringstream tout;
   tout << in.rdbuf();
   const std::string texte = tout.str();
+  const TDecoupageDonnees d = DecouperDonnees(texte);
+  if (!d.Intact) {
+    std::cerr << chemin << " : fichier endommagé (somme de contrôle)\n";
+    return 1;
+  }
+  if (d.Version >= 2) std::cout << "# format " << d.Version << '\n';
   TGenerateur g(GraineChiffre);
   std::string ligne;
   auto sortir = [&] {
     if (ligne.empty()) return;
     TLexique::DecrypteLigne(ligne.data(), static_cast<int>(ligne.size()), g);
     std::string_view l = ligne;
-    if (l.size() >= 7)
-      std::cout << VersUtf8(l.substr(0, 3)) << '\t' << VersUtf8(l.substr(3, 4)) << '\t'
-                << VersUtf8(l.substr(7)) << '\n';
-    else
+    if (d.Version >= 2 && l.substr(0, 3) == "000") {
+      ligne.clear();  // the header
+      return;
+    }
+    if (l.size() >= 7) {
+      std::string reste = VersUtf8(l.substr(7));
+      // Version 2 ends the infinitive with the rank and "CG": the class and
+      // the crude mark get a column each, as "chiffrer" reads them.
+      if (d.Version >= 2 && reste.size() >= 3 && reste[reste.size() - 3] == '\t')
+        reste.insert(reste.size() - 1, 1, '\t');
+      std::cout << VersUtf8(l.substr(0, 3)) << '\t' << VersUtf8(l.substr(3, 4)) << '\t' << reste << '\n';
+    } else {
       std::cout << VersUtf8(l) << '\n';
+    }
     ligne.clear();
   };
   bool dans = false;
-  for (char c : texte) {
+  for (char c : d.Lignes) {
     if (c == '\r' || c == '\n') {
       if (dans) sortir();
       dans = false;

@@ -34,6 +34,13 @@ EXCEPTIONS = {
     ("le", ". Vérifiez le(s) accent(s)"),
     ("A", "A propos de Rorur"),           # capital without its accent, as the menu writes it
     ("affichée", "Valider -> vue par temps affichée"),  # a measuring tool's label: the view is shown
+    # Words quoted as words: « en », « nous » et « vous », se, ne.
+    ("en » se", "Dans « s'en aller », « en » se place"),
+    ("prennent", "Au passé simple, « nous » et « vous » prennent"),
+    ("se s'", "Devant une voyelle ou un h muet, je, me, te, se s'élident"),
+    ("se ne", "je, me, te, se ne s'élident que"),
+    ("seuls", "Au présent, seuls être, avoir, aller et faire"),  # seuls ces verbes
+    ("convient", "ne convient pas : on demande"),  # « Le pronom X ne convient pas »: X is put in between
 }
 
 LITTERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"(?:_w)?')

@@ -94,7 +94,7 @@ def lire_lexique(chemin):
         for ligne in f:
             if ligne.startswith("#") or not ligne.strip():
                 continue
-            m, e, nom = ligne.rstrip("\n").split("\t")
+            m, e, nom = ligne.rstrip("\n").split("\t")[:3]  # then the usage rank, class and crude mark
             r.append((int(m), int(e), nom))
     return r
 
@@ -339,7 +339,7 @@ def main():
                    help="sans french-verbs (les temps simples seulement, pour aller vite)")
     a = p.parse_args()
     try:
-        sources.preparer(a.cache, os.path.join(os.path.dirname(RACINE), "shared", "data"))
+        sources.preparer(a.cache, sources.donnees_partagees(RACINE))
     except sources.SourcesAbsentes as e:
         print(e, file=sys.stderr)
         return 77

@@ -9,22 +9,26 @@ One command, from the repository root, once the programs are built:
 (RORUR_LEXIQUE_CACHE, by default ~/.cache/rorur-lexique) when they are
 missing; without it the builder uses what the cache holds.  It writes into
 data/ (or --sortie):
-    lexique.tsv    the plain lexicon: model, usage row, infinitive
+    lexique.tsv    the plain lexicon: model, usage row, infinitive, usage rank,
+                   class (0 rare, 1 courant, 2 très courant), crude mark
     emplois.tsv    the usage rows (TableEmplois)
     rections.tsv   the construction lists (TableRections)
     vorav00.dat    the enciphered data file, through rorur-chiffreur
 The engine (build/bin/rorur-cli, or --build) decides the model of the verbs
-outside the first group.  Exit status 77 when the sources are missing.
+outside the first group, and its identification reads the words of the
+frequency list (frequences.py).  Exit status 77 when the sources are missing.
 """
 
 import argparse
 import collections
 import os
 import subprocess
+import tempfile
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import frequences  # noqa: E402
 import hunspell  # noqa: E402
 import modeles  # noqa: E402
 import moteur  # noqa: E402
@@ -125,8 +129,10 @@ class Constructeur:
         for nom, emploi in self.voix_pronominale.items():
             if emploi not in ("aucun", "accord", "invariable"):
                 raise SystemExit(f"voix-pronominale.tsv : emploi inconnu pour « {nom} » : {emploi}")
+        self.grossiers = {r[0] for r in tables.lire("grossiers.tsv", 2)}
         self.verbes = {}
         self.entrees = []
+        self.usages = {}  # verb (without its pronominal mark) -> (rank, class)
 
     def log(self, *a):
         print(*a, file=self.journal)
@@ -151,7 +157,7 @@ class Constructeur:
             v.particulier = self.particuliers.get(nom)
             self.verbes[nom] = v
         for nom in (list(self.particuliers) + list(self.auxiliaires) + list(self.pronominaux)
-                    + list(self.voix_pronominale)):
+                    + list(self.voix_pronominale) + sorted(self.grossiers)):
             if nom not in self.verbes:
                 raise SystemExit(f"tables : « {nom} » n'est pas dans le lexique")
         self.log(f"infinitifs : {len(self.verbes)} ({len(self.exclusions)} exclus, {len(self.ajouts)} ajoutés)")
@@ -415,6 +421,36 @@ class Constructeur:
                 raise SystemExit(f"statut illisible : {statut}")
 
     # -----------------------------------------------------------------------
+    def classer_usages(self, cache, chiffreur):
+        """The usage rank and class of every verb, from the frequency list read
+        by the identification of the lexicon being built."""
+        with tempfile.TemporaryDirectory(prefix="rorur-usages-") as tmp:
+            self.ecrire(tmp, chiffreur)
+            non_verbaux = hunspell.lire_non_verbaux(cache)
+            noms = {frequences.sans_marque(e.nom) for e in self.entrees}
+            classement, self.usages = frequences.classer(self.cli, os.path.join(tmp, "vorav00.dat"), cache,
+                                                         non_verbaux, noms, self.formes_connues(),
+                                                         self.journal)
+        fautes = classement.verifier(self.usages)
+        if fautes:
+            raise SystemExit("fréquences : " + " ; ".join(fautes))
+        tete = sorted(noms, key=lambda v: self.usages[v][0])[:30]
+        self.log("les plus courants : " + ", ".join(tete))
+
+    def formes_connues(self):
+        """Every form that the engine or a reference gives to a verb: the words
+        of the frequency list worth identifying."""
+        r = set()
+        for v in self.verbes.values():
+            r.update(f for f in (v.formes or {}).values() if f)
+            for cellules in v.refs.values():
+                for formes in cellules.values():
+                    r.update(formes)
+        for cellules in self.hf.values():
+            for formes in cellules.values():
+                r.update(formes)
+        return r
+
     def ecrire(self, sortie, chiffreur):
         entrees = sorted(self.entrees, key=lambda e: (modeles.sans_accents(e.nom).lower(), e.nom))
         listes = {}
@@ -435,10 +471,14 @@ class Constructeur:
 
         os.makedirs(sortie, exist_ok=True)
         with open(os.path.join(sortie, "lexique.tsv"), "w", encoding="utf-8", newline="\n") as f:
-            f.write("# The lexicon: model, usage row of data/emplois.tsv and infinitive, one verb per line.\n"
+            f.write("# The lexicon: model, usage row of data/emplois.tsv, infinitive, usage rank (1 the\n"
+                    "# commonest), class (0 rare, 1 courant, 2 très courant) and crude mark, one verb per line.\n"
                     "# Built from open data by tools/lexique/construire.py (see NOTICE); do not edit.\n")
             for e in entrees:
-                f.write(f"{e.verbe.modele:03d}\t{numeros[e.ligne(listes)]}\t{e.nom}\n")
+                verbe = frequences.sans_marque(e.nom)
+                rang, classe = self.usages.get(verbe, (0, 0))
+                grossier = 1 if verbe in self.grossiers else 0
+                f.write(f"{e.verbe.modele:03d}\t{numeros[e.ligne(listes)]}\t{e.nom}\t{rang}\t{classe}\t{grossier}\n")
         with open(os.path.join(sortie, "emplois.tsv"), "w", encoding="utf-8", newline="\n") as f:
             f.write(ENTETE_EMPLOIS)
             n = 0
@@ -482,7 +522,7 @@ def main():
     p = argparse.ArgumentParser(description="Construit le lexique des verbes à partir de données ouvertes.")
     p.add_argument("--telecharger", action="store_true", help="télécharge les paquets absents du cache")
     p.add_argument("--cache", default=sources.dossier_cache())
-    p.add_argument("--donnees", default=os.path.join(os.path.dirname(RACINE), "shared", "data"),
+    p.add_argument("--donnees", default=sources.donnees_partagees(RACINE),
                    help="dossier des données ouvertes partagées (dubois-buyse-verbs.tsv, lexicon-grammar/)")
     p.add_argument("--build", default=os.path.join(RACINE, "build"), help="dossier de construction du programme")
     p.add_argument("--sortie", default=os.path.join(RACINE, "data"))
@@ -507,6 +547,7 @@ def main():
     c.choisir_modeles()
     c.creer_entrees()
     rections.deriver(c)
+    c.classer_usages(a.cache, chiffreur)
     c.ecrire(a.sortie, chiffreur)
     return 0
 

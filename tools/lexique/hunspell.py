@@ -123,3 +123,32 @@ def lire(cache, variante="comprehensive"):
     d.update((lemme, dict(c)) for lemme, c in r.items())
     d.infinitif_seul = infinitifs - complets
     return d
+
+
+def lire_non_verbaux(cache, variante="comprehensive"):
+    """{form: set of "po:" tags} of every word of the dictionary that is not a
+    verb (nouns, adjectives, adverbs, pronouns, determiners, prepositions,
+    names…), with the forms its suffix flags give (plural, feminine); a name
+    is also found in lower case."""
+    dossier = os.path.join(_extrait(cache, "hunspell-fr-" + variante), "usr/share/hunspell")
+    regles = _lire_suffixes(os.path.join(dossier, "fr.aff"))
+    r = collections.defaultdict(set)
+    with open(os.path.join(dossier, "fr.dic"), encoding="utf-8") as f:
+        next(f)
+        for ligne in f:
+            champs = ligne.split()
+            tags = {c for c in champs[1:] if c.startswith("po:") and not c.startswith("po:v")}
+            if not tags or "po:v" in ligne:
+                continue
+            lemme, _, drapeaux = champs[0].partition("/")
+            r[lemme] |= tags
+            if lemme[:1].isupper():
+                r[lemme.lower()] |= tags  # the word list is in lower case: "marie", "pierre"
+            for d in _drapeaux(drapeaux):
+                for regle in regles.get(d, ()):
+                    if regle.retrait and not lemme.endswith(regle.retrait):
+                        continue
+                    if regle.condition and not regle.condition.search(lemme):
+                        continue
+                    r[lemme[: len(lemme) - len(regle.retrait)] + regle.ajout] |= tags
+    return r

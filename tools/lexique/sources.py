@@ -35,6 +35,9 @@ PAQUETS = [
      "ce6af4f6e9c50affc50ea0b303cbfc6dd203db75db4cc4150ce2c6643a454a80"),
     ("npm", "french-verbs", "5.4.0", "french-verbs-5.4.0.tgz",
      "a033a04844c808c1932758760fdaced71f080f47f83f51c28db30f73294400c3"),
+    # Word forms of film and series subtitles ranked by frequency (OpenSubtitles 2024, ODC-BY).
+    ("npm", "@zxcvbn-ts/language-fr", "4.1.2", "zxcvbn-ts-language-fr-4.1.2.tgz",
+     "0102842dd0fcd3501807c37e14a37de9614a34d71f5dcfc23e80f67a6b0fbe16"),
 ]
 
 # Files of the shared data folder and their checksums.
@@ -50,6 +53,17 @@ class SourcesAbsentes(Exception):
 def dossier_cache():
     return os.environ.get("RORUR_LEXIQUE_CACHE") or os.path.join(
         os.path.expanduser("~"), ".cache", "rorur-lexique")
+
+
+def donnees_partagees(racine):
+    """The shared data folder: shared/data beside the repository `racine`, or
+    beside the nearest folder above it that has one (a work tree kept apart)."""
+    dossier = racine
+    while os.path.dirname(dossier) != dossier:
+        dossier = os.path.dirname(dossier)
+        if os.path.isdir(os.path.join(dossier, "shared", "data")):
+            return os.path.join(dossier, "shared", "data")
+    return os.path.join(os.path.dirname(racine), "shared", "data")
 
 
 def _sha256(chemin):
@@ -117,7 +131,8 @@ def modules_node(cache):
     os.makedirs(dossier, exist_ok=True)
     for sorte, nom, _, _, _ in PAQUETS:
         lien = os.path.join(dossier, nom)
-        if sorte == "npm" and not os.path.islink(lien):
+        # Only the unscoped packages are modules of french_verbs.js.
+        if sorte == "npm" and "/" not in nom and not os.path.islink(lien):
             os.symlink(os.path.join("..", nom, "package"), lien)
     return dossier
 

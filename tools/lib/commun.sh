@@ -14,7 +14,7 @@ preparer_lexique() {
   python3 - "$racine/data/lexique.tsv" "$lignes" > "$travail/lexique.tsv" <<'PY'
 import itertools, sys
 source, n = sys.argv[1], int(sys.argv[2])
-bases = [l.rstrip("\n").split("\t") for l in open(source, encoding="utf-8")
+bases = [l.rstrip("\n").split("\t")[:3] for l in open(source, encoding="utf-8")
          if l.strip() and not l.startswith("#")]
 prefixes = ("".join(p) for k in (2, 3) for p in itertools.product("bcdfglmnprstv", "aeiou", repeat=k // 2 + k % 2))
 sortie = list(bases)

@@ -19,6 +19,7 @@
 #include "commun/Texte.h"
 #include "core/Cp1252.h"
 #include "core/Messages.h"
+#include "lexicon/Usage.h"
 
 namespace rorur {
 
@@ -78,14 +79,15 @@ TEtatCase EtatCase(const QCheckBox* c) {
 std::string ModeleDeLaZone(const QString& texte) {
   std::string r;
   r.reserve(static_cast<std::size_t>(texte.size()));
-  for (QChar c : texte) {
+  for (QChar c : Compose(texte)) {
     const auto b = UnicodeVersCp1252(c.unicode());
     r.push_back(b ? static_cast<char>(*b) : '\x7F');
   }
   return r;
 }
 
-TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* parent)
+TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* parent,
+                   std::uint8_t listesDisponibles)
     : QDialog(parent), options_(options) {
   setObjectName(QStringLiteral("FrmGrep"));
   setWindowTitle(Titre);
@@ -113,6 +115,16 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   chkFreqDFG = Case(QStringLiteral("Dictionnaire fondamental de la langue française"), "chkFreqDFG", this);
   chkFreqENF = Case(QStringLiteral("Liste Education nationale française"), "chkFreqENF", this);
   chkFreqEDB = Case(QStringLiteral("Echelle orthographique Dubois-Buyse"), "chkFreqEDB", this);
+  chkFreqCourant = Case(Q(LibVerbesCourants), "chkFreqCourant", this);
+  {
+    const std::array<QCheckBox*, 4> listes = {chkFreqDFG, chkFreqENF, chkFreqEDB, chkFreqCourant};
+    for (std::size_t k = 0; k < listes.size(); ++k) {
+      // A list no verb carries would empty the list of verbs.
+      const bool disponible = (listesDisponibles >> k) & 1u;
+      listes[k]->setEnabled(disponible);
+      if (!disponible) listes[k]->setToolTip(Q(MsgListeIndisponible));
+    }
+  }
 
   edPatternGrep = new QLineEdit(this);
   edPatternGrep->setObjectName(QStringLiteral("edPatternGrep"));
@@ -133,7 +145,8 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   auto* gbParticularites =
       Cadre(QStringLiteral("Particularités"), this, {ChkPPInv, ChkImpersonnel, ChkDefectif, ChkReciproque});
   ChkReciproque->hide();
-  auto* gbFrequence = Cadre(QStringLiteral("Fréquence"), this, {chkFreqDFG, chkFreqENF, chkFreqEDB});
+  auto* gbFrequence =
+      Cadre(QStringLiteral("Fréquence"), this, {chkFreqDFG, chkFreqENF, chkFreqEDB, chkFreqCourant});
   // The pattern box, its button and the bar on one line.
   auto* gbForme = new QGroupBox(QStringLiteral("Forme du verbe recherché"), this);
   TAide::DefinirContexte(gbForme, AideModele);
@@ -204,7 +217,7 @@ TChoixCriteres TFrmGrep::Choix() const {
   for (std::size_t k = 0; k < emplois.size(); ++k) c.Emplois[k] = EtatCase(emplois[k]);
   c.PpInvariable = EtatCase(ChkPPInv);
   c.Reciproque = EtatCase(ChkReciproque);
-  const std::array<const QCheckBox*, 3> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB};
+  const std::array<const QCheckBox*, 4> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB, chkFreqCourant};
   for (std::size_t k = 0; k < frequences.size(); ++k) c.Frequences[k] = EtatCase(frequences[k]);
   c.Forme = ModeleDeLaZone(edPatternGrep->text());
   return c;
@@ -221,8 +234,9 @@ void TFrmGrep::AfficherChoix(const TChoixCriteres& c) {
   for (std::size_t k = 0; k < emplois.size(); ++k) emplois[k]->setCheckState(EtatQt(c.Emplois[k]));
   ChkPPInv->setCheckState(EtatQt(c.PpInvariable));
   ChkReciproque->setCheckState(Qt::PartiallyChecked);
-  const std::array<QCheckBox*, 3> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB};
-  for (std::size_t k = 0; k < frequences.size(); ++k) frequences[k]->setCheckState(EtatQt(c.Frequences[k]));
+  const std::array<QCheckBox*, 4> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB, chkFreqCourant};
+  for (std::size_t k = 0; k < frequences.size(); ++k)
+    frequences[k]->setCheckState(frequences[k]->isEnabled() ? EtatQt(c.Frequences[k]) : Qt::PartiallyChecked);
   edPatternGrep->setText(Q(c.Forme));
 }
 
@@ -233,9 +247,10 @@ void TFrmGrep::FrmActivate(bool effacer) {
 }
 
 void TFrmGrep::MettreEnMinuscules(const QString& texte) {
-  const QString minuscules = texte.toLower();
+  // Accents typed or pasted as marks after their letter are joined to it.
+  const QString minuscules = Compose(texte.toLower());
   if (minuscules == texte) return;
-  const int caret = edPatternGrep->cursorPosition();
+  const int caret = static_cast<int>(Compose(texte.left(edPatternGrep->cursorPosition()).toLower()).size());
   edPatternGrep->setText(minuscules);
   edPatternGrep->setCursorPosition(caret);
 }
@@ -244,7 +259,7 @@ void TFrmGrep::btnValidateClick() {
   const TControleCriteres r = ControlerChoix(Choix());
   if (r.Champ == TChampCritere::Forme || r.Ok) {
     // The pattern trimmed of its blanks, as it was checked.
-    QString t = edPatternGrep->text();
+    QString t = Compose(edPatternGrep->text());
     while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
     while (t.endsWith(QLatin1Char(' '))) t.chop(1);
     edPatternGrep->setText(t);

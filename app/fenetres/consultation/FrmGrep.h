@@ -31,8 +31,11 @@ class TFrmGrep : public QDialog {
   static inline const QString Statut = QStringLiteral("Sélectionnez les options de recherche");
 
   // `barreVisible`: the caller shows its special-character bar, so this one
-  // shows its own.
-  TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* parent = nullptr);
+  // shows its own.  `listesDisponibles`: the frequency lists some verb of
+  // the lexicon carries (TLexique::ListesPresentes); the others are
+  // offered disabled, with a hint.
+  TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* parent = nullptr,
+           std::uint8_t listesDisponibles = 0xFF);
 
   // The boxes loaded from the criteria in force ("&Effacer": from the
   // defaults, which are written only by "&Valider"); focus on the first
@@ -64,6 +67,7 @@ class TFrmGrep : public QDialog {
   QCheckBox* chkFreqDFG = nullptr;
   QCheckBox* chkFreqENF = nullptr;
   QCheckBox* chkFreqEDB = nullptr;
+  QCheckBox* chkFreqCourant = nullptr;  // "Verbes courants"
   QLineEdit* edPatternGrep = nullptr;
   QToolButton* tlbbtnShowSpecialChars = nullptr;
   TBarreCaracteres* clbSpecialChars = nullptr;

@@ -375,7 +375,7 @@ void TFrmSelVb::SbtSearchClick() {
   pnlGrep->setVisible(criteresVisibles_);
   LigneStatut->clear();
   {
-    TFrmGrep grep(options_, clbSpecialChars->isVisible(), this);
+    TFrmGrep grep(options_, clbSpecialChars->isVisible(), this, lexique_.ListesPresentes());
     grep.FrmCaller = this;
     if (grep.exec() == QDialog::Accepted) FiltrerListe();
   }

@@ -27,6 +27,9 @@ namespace {
 
 constexpr QSize kTaille(620, 430);
 
+const QString kBulleCourants = QStringLiteral(
+    "Les 1 500 verbes les plus employés, d'après les formes des sous-titres de films et de séries.");
+
 constexpr std::array<const char*, NbModes> kNomsModes = {"ChkModInd", "ChkModSub", "ChkModCnd",
                                                          "ChkModImp", "ChkModInf", "ChkModPar"};
 constexpr std::array<const char*, NbCasesTemps> kNomsTemps = {"ChkTsPre", "ChkTsImp", "ChkTsPsi", "ChkTsFsi",
@@ -145,7 +148,8 @@ QWidget* TFrmOptionTest::CreerFrequence() {
   chkFreqDFG = Case(Q(LibFrequences[0]), "chkFreqDFG", listes);
   chkFreqENF = Case(Q(LibFrequences[1]), "chkFreqENF", listes);
   chkFreqEDB = Case(Q(LibFrequences[2]), "chkFreqEDB", listes);
-  for (QCheckBox* c : {chkFreqDFG, chkFreqENF, chkFreqEDB}) {
+  chkFreqCourant = Case(Q(LibFrequences[3]), "chkFreqCourant", listes);
+  for (QCheckBox* c : CasesListes()) {
     c->setTristate(true);
     Ajouter(listes, c);
   }
@@ -154,8 +158,20 @@ QWidget* TFrmOptionTest::CreerFrequence() {
                                             "Grisé : la liste n'est pas prise en compte."),
                              page);
   legende->setObjectName(QStringLiteral("lbLegende"));
+  lbListesIndisponibles =
+      new QLabel(QStringLiteral("Une liste estompée n'est pas disponible : aucun verbe du "
+                                "lexique n'en porte la marque."),
+                 page);
+  lbListesIndisponibles->setObjectName(QStringLiteral("lbListesIndisponibles"));
+  lbListesIndisponibles->setWordWrap(true);
+  chkGrossiers = Case(Q(LibAccepterGrossiers), "chkGrossiers", page);
+  chkGrossiers->setToolTip(
+      QStringLiteral("Sans cette case, les exercices ne proposent jamais un verbe grossier ou injurieux."));
   l->addWidget(listes);
   l->addWidget(legende);
+  l->addWidget(lbListesIndisponibles);
+  l->addSpacing(8);
+  l->addWidget(chkGrossiers);
   l->addStretch(1);
   return page;
 }
@@ -325,9 +341,18 @@ void TFrmOptionTest::FrmActivate() {
   }
   TAide::DefinirContexte(pgcOption, editeur_.AidePage(PageFrequence));
 
-  const std::array<QCheckBox*, 3> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB};
-  for (std::size_t b = 0; b < frequences.size(); ++b)
+  bool indisponible = false;
+  const auto frequences = CasesListes();
+  for (std::size_t b = 0; b < frequences.size(); ++b) {
     frequences[b]->setCheckState(EtatQt(editeur_.Frequences[b]));
+    // A list no verb carries would empty every draw: it is offered disabled.
+    const bool disponible = editeur_.ListeDisponible(static_cast<int>(b));
+    frequences[b]->setEnabled(disponible);
+    frequences[b]->setToolTip(!disponible ? Q(MsgListeIndisponible) : b == 3 ? kBulleCourants : QString());
+    indisponible = indisponible || !disponible;
+  }
+  lbListesIndisponibles->setVisible(indisponible);
+  chkGrossiers->setChecked(editeur_.AccepterGrossiers);
 
   // The tabs' pictures; the list waits until the frequency page is left.
   for (int g : {3, 2, 1}) RafraichirIcone(g);
@@ -346,13 +371,20 @@ void TFrmOptionTest::FrmActivate() {
     ChkPersonnes[static_cast<std::size_t>(p)]->setChecked(ContientPersonne(editeur_.Personnes, p));
   (editeur_.UnePersonne ? RdPerOne : RdPerAll)->setChecked(true);
   interne_ = false;
-  chkFreqDFG->setFocus();
+  // The first box the learner can change.
+  for (QCheckBox* c : CasesListes())
+    if (c->isEnabled()) {
+      c->setFocus();
+      return;
+    }
+  chkGrossiers->setFocus();
 }
 
 // The boxes the editor reads only when a check runs.
 void TFrmOptionTest::LireCases() {
-  const std::array<QCheckBox*, 3> frequences = {chkFreqDFG, chkFreqENF, chkFreqEDB};
+  const auto frequences = CasesListes();
   for (std::size_t b = 0; b < frequences.size(); ++b) editeur_.Frequences[b] = EtatFrequence(frequences[b]);
+  editeur_.AccepterGrossiers = chkGrossiers->isChecked();
   TPersonneSet personnes = 0;
   for (int p = 0; p < NbPersonnes; ++p)
     if (ChkPersonnes[static_cast<std::size_t>(p)]->isChecked())

@@ -62,6 +62,13 @@ class TFrmOptionTest : public QDialog {
   QCheckBox* chkFreqDFG = nullptr;
   QCheckBox* chkFreqENF = nullptr;
   QCheckBox* chkFreqEDB = nullptr;
+  QCheckBox* chkFreqCourant = nullptr;      // "Verbes courants"
+  QCheckBox* chkGrossiers = nullptr;        // "Accepter les verbes grossiers" (two states)
+  QLabel* lbListesIndisponibles = nullptr;  // shown when a list is disabled
+  // The four list boxes, in the order of their bits.
+  std::array<QCheckBox*, NbListesFrequence> CasesListes() const {
+    return {chkFreqDFG, chkFreqENF, chkFreqEDB, chkFreqCourant};
+  }
   QTabBar* tbcGroupe = nullptr;
   QToolButton* sbCocherVerbe = nullptr;
   QTreeWidget* lvOptionGrp = nullptr;

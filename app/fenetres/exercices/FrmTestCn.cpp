@@ -106,7 +106,8 @@ int TFrmTestCn::TirerTest() {
 
 TFrmExercice::TVerdict TFrmTestCn::CorrigerTest() {
   const TCorrection c = ex_.Corriger(W(EdFlechir->text()));
-  return {c.Juste, c.Message, EdFlechir};
+  // The diagnosis, then the line that explains it.
+  return {c.Juste, c.Texte(), EdFlechir};
 }
 
 void TFrmTestCn::MontrerSolution() { EdFlechir->setText(Q(ex_.Solution())); }

@@ -190,7 +190,7 @@ TFrmExercice::TVerdict TFrmTestId::CorrigerTest() {
   for (int i = 0; i < cbTemps->count(); ++i) liste.push_back(W(cbTemps->itemText(i)));
   const std::vector<std::string_view> vues(liste.begin(), liste.end());
   const TCorrectionId c = ex_.Corriger(Saisie(), vues);
-  return {c.Juste, c.Message, Champ(c.Champ)};
+  return {c.Juste, c.Texte(), Champ(c.Champ)};
 }
 
 void TFrmTestId::MontrerSolution() {
