@@ -25,6 +25,7 @@
 #include "consultation/Validation.h"
 #include "core/Cp1252.h"
 #include "identification/Identifieur.h"
+#include "identification/IndexFormes.h"
 #include "identification/SearchVbInf.h"
 #include "lexicon/LstVerbe.h"
 
@@ -55,16 +56,11 @@ const TLot& Lot() {
     TMoteurCnj m;
     m.InfoEtre = Lexique().InfoEtre();
     for (int i = 0; i < Lexique().Nombre(); ++i) {
-      TInfoVerbe v = Lexique().InfoVerbeIndex(i);
-      TVoix voix = vActive;
-      if (v.VbEmploi.VbStatut & StEssPronominal) {
-        v.VbNom = SansMarquePronominale(v.VbNom);
-        voix = vPronominale;
-      }
-      TInfoVerbe w = v;
-      m.Voix = voix;
-      m.ConjuguerVerbe(w);
-      TGrille g = m.GrilleCnj;
+      TRequeteCnj r;
+      r.Verbe = Lexique().InfoVerbeIndex(i);
+      const TVoix voix = (r.Verbe.VbEmploi.VbStatut & StEssPronominal) ? vPronominale : vActive;
+      r.Voix = voix;
+      TGrille g = m.Conjuguer(r);
       ident::TRechercheInfinitif::NormaliserGrille(g, voix == vPronominale);
       for (int t = 0; t < NbTemps; ++t)
         for (int p = 0; p < NbPersonnes; ++p) {
@@ -73,10 +69,8 @@ const TLot& Lot() {
           (f.find(' ') == std::string::npos ? l.simples : l.composes).push_back(f);
         }
       if (!AdmetPassif(Lexique().InfoVerbeIndex(i))) continue;
-      m.Voix = vPassive;
-      w = v;
-      m.ConjuguerVerbe(w);
-      g = m.GrilleCnj;
+      r.Voix = vPassive;
+      g = m.Conjuguer(r);
       ident::TRechercheInfinitif::NormaliserGrille(g, false);
       for (int t = TpImpPre; t < NbTemps; ++t)
         for (int p = 0; p < NbPersonnes; ++p) {
@@ -165,7 +159,6 @@ const std::vector<std::string>& Phrases() {
       TVerbeChoisi c;
       c.Ok = true;
       c.Verbe = Lexique().InfoVerbeIndex(i);
-      if (c.Verbe.VbEmploi.VbType >= 210) c.Verbe.VbEmploi.VbType = 7;
       c.Voix = (c.Verbe.VbEmploi.VbStatut & StEssPronominal) ? vPronominale : vActive;
       ConjuguerVerbeChoisi(m, c);
       TEtatVue etat(m);
@@ -250,6 +243,18 @@ void SuggestionsTextesEtranges(benchmark::State& etat) {
   }
 }
 
+// The index of every one-word form, built at the first suggestion.
+void ConstruireIndexFormes(benchmark::State& etat) {
+  std::size_t formes = 0, octets = 0;
+  for (auto _ : etat) {
+    ident::TIndexFormes index(Lexique());
+    formes = index.Nombre();
+    octets = index.Octets();
+  }
+  etat.counters["formes"] = static_cast<double>(formes);
+  etat.counters["Mio"] = static_cast<double>(octets) / (1024.0 * 1024.0);
+}
+
 void ConstruireIdentifieur(benchmark::State& etat) {
   for (auto _ : etat) {
     ident::TIdentifieur id(Lexique());
@@ -268,6 +273,7 @@ BENCHMARK(SuggestionsFormes)->Unit(benchmark::kMillisecond);
 BENCHMARK(SuggestionsPhrases)->Unit(benchmark::kMillisecond);
 BENCHMARK(SuggestionsTextesEtranges)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConstruireIdentifieur)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConstruireIndexFormes)->Unit(benchmark::kMillisecond);
 
 int EcrireFormes(const std::string& fichier, std::size_t n) {
   const auto& simples = Lot().simples;

@@ -50,6 +50,37 @@ void BM_ConjuguerActif(benchmark::State& state) {
 }
 BENCHMARK(BM_ConjuguerActif);
 
+// The same verbs through a request, the way every caller conjugates.
+void BM_ConjuguerRequeteActif(benchmark::State& state) {
+  auto verbes = Verbes();
+  TMoteurCnj m;
+  m.InfoEtre = Lexique().InfoEtre();
+  TRequeteCnj r;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    r.Verbe = verbes[i++ % verbes.size()];
+    benchmark::DoNotOptimize(m.Conjuguer(r)[3][0]);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ConjuguerRequeteActif);
+
+// A passive request conjugates the active voice first.
+void BM_ConjuguerRequetePassif(benchmark::State& state) {
+  auto verbes = Verbes();
+  TMoteurCnj m;
+  m.InfoEtre = Lexique().InfoEtre();
+  TRequeteCnj r;
+  r.Voix = vPassive;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    r.Verbe = verbes[i++ % verbes.size()];
+    benchmark::DoNotOptimize(m.Conjuguer(r)[3][0]);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ConjuguerRequetePassif);
+
 void BM_ConjuguerPassif(benchmark::State& state) {
   TMoteurCnj m;
   m.InfoEtre = Lexique().InfoEtre();

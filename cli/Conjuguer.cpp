@@ -2,6 +2,7 @@
 // form (tsv) or JSON.
 #include "Arguments.h"
 #include "Sortie.h"
+#include "VoixTapee.h"
 
 #include <array>
 #include <istream>
@@ -60,12 +61,6 @@ struct TOptions {
 };
 
 // French texts of the tool (Windows-1252, like the program's other messages).
-constexpr std::string_view kMsgSeulementPronominal = "Ce verbe ne se conjugue qu'à la voix pronominale"_w;
-constexpr std::string_view kMsgPasPassif = "Ce verbe ne se conjugue pas à la voix passive"_w;
-constexpr std::string_view kMsgAuxActif =
-    "L'auxiliaire ne se choisit qu'à la voix active : le passif et le pronominal se conjuguent avec être"_w;
-constexpr std::string_view kMsgAuxAvoirSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire avoir"_w;
-constexpr std::string_view kMsgAuxEtreSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire être"_w;
 constexpr std::string_view kMsgConjugueRegulier =
     "Ce verbe n'est pas dans la liste ; il est conjugué comme un verbe régulier du premier groupe"_w;
 
@@ -115,8 +110,6 @@ class TConjugueur {
   TConjugueur(const TLexique& lexique, const TOptions& options, TSortie& sortie, std::ostream& erreurs)
       : lexique_(lexique), o_(options), out_(sortie), err_(erreurs), data_(moteur_) {
     moteur_.InfoEtre = lexique.InfoEtre();
-    moteur_.NouvOrtho = options.rectifications ? 1 : 0;
-    moteur_.GenrePronom = options.feminin ? 3 : 0;
     data_.CarEAccent = options.rectifications ? Car1252<"è">() : Car1252<"é">();
   }
 
@@ -150,39 +143,19 @@ class TConjugueur {
              << VersUtf8(proches) << ".\n";
       }
     }
-    if (o_.voix && *o_.voix != vPronominale && v.Voix == vPronominale)
-      return Refus(tapeUtf8, kMsgSeulementPronominal);
+    TRequeteCnj r;
+    r.Verbe = v.Verbe;
+    r.Voix = v.Voix;
+    r.Feminin = o_.feminin;
+    r.Rectifications = o_.rectifications;
+    r.Conjugaison = o_.secondeForme ? TConjugaison::Seconde : TConjugaison::Premiere;
+    const std::string_view refus = ChoisirVoixEtAuxiliaire(r, o_.voix, o_.auxiliaire);
+    if (!refus.empty()) return Refus(tapeUtf8, refus);
 
-    TInfoVerbe verbe = v.Verbe;
-    auto& e = verbe.VbEmploi;
-    if (e.VbType >= 210) e.VbType = 7;
-    if (DeuxFormes(verbe)) AppliquerMorphologie(verbe, o_.secondeForme ? 1 : 0);
-    if (v.Voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
-
-    TVoix voix = v.Voix;
-    if (o_.voix == vPassive) {
-      if (!(e.VbStatut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe))
-        return Refus(tapeUtf8, kMsgPasPassif);
-      voix = vPassive;
-    }
-    if (o_.auxiliaire) {
-      if (voix != vActive) return Refus(tapeUtf8, kMsgAuxActif);
-      if (e.VbTypeAux == 1)
-        e.VbAux = *o_.auxiliaire;
-      else if (*o_.auxiliaire != e.VbAux)
-        return Refus(tapeUtf8, e.VbAux == auxAvoir ? kMsgAuxAvoirSeul : kMsgAuxEtreSeul);
-    }
-
-    // The passive takes the participles of an active conjugation of the same verb.
-    if (voix == vPassive) {
-      TInfoVerbe actif = verbe;
-      moteur_.Voix = vActive;
-      moteur_.ConjuguerVerbe(actif);
-    }
-    moteur_.Voix = voix;
-    moteur_.ConjuguerVerbe(verbe);
-    moteur_.VerbeCourant = verbe;
-    data_.bElision = VerbeElide(verbe.VbNom, e.VbStatut);
+    moteur_.Conjuguer(r);
+    const TInfoVerbe& verbe = moteur_.VerbeCourant;
+    const TVoix voix = r.Voix;
+    data_.bElision = VerbeElide(verbe.VbNom, verbe.VbEmploi.VbStatut);
     if (o_.forme != 0 || o_.format != TFormat::Tsv) data_.SetDesinence(o_.forme, grille_);
 
     switch (o_.format) {

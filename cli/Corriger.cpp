@@ -5,6 +5,7 @@
 // loaded.
 #include "Arguments.h"
 #include "Sortie.h"
+#include "VoixTapee.h"
 
 #include <istream>
 #include <optional>
@@ -57,12 +58,6 @@ struct TOptions {
 
 constexpr std::string_view kMsgCaracteres =
     "Le verbe contient des caractères que le programme ne connaît pas"_w;
-constexpr std::string_view kMsgSeulementPronominal = "Ce verbe ne se conjugue qu'à la voix pronominale"_w;
-constexpr std::string_view kMsgPasPassif = "Ce verbe ne se conjugue pas à la voix passive"_w;
-constexpr std::string_view kMsgAuxActif =
-    "L'auxiliaire ne se choisit qu'à la voix active : le passif et le pronominal se conjuguent avec être"_w;
-constexpr std::string_view kMsgAuxAvoirSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire avoir"_w;
-constexpr std::string_view kMsgAuxEtreSeul = "Ce verbe se conjugue uniquement avec l'auxiliaire être"_w;
 
 // A number from `premier` to `dernier` written in decimal digits.
 std::optional<int> Nombre(std::string_view s, int premier, int dernier) {
@@ -125,30 +120,17 @@ class TCorrecteur {
       v = VerifierSaisie((elide ? "s'" : "se ") + nom, lexique_);
       if (!v.Ok) return Refus(verbeUtf8, v.Message);
     }
-    if (o_.voix && *o_.voix != vPronominale && v.Voix == vPronominale)
-      return Refus(verbeUtf8, kMsgSeulementPronominal);
-
-    TInfoVerbe verbe = v.Verbe;
-    auto& e = verbe.VbEmploi;
-    if (e.VbType >= 210) e.VbType = 7;
-    if (v.Voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
-    TVoix voix = v.Voix;
-    if (o_.voix == vPassive) {
-      if (!(e.VbStatut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe))
-        return Refus(verbeUtf8, kMsgPasPassif);
-      voix = vPassive;
-    }
-    if (o_.auxiliaire) {
-      if (voix != vActive) return Refus(verbeUtf8, kMsgAuxActif);
-      if (e.VbTypeAux == 1)
-        e.VbAux = *o_.auxiliaire;
-      else if (*o_.auxiliaire != e.VbAux)
-        return Refus(verbeUtf8, e.VbAux == auxAvoir ? kMsgAuxAvoirSeul : kMsgAuxEtreSeul);
-    }
+    TRequeteCnj r;
+    r.Verbe = v.Verbe;
+    r.Voix = v.Voix;
+    r.Feminin = o_.feminin;
+    r.Rectifications = o_.rectifications;
+    const std::string_view refus = ChoisirVoixEtAuxiliaire(r, o_.voix, o_.auxiliaire);
+    if (!refus.empty()) return Refus(verbeUtf8, refus);
 
     TQuestionCnj q;
-    q.Verbe = verbe;
-    q.Voix = voix;
+    q.Verbe = VerbeDeRequete(r);
+    q.Voix = r.Voix;
     q.Temps = t;
     q.Personne = p;
     q.GenrePronom = o_.feminin ? 3 : 0;

@@ -79,8 +79,6 @@ int Grille(TArguments& a, const TFlux& flux) {
   if (!lireEntree) return ErreurUsage(erreurs, "« grille » lit ses verbes sur l'entrée standard (« - »).");
 
   TMoteurCnj moteur;
-  moteur.NouvOrtho = rectifications ? 1 : 0;
-  moteur.GenrePronom = feminin ? 3 : 0;
   // The passive conjugates "être" as the lexicon describes it: every person
   // and tense, compound tenses with avoir, an invariable participle.
   moteur.InfoEtre.VbNom = "être"_w;
@@ -105,33 +103,24 @@ int Grille(TArguments& a, const TFlux& flux) {
       code = 1;
       continue;
     }
-    TInfoVerbe verbe;
-    verbe.VbNom = *w;
-    verbe.VbEmploi = DecodeEmploi(emploi);
-    verbe.VbEmploi.VbType = static_cast<std::uint8_t>(modele);
-    if (verbe.VbEmploi.VbType >= 210) verbe.VbEmploi.VbType = 7;
-    if (DeuxFormes(verbe)) {
-      AppliquerMorphologie(verbe, seconde ? 1 : 0);
-    } else if (seconde) {
-      continue;
-    }
+    TRequeteCnj r;
+    r.Verbe.VbNom = *w;
+    r.Verbe.VbEmploi = DecodeEmploi(emploi);
+    r.Verbe.VbEmploi.VbType = static_cast<std::uint8_t>(modele);
+    if (seconde && !DeuxFormes(r.Verbe)) continue;
+    r.Conjugaison = seconde ? TConjugaison::Seconde : TConjugaison::Premiere;
     const bool pronominal = w->find(" (") != std::string::npos;
-    if (pronominal) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
     if (pronominal && voixDemandee == vPassive) continue;
-    const TVoix voix = pronominal ? vPronominale : voixDemandee;
-    if (voix == vPassive &&
+    r.Voix = pronominal ? vPronominale : voixDemandee;
+    r.Feminin = feminin;
+    r.Rectifications = rectifications;
+    const TInfoVerbe verbe = VerbeDeRequete(r);
+    if (r.Voix == vPassive &&
         (!(verbe.VbEmploi.VbStatut & (StTransitifDirect | StTransitifIndirect)) || !AdmetPassif(verbe)))
       continue;
-    if (voix == vPronominale && !pronominal && !AdmetPronominal(verbe)) continue;
-    if (auxiliaire && voix == vActive && verbe.VbEmploi.VbTypeAux == 1) verbe.VbEmploi.VbAux = *auxiliaire;
-    if (voix == vPassive) {
-      // The passive takes the participles of the active conjugation.
-      TInfoVerbe actif = verbe;
-      moteur.Voix = vActive;
-      moteur.ConjuguerVerbe(actif);
-    }
-    moteur.Voix = voix;
-    moteur.ConjuguerVerbe(verbe);
+    if (r.Voix == vPronominale && !pronominal && !AdmetPronominal(verbe)) continue;
+    if (r.Voix == vActive) r.Auxiliaire = auxiliaire;
+    moteur.Conjuguer(r);
     for (int t = 0; t < NbTemps; ++t)
       for (int p = 0; p < NbPersonnes; ++p) {
         const auto c = moteur.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue();

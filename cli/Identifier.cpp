@@ -5,6 +5,7 @@
 #include "Sortie.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <istream>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include "core/Chemins.h"
 #include "core/Cp1252.h"
+#include "exercises/GenreErreur.h"
 #include "identification/Identifieur.h"
 #include "identification/LibellesRecherche.h"
 #include "lexicon/LstVerbe.h"
@@ -28,19 +30,57 @@ constexpr std::string_view kResume =
 
 constexpr std::string_view kDetails =
     R"(Une forme à identifier est un mot (« eûmes »), un auxiliaire et un participe (« sont allées »),
-ou une forme passive composée (« ont été prises »), avec ou sans ses pronoms : « nous eûmes »,
-« qu'il vainquît », « je me suis lavé ». Les pronoms choisissent parmi les correspondances.
+une forme passive composée (« ont été prises ») ou une ligne des tableaux, avec ou sans ses
+pronoms : « nous eûmes », « qu'il vainquît », « je me suis lavé », « ne t'en va pas », « j'y vais ».
+Les pronoms choisissent parmi les correspondances.
+
+Quand rien n'est trouvé, jusqu'à cinq formes que le programme écrit sont proposées, les plus
+probables d'abord, chacune avec ce qu'elle corrige : un verbe irrégulier conjugué comme un régulier
+(« vous faisez » : faire est irrégulier), la forme d'une autre personne ou d'un autre temps du même
+verbe (« tu veut », « il a prit »), le subjonctif après « que », l'auxiliaire (« il a arrivé »),
+l'accord du participe, l'élision, la place de « en » ou de « y », le pronom réfléchi, l'orthographe
+(accents, lettres doubles, c/ç, g/ge, lettre finale muette). À faute égale, un verbe courant passe
+avant un verbe rare, et un verbe grossier après tous les autres.
 
 Options de « identifier » :
-  --format texte|tsv          texte (par défaut) ou une ligne par correspondance (tsv)
-  --rectifications            orthographe rectifiée de 1990
+  --format texte|tsv|json     texte (par défaut), une ligne par correspondance (tsv) ou JSON
+  --rectifications            orthographe rectifiée de 1990 d'abord
   --lexique CHEMIN            lit un autre fichier de données
 
 Format tsv de « identifier » : forme, infinitif du lexique, voix, numéro du temps (0 à 20),
-personne (0 à 5 ; forme du participe pour les participes), séparés par des tabulations.
+personne (0 à 5 ; forme du participe pour les participes), forme de phrase, résultat (forme,
+variante ou suggestion), texte lu ou proposé, genre de l'erreur corrigée et explication (pour une
+suggestion), séparés par des tabulations.
+
+Format json de « identifier » : un tableau, un objet par forme : « forme », « trouvee », « lectures »
+(infinitif, voix, temps, mode, personne, forme de phrase, variante, autre orthographe) ; quand rien
+n'est trouvé, « message » et « suggestions » (texte, genre, explication, cout, lectures).
 )";
 
-enum class TFormat { Texte, Tsv };
+enum class TFormat { Texte, Tsv, Json };
+
+// The kind of a mistake mended, as scripts read it.
+std::string_view CodeGenre(TGenreErreur g) {
+  switch (g) {
+    case TGenreErreur::Aucune: return "";
+    case TGenreErreur::AutreCellule: return "autre-cellule";
+    case TGenreErreur::Surregularisation: return "surregularisation";
+    case TGenreErreur::TerminaisonPersonne: return "terminaison-personne";
+    case TGenreErreur::AlternanceRadical: return "alternance-radical";
+    case TGenreErreur::Apostrophe: return "elision";
+    case TGenreErreur::PronomReflechi: return "pronom-reflechi";
+    case TGenreErreur::Auxiliaire: return "auxiliaire";
+    case TGenreErreur::PlaceEn: return "place-en-y";
+    case TGenreErreur::Accord: return "accord";
+    case TGenreErreur::Orthographe: return "orthographe";
+    case TGenreErreur::Que: return "que";
+    case TGenreErreur::Personne: return "personne";
+    case TGenreErreur::TraitUnion: return "trait-union";
+    case TGenreErreur::PronomSujet: return "pronom-sujet";
+    case TGenreErreur::Autre: break;
+  }
+  return "autre";
+}
 
 struct TOptions {
   TFormat format = TFormat::Texte;
@@ -86,23 +126,31 @@ class TLecteur {
   // One typed text (UTF-8); false when nothing was found.
   bool Identifier(std::string_view tapeUtf8) {
     const auto tape = DepuisUtf8(tapeUtf8);
-    if (!tape) return Refus(tapeUtf8, kMsgCaracteres);
+    if (!tape) {
+      if (o_.format == TFormat::Json) JsonRefus(tapeUtf8, kMsgCaracteres);
+      return Refus(tapeUtf8, kMsgCaracteres);
+    }
     // Capitals are read as small letters, as the search window types them.
     const ident::TIdentification r = id_.Identifier(*tape);
     if (r.Code != ident::RechTrouve) {
       Refus(tapeUtf8, ident::MessageRecherche(r.Code));
-      if (o_.format == TFormat::Tsv)
-        SuggestionsTsv(r);
-      else
-        SuggestionsTexte(r);
+      switch (o_.format) {
+        case TFormat::Tsv: SuggestionsTsv(r); break;
+        case TFormat::Json: Json(r); break;
+        case TFormat::Texte: SuggestionsTexte(r); break;
+      }
       return false;
     }
-    if (o_.format == TFormat::Tsv)
-      Tsv(r.Forme, r.Lectures);
-    else
-      Texte(r.Forme, r.Lectures);
+    switch (o_.format) {
+      case TFormat::Tsv: Tsv(r.Forme, r.Lectures); break;
+      case TFormat::Json: Json(r); break;
+      case TFormat::Texte: Texte(r.Forme, r.Lectures); break;
+    }
     return true;
   }
+
+  void DebutJson() { out_.Utf8("["); }
+  void FinJson() { out_.Utf8(premierJson_ ? "]\n" : "\n]\n"); }
 
  private:
   bool Refus(std::string_view tapeUtf8, std::string_view message) {
@@ -127,8 +175,8 @@ class TLecteur {
     return false;
   }
 
-  void Ligne(std::string_view forme, const ident::TLecture& l, std::string_view resultat,
-             std::string_view texte) {
+  void Ligne(std::string_view forme, const ident::TLecture& l, std::string_view resultat, std::string_view texte,
+             const ident::TSuggestion* s = nullptr) {
     out_.W(forme)
         .Car('\t')
         .W(l.Infinitif)
@@ -144,6 +192,10 @@ class TLecteur {
         .Utf8(resultat)
         .Car('\t')
         .W(texte)
+        .Car('\t')
+        .Utf8(s ? CodeGenre(s->Genre) : "")
+        .Car('\t')
+        .W(s ? std::string_view(s->Explication) : "")
         .Car('\n');
   }
 
@@ -153,7 +205,7 @@ class TLecteur {
 
   void SuggestionsTsv(const ident::TIdentification& r) {
     for (const auto& s : r.Suggestions)
-      for (const auto& l : s.Lectures) Ligne(r.Forme, l, "suggestion", s.Texte);
+      for (const auto& l : s.Lectures) Ligne(r.Forme, l, "suggestion", s.Texte, &s);
   }
 
   void Texte(std::string_view forme, const std::vector<ident::TLecture>& lectures) {
@@ -175,8 +227,75 @@ class TLecteur {
         if (i) out_.Utf8(" ; ");
         out_.W(ident::LibelleCourt(s.Lectures[i]));
       }
-      out_.Utf8(")\n");
+      out_.Utf8(")");
+      if (!s.Explication.empty()) out_.Utf8(" — ").W(s.Explication);
+      out_.Car('\n');
     }
+  }
+
+  void JsonLectures(const std::vector<ident::TLecture>& lectures) {
+    out_.Utf8("[");
+    for (std::size_t i = 0; i < lectures.size(); ++i) {
+      const auto& l = lectures[i];
+      const auto& tm = LibTempsMode[l.Tmp];
+      out_.Utf8(i ? ", " : "").Utf8("{\"infinitif\": ").Json(l.Infinitif);
+      out_.Utf8(", \"voix\": ").Json(LibVoix[l.Vox]);
+      out_.Utf8(", \"temps\": ").Entier(l.Tmp);
+      out_.Utf8(", \"mode\": ").Json(tm.Mode).Utf8(", \"nom_temps\": ").Json(tm.Temps);
+      out_.Utf8(", \"personne\": ").Entier(l.Prs);
+      out_.Utf8(", \"forme\": ").Json(LibFormes[l.Forme]);
+      out_.Utf8(", \"feminin\": ").Utf8(l.Feminin ? "true" : "false");
+      out_.Utf8(", \"variante\": ").Utf8(l.Variante ? "true" : "false");
+      out_.Utf8(", \"autre_orthographe\": ").Utf8(l.AutreOrthographe ? "true" : "false").Utf8("}");
+    }
+    out_.Utf8("]");
+  }
+
+  void DebutObjet() {
+    out_.Utf8(premierJson_ ? "\n" : ",\n");
+    premierJson_ = false;
+  }
+
+  void Json(const ident::TIdentification& r) {
+    DebutObjet();
+    const bool trouve = r.Code == ident::RechTrouve;
+    out_.Utf8("{\"forme\": ").Json(r.Forme).Utf8(", \"trouvee\": ").Utf8(trouve ? "true" : "false");
+    out_.Utf8(", \"lectures\": ");
+    JsonLectures(r.Lectures);
+    if (!trouve) {
+      out_.Utf8(", \"message\": ").Json(MessageUneLigne(ident::MessageRecherche(r.Code)));
+      out_.Utf8(", \"suggestions\": [");
+      for (std::size_t i = 0; i < r.Suggestions.size(); ++i) {
+        const auto& s = r.Suggestions[i];
+        out_.Utf8(i ? ",\n  " : "\n  ").Utf8("{\"texte\": ").Json(s.Texte);
+        out_.Utf8(", \"genre\": \"").Utf8(CodeGenre(s.Genre)).Utf8("\"");
+        out_.Utf8(", \"libelle_genre\": ").Json(LibelleGenreErreur(s.Genre));
+        out_.Utf8(", \"explication\": ").Json(s.Explication);
+        char cout[32];
+        std::snprintf(cout, sizeof cout, "%.2f", s.Distance);
+        out_.Utf8(", \"cout\": ").Utf8(cout).Utf8(", \"lectures\": ");
+        JsonLectures(s.Lectures);
+        out_.Utf8("}");
+      }
+      out_.Utf8(r.Suggestions.empty() ? "]" : "\n  ]");
+    }
+    out_.Utf8("}");
+  }
+
+  void JsonRefus(std::string_view tapeUtf8, std::string_view message) {
+    DebutObjet();
+    out_.Utf8("{\"forme\": ").Json(DepuisUtf8Approche(tapeUtf8)).Utf8(", \"trouvee\": false, \"lectures\": []");
+    out_.Utf8(", \"message\": ").Json(message).Utf8(", \"suggestions\": []}");
+  }
+
+  // A message of several lines on one line.
+  static std::string MessageUneLigne(std::string_view message) {
+    std::string m;
+    for (char c : message) {
+      if (c == '\r') c = ' ';
+      if (!(c == ' ' && !m.empty() && m.back() == ' ')) m.push_back(c);
+    }
+    return m;
   }
 
   const TOptions& o_;
@@ -184,14 +303,15 @@ class TLecteur {
   std::ostream& err_;
   ident::TIdentifieur id_;
   int nbTextes_ = 0;
+  bool premierJson_ = true;
 };
 
 int Identifier(TArguments& a, const TFlux& flux) {
   auto& [entree, sortie, erreurs] = flux;
   TOptions o;
   OptionLexique(a, o.lexique);
-  a.Choix({"--format"}, "--format demande texte ou tsv.", "format inconnu", "texte ou tsv",
-          {{"texte", TFormat::Texte}, {"tsv", TFormat::Tsv}}, o.format);
+  a.Choix({"--format"}, "--format demande texte, tsv ou json.", "format inconnu", "texte, tsv ou json",
+          {{"texte", TFormat::Texte}, {"tsv", TFormat::Tsv}, {"json", TFormat::Json}}, o.format);
   a.Drapeau({"--rectifications"}, o.rectifications);
   a.Positionnels([&](const std::string& forme) {
     o.formes.push_back(forme);
@@ -204,6 +324,7 @@ int Identifier(TArguments& a, const TFlux& flux) {
   if (!ChargerLexique(lexique, o.lexique, erreurs)) return CodeLexique;
   TSortie out(sortie);
   TLecteur id(lexique, o, out, erreurs);
+  if (o.format == TFormat::Json) id.DebutJson();
   bool ok = true;
   for (const auto& f : o.formes) {
     if (f != "-") {
@@ -221,6 +342,7 @@ int Identifier(TArguments& a, const TFlux& flux) {
       return lignes.ErreurLigne(erreurs);
     }
   }
+  if (o.format == TFormat::Json) id.FinJson();
   return ok ? 0 : 1;
 }
 

@@ -66,12 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   ident::TRechercheInfinitif recherche(lexique);
   const int pas = lexique.Nombre() / 4 + 1;
   for (int i = 0; i < lexique.Nombre(); i += pas) {
-    TInfoVerbe verbe = lexique.InfoVerbeIndex(i);
-    if (verbe.VbEmploi.VbType >= 210) verbe.VbEmploi.VbType = 7;
-    const bool pronominal = verbe.VbNom.Vue().find(" (") != std::string_view::npos;
-    if (pronominal) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
-    moteur.Voix = pronominal ? vPronominale : vActive;
-    moteur.ConjuguerVerbe(verbe);
+    TRequeteCnj r;
+    r.Verbe = lexique.InfoVerbeIndex(i);
+    if (r.Verbe.VbNom.Vue().find(" (") != std::string_view::npos) r.Voix = vPronominale;
+    moteur.Conjuguer(r);
     for (const auto& temps : moteur.GrilleCnj)
       for (const auto& cellule : temps) Verifier(fuzz::TexteAffichable(cellule.Vue()));
     const auto forme = moteur.GrilleCnj[TpIndPre][pNous].Vue();

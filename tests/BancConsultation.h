@@ -36,7 +36,7 @@ struct TBanc : TBancPrincipal {
     if (!vue) vue = Vue();
     TVerbeChoisi v = ControlerSaisie(W(QString::fromUtf8(verbe)), frm->ListeVerbes());
     QVERIFY(v.Ok);
-    ConjuguerVerbeChoisi(Moteur(), v);
+    frm->EtatVues().Lancer(v);
     frm->show();
     vue->FrmCaller = Sel();
     vue->show();

@@ -87,7 +87,6 @@ struct TBancPrincipal {
     m.GenrePronom = 0;
     m.NouvOrtho = 0;
     m.Voix = vActive;
-    m.OrdrePronom = 1;
   }
   ~TBancPrincipal() {
     frm.reset();

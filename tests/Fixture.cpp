@@ -75,19 +75,14 @@ std::string DossierTemporaire() {
 
 TInfoVerbe Conjuguer(TMoteurCnj& m, std::string_view infinitifUtf8, const TReglages& r) {
   m.InfoEtre = Lexique().InfoEtre();
-  m.GenrePronom = static_cast<std::uint8_t>(r.genre);
-  m.NouvOrtho = r.nouvOrtho ? 1 : 0;
-  TInfoVerbe v = Lexique().ChercheVerbe(W(infinitifUtf8));
-  if (r.voix == vPronominale) v.VbNom = SansMarquePronominale(v.VbNom);
-  if (r.aux >= 0) v.VbEmploi.VbAux = static_cast<TAuxiliaire>(r.aux);
-  if (r.voix == vPassive) {
-    TInfoVerbe actif = v;
-    m.Voix = vActive;
-    m.ConjuguerVerbe(actif);
-  }
-  m.Voix = r.voix;
-  m.ConjuguerVerbe(v);
-  return v;
+  TRequeteCnj q;
+  q.Verbe = Lexique().ChercheVerbe(W(infinitifUtf8));
+  if (r.aux >= 0) q.Verbe.VbEmploi.VbAux = static_cast<TAuxiliaire>(r.aux);
+  q.Voix = r.voix;
+  q.Feminin = r.genre == 3;
+  q.Rectifications = r.nouvOrtho;
+  m.Conjuguer(q);
+  return m.VerbeCourant;
 }
 
 std::string Cel(const TMoteurCnj& m, int t, int p) {

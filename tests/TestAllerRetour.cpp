@@ -82,13 +82,11 @@ class TAllerRetour {
   void Verbe(int position) {
     const std::string entree(lexique_.Infinitif(position));
     attendus_.clear();
-    TInfoVerbe v = lexique_.InfoVerbeIndex(position);
-    if (v.VbEmploi.VbType >= 210) v.VbEmploi.VbType = 7;
-    TVoix voix = vActive;
-    if ((v.VbEmploi.VbStatut & StEssPronominal) || v.VbNom.Contient(" (")) {
-      v.VbNom = SansMarquePronominale(v.VbNom);
-      voix = vPronominale;
-    }
+    TRequeteCnj r;
+    r.Verbe = lexique_.InfoVerbeIndex(position);
+    if ((r.Verbe.VbEmploi.VbStatut & StEssPronominal) || r.Verbe.VbNom.Contient(" (")) r.Voix = vPronominale;
+    const TVoix voix = r.Voix;
+    const TInfoVerbe v = VerbeDeRequete(r);
     modeles_.insert(v.VbEmploi.VbType);
     modele_ = v.VbEmploi.VbType;
     Simples(v, voix, "");
@@ -110,15 +108,12 @@ class TAllerRetour {
   const std::set<int>& Modeles() const { return modeles_; }
 
  private:
-  void Conjuguer(TInfoVerbe v, TVoix voix, int genre) {
-    generateur_.GenrePronom = static_cast<std::uint8_t>(genre);
-    if (voix == vPassive) {
-      TInfoVerbe actif = v;
-      generateur_.Voix = vActive;
-      generateur_.ConjuguerVerbe(actif);
-    }
-    generateur_.Voix = voix;
-    generateur_.ConjuguerVerbe(v);
+  void Conjuguer(const TInfoVerbe& v, TVoix voix, int genre) {
+    TRequeteCnj r = generateur_.Requete();
+    r.Verbe = v;
+    r.Voix = voix;
+    r.Feminin = genre == 3;
+    generateur_.Conjuguer(r);
   }
 
   const TCellule& Cel(int t, int p) const {

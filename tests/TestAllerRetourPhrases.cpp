@@ -58,7 +58,6 @@ class TAllerRetourPhrases {
     TVerbeChoisi choix;
     choix.Ok = true;
     choix.Verbe = lexique_.InfoVerbeIndex(position);
-    if (choix.Verbe.VbEmploi.VbType >= 210) choix.Verbe.VbEmploi.VbType = 7;
     const bool essPronominal =
         (choix.Verbe.VbEmploi.VbStatut & StEssPronominal) || entree_.find(" (") != std::string::npos;
     choix.Voix = essPronominal ? vPronominale : vActive;
@@ -67,7 +66,7 @@ class TAllerRetourPhrases {
       TVerbeChoisi c = choix;
       // Only a verb of two conjugations is given one by the learner's choice.
       if (morphologies == 2) AppliquerMorphologie(c.Verbe, morph);
-      modele_ = c.Verbe.VbEmploi.VbType;
+      modele_ = ModeleMoteur(c.Verbe.VbEmploi.VbType);
       ConjuguerVerbeChoisi(moteur_, c);
       moteur_.GenrePronom = 0;
       TEtatVue etat(moteur_);

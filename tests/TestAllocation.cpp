@@ -29,14 +29,23 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace rorur::test {
 namespace {
 
-TEST(Allocation, ConjuguerVerbeNAlloueRien) {
-  const TLexique& lexique = Lexique();  // loading allocates; it is done before counting
+// Everything that allocates is made before counting: the lexicon's load,
+// the list of its records, the display grid.
+struct TBanc {
   std::vector<TInfoVerbe> verbes;
-  for (int i = 0; i < lexique.Nombre(); ++i) verbes.push_back(lexique.InfoVerbeIndex(i));
   TMoteurCnj m;
-  m.InfoEtre = lexique.InfoEtre();
-  TDataCnj data(m);
-  auto grille = std::make_unique<TGrilleAffichage>();
+  TDataCnj data{m};
+  std::unique_ptr<TGrilleAffichage> grille = std::make_unique<TGrilleAffichage>();
+  TBanc() {
+    const TLexique& lexique = Lexique();
+    for (int i = 0; i < lexique.Nombre(); ++i) verbes.push_back(lexique.InfoVerbeIndex(i));
+    m.InfoEtre = lexique.InfoEtre();
+  }
+};
+
+TEST(Allocation, ConjuguerVerbeNAlloueRien) {
+  TBanc b;
+  auto& [verbes, m, data, grille] = b;
 
   const long avant = gAllocations.load();
   for (TVoix voix : {vActive, vPronominale, vPassive}) {
@@ -55,6 +64,31 @@ TEST(Allocation, ConjuguerVerbeNAlloueRien) {
       }
     }
   }
+  EXPECT_EQ(gAllocations.load() - avant, 0);
+}
+
+// The way every caller conjugates: a request, with the preparation of the
+// record (catalogue model, second conjugation, reflexive marker, auxiliary)
+// and the active pass of the passive inside.
+TEST(Allocation, UneRequeteNAlloueRien) {
+  TBanc b;
+  auto& [verbes, m, data, grille] = b;
+  TRequeteCnj r;
+
+  const long avant = gAllocations.load();
+  for (TVoix voix : {vActive, vPronominale, vPassive})
+    for (TConjugaison c : {TConjugaison::Enregistree, TConjugaison::Seconde})
+      for (bool feminin : {false, true})
+        for (const TInfoVerbe& v : verbes) {
+          r.Verbe = v;
+          r.Voix = voix;
+          r.Conjugaison = c;
+          r.Feminin = feminin;
+          r.Rectifications = feminin;
+          r.Auxiliaire = feminin ? auxEtre : auxAvoir;
+          m.Conjuguer(r);
+          for (int forme = 0; forme < 4; ++forme) data.SetDesinence(forme, *grille);
+        }
   EXPECT_EQ(gAllocations.load() - avant, 0);
 }
 

@@ -778,7 +778,7 @@ class TestConsultation : public QObject {
     v->reject();
     b.MontrerVue("chanter");
     QCOMPARE(v->Lignes().value(2), QStringLiteral("elle  chante"));
-    QCOMPARE(Moteur().OrdrePronom, 1);
+    QCOMPARE(b.frm->EtatVues().OrdrePronom(), 1);
     QVERIFY(!v->sbOrdrePronom->isChecked());
   }
 

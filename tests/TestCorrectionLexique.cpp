@@ -60,7 +60,7 @@ class CorrectionLexique : public ::testing::Test {
     for (int i = 0; i < lex_.Nombre(); i += pas) {
       TInfoVerbe v = lex_.InfoVerbeIndex(i);
       if (v.VbEmploi.VbStatut & StEssPronominal) continue;
-      if (v.VbEmploi.VbType >= 210) v.VbEmploi.VbType = 7;
+      v.VbEmploi.VbType = static_cast<std::uint8_t>(ModeleMoteur(v.VbEmploi.VbType));
       f(v);
     }
   }
@@ -154,7 +154,7 @@ TEST_F(CorrectionLexique, AutreOrthographeAcceptee) {
       const int position = AutreOrthographe(lex_, v.VbNom.Vue());
       if (position >= 0) {
         TInfoVerbe w = lex_.InfoVerbeIndex(position);
-        if (w.VbEmploi.VbType >= 210) w.VbEmploi.VbType = 7;
+        w.VbEmploi.VbType = static_cast<std::uint8_t>(ModeleMoteur(w.VbEmploi.VbType));
         autres.push_back(Grille(w, vActive, ortho));
       }
       const TGrille g = Grille(v, vActive, ortho);

@@ -144,6 +144,20 @@ TEST(LignesGlobales, ImperatifEtParticipesCompactes) {
   EXPECT_EQ(b.Globales(TpImpPre), (L{"n' aime pas", "n' aimons pas", "n' aimez pas", "", "", ""}));
 }
 
+// The three views share one state: the order of the persons stays from one
+// view to the next, and the launch of another verb sets it back.
+TEST(EtatVue, OrdreGardeDUneVueALAutreRemisAuLancement) {
+  TBanc b("aimer");
+  b.etat.ChangerOrdre();
+  b.etat.Ouvrir();  // the next view opens on the same verb
+  EXPECT_EQ(b.etat.OrdrePronom(), 0);
+  EXPECT_EQ(b.Ligne(TpIndPre, 3), "ils   aiment");
+  b.etat.Lancer(ControlerSaisie("chanter", Lexique()));
+  b.etat.Ouvrir();
+  EXPECT_EQ(b.etat.OrdrePronom(), 1);
+  EXPECT_EQ(b.Ligne(TpIndPre, 3), "nous  chantons");
+}
+
 TEST(LignesGlobales, OrdreSeulementDesModesPersonnels) {
   TBanc b("aimer");
   b.etat.ChangerOrdre();

@@ -55,12 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Lancement, ControleTest, ::testing::ValuesIn(kControles
 TEST(ConjuguerVerbeChoisi, PronominalSansSaMarque) {
   TMoteurCnj m;
   m.InfoEtre = Lexique().InfoEtre();
-  m.OrdrePronom = 0;
   TVerbeChoisi v = ControlerSaisie(W("se méfier"), Lexique());
   ConjuguerVerbeChoisi(m, v);
   EXPECT_EQ(U(m.VerbeCourant.VbNom.Vue()), "méfier");
   EXPECT_EQ(m.Voix, vPronominale);
-  EXPECT_EQ(m.OrdrePronom, 1);
   EXPECT_EQ(Cel(m, TpIndPre, pJe), "je    me   méfie");
   EXPECT_EQ(Cel(m, TpIndPco, pNous), "nous  nous sommes   méfiés");
 }
@@ -161,11 +159,8 @@ TEST(CommandesVue, GenreEtOrdre) {
   EXPECT_EQ(Cel(b.m, TpIndPre, pIls), "elles aiment");
   EXPECT_TRUE(ChangerGenre(b.m));
   EXPECT_EQ(b.m.GenrePronom, 0);
-  ChangerOrdre(b.m);
-  EXPECT_EQ(b.m.OrdrePronom, 0);
-  EXPECT_EQ(U(LignesTemps(b.m, TpIndPre)[3]), "ils   aiment");
-  ChangerOrdre(b.m);
-  EXPECT_EQ(b.m.OrdrePronom, 1);
+  EXPECT_EQ(U(LignesTemps(b.m, TpIndPre, 0)[3]), "ils   aiment");
+  EXPECT_EQ(U(LignesTemps(b.m, TpIndPre, 1)[3]), "nous  aimons");
 }
 
 TEST(CommandesVue, OuvertureALaVoixPronominale) {

@@ -206,11 +206,11 @@ TEST(LexiqueReel, ChaqueEntreeSeConjugue) {
   TMoteurCnj m;
   m.InfoEtre = LexiqueReel().InfoEtre();
   for (int i = 0; i < LexiqueReel().Nombre(); ++i) {
-    TInfoVerbe v = LexiqueReel().InfoVerbeIndex(i);
-    const bool pronominal = (v.VbEmploi.VbStatut & StEssPronominal) != 0;
-    if (pronominal) v.VbNom = SansMarquePronominale(v.VbNom);
-    m.Voix = pronominal ? vPronominale : vActive;
-    m.ConjuguerVerbe(v);
+    TRequeteCnj r;
+    r.Verbe = LexiqueReel().InfoVerbeIndex(i);
+    if (r.Verbe.VbEmploi.VbStatut & StEssPronominal) r.Voix = vPronominale;
+    m.Conjuguer(r);
+    const TInfoVerbe& v = m.VerbeCourant;
     EXPECT_NE(m.GrilleCnj[TpInfPre][0].Vue().find(v.VbNom.Vue()), std::string_view::npos)
         << U(LexiqueReel().Infinitif(i));
     const auto& e = v.VbEmploi;
@@ -228,24 +228,19 @@ TEST(LexiqueReel, ChaqueEntreeSeConjugue) {
 std::string CelluleReelle(const char* tape, TVoix voix, int genre, int aux, int t, int p) {
   TVerification v = VerifierSaisie(W(tape), LexiqueReel());
   if (!v.Ok || (voix == vPronominale) != (v.Voix == vPronominale)) return "refusé";
-  TInfoVerbe verbe = v.Verbe;
-  if (v.Voix == vPronominale) verbe.VbNom = SansMarquePronominale(verbe.VbNom);
-  if (verbe.VbEmploi.VbType >= 210) verbe.VbEmploi.VbType = 7;
+  TRequeteCnj r;
+  r.Verbe = v.Verbe;
+  r.Voix = voix;
+  r.Feminin = genre == 3;
+  const TInfoVerbe verbe = VerbeDeRequete(r);
   if (voix == vPassive && !AdmetPassif(verbe)) return "refusé";
   if (aux >= 0) {
     if (verbe.VbEmploi.VbTypeAux != 1 && aux != verbe.VbEmploi.VbAux) return "refusé";
-    verbe.VbEmploi.VbAux = static_cast<TAuxiliaire>(aux);
+    r.Auxiliaire = static_cast<TAuxiliaire>(aux);
   }
   TMoteurCnj m;
   m.InfoEtre = LexiqueReel().InfoEtre();
-  m.GenrePronom = static_cast<std::uint8_t>(genre);
-  if (voix == vPassive) {
-    TInfoVerbe actif = verbe;
-    m.Voix = vActive;
-    m.ConjuguerVerbe(actif);
-  }
-  m.Voix = voix;
-  m.ConjuguerVerbe(verbe);
+  m.Conjuguer(r);
   return U(m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)].Vue());
 }
 

@@ -1,6 +1,8 @@
 // The conjugation engine on the verbs that show each of its rules.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Fixture.h"
 
 namespace rorur::test {
@@ -463,6 +465,111 @@ TEST(ConjuguerVerbe, LePassifReprendLesParticipesApresUnActif) {
   EXPECT_EQ(Cel(m, TpIndPre, 5), "ils   sont     pris");
   Conjuguer(m, "prendre", PassifFeminin);
   EXPECT_EQ(Cel(m, TpIndPre, 5), "elles sont     prises");
+}
+
+// What a request does before the engine's pass: the catalogue's model, the
+// conjugation chosen, the reflexive marker, the auxiliary chosen.
+struct TCasRequete {
+  const char* nom;
+  const char* entree;  // as the fixture lexicon writes it (UTF-8)
+  TVoix voix;
+  TConjugaison conjugaison;
+  std::optional<TAuxiliaire> aux;
+  int temps, personne;
+  const char* attendu;
+};
+
+class RequeteTest : public ::testing::TestWithParam<TCasRequete> {};
+
+TEST_P(RequeteTest, Cellule) {
+  const auto& c = GetParam();
+  TMoteurCnj m;
+  m.InfoEtre = Lexique().InfoEtre();
+  TRequeteCnj r;
+  r.Verbe = Lexique().ChercheVerbe(W(c.entree));
+  r.Voix = c.voix;
+  r.Conjugaison = c.conjugaison;
+  r.Auxiliaire = c.aux;
+  EXPECT_EQ(U(m.Conjuguer(r)[static_cast<std::size_t>(c.temps)][static_cast<std::size_t>(c.personne)].Vue()),
+            c.attendu);
+  EXPECT_EQ(m.Voix, c.voix);
+  EXPECT_EQ(m.VerbeCourant.VbNom.Vue().find('('), std::string_view::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RequeteTest,
+    ::testing::Values(
+        TCasRequete{
+            "catalogue_premiere", "payer", vActive, TConjugaison::Premiere, {}, TpIndPre, 0, "je    paie"},
+        TCasRequete{
+            "catalogue_seconde", "payer", vActive, TConjugaison::Seconde, {}, TpIndPre, 0, "je    paye"},
+        TCasRequete{"catalogue_seconde_au_passif",
+                    "payer",
+                    vPassive,
+                    TConjugaison::Seconde,
+                    {},
+                    TpIndPre,
+                    0,
+                    "je    suis     payé"},
+        TCasRequete{"une_conjugaison_seulement",
+                    "aimer",
+                    vActive,
+                    TConjugaison::Seconde,
+                    {},
+                    TpIndPre,
+                    0,
+                    "j'    aime"},
+        TCasRequete{"seconde_du_troisieme_groupe",
+                    "asseoir",
+                    vActive,
+                    TConjugaison::Seconde,
+                    {},
+                    TpIndPre,
+                    0,
+                    "j'    assieds"},
+        TCasRequete{"marque_pronominale",
+                    "méfier (se)",
+                    vPronominale,
+                    TConjugaison::Enregistree,
+                    {},
+                    TpIndPco,
+                    3,
+                    "nous  nous sommes   méfiés"},
+        TCasRequete{"marque_infinitif",
+                    "absenter (s')",
+                    vPronominale,
+                    TConjugaison::Enregistree,
+                    {},
+                    TpInfPre,
+                    0,
+                    "s'absenter"},
+        TCasRequete{"auxiliaire_choisi", "passer", vActive, TConjugaison::Enregistree, auxEtre, TpIndPco, 0,
+                    "je    suis     passé"},
+        TCasRequete{"auxiliaire_du_verbe_garde", "aimer", vActive, TConjugaison::Enregistree, auxEtre,
+                    TpIndPco, 0, "j'    ai       aimé"}),
+    [](const ::testing::TestParamInfo<TCasRequete>& i) { return std::string(i.param.nom); });
+
+// A passive request right after another verb takes its own participles,
+// which Participes() gives back.
+TEST(Requete, LePassifPrendLesParticipesDeSonVerbe) {
+  TMoteurCnj m;
+  m.InfoEtre = Lexique().InfoEtre();
+  TRequeteCnj r;
+  r.Verbe = Lexique().ChercheVerbe("finir");
+  m.Conjuguer(r);
+  r.Verbe = Lexique().ChercheVerbe("prendre");
+  r.Voix = vPassive;
+  r.Feminin = true;
+  m.Conjuguer(r);
+  EXPECT_EQ(Cel(m, TpIndPre, 5), "elles sont     prises");
+  EXPECT_EQ(m.GenrePronom, 3);
+  const TParticipes p = m.Participes();
+  EXPECT_EQ(U(p[0].Vue()), "pris");
+  EXPECT_EQ(U(p[3].Vue()), "prises");
+  // The switches as they stand give the same grid again.
+  m.GenrePronom = 0;
+  m.Conjuguer(m.Requete());
+  EXPECT_EQ(Cel(m, TpIndPre, 5), "ils   sont     pris");
 }
 
 TEST(ConjuguerVerbe, LaisseLesPronomsSelonLeGenre) {

@@ -242,14 +242,16 @@ class TestRechercheInfinitif : public QObject {
     // A text near to nothing the program writes: the checklist.
     QTest::addRow("introuvable") << "zxqwkj" << kInfructueuse << "zxqwkj";
     QTest::addRow("apostrophe_seule") << "'" << kInfructueuse << "'";
+    // Verbs that the test lexicon lacks: no nearest form either ("ai venu"
+    // has one, "suis venu", below).
     QTest::addRow("passif_avec_avoir")
-        << "ai venu"
+        << "ai bâti"
         << "Confusion entre les auxiliaires être et avoir ou accord erroné du participe passé."
-        << "ai venu";
+        << "ai bâti";
     QTest::addRow("premier_mot")
-        << "suis été aimé"
+        << "suis été bâti"
         << "A la voix passive et aux temps composés le 1° mot est le verbe avoir conjugué aux temps simples."
-        << "suis été aimé";
+        << "suis été bâti";
     QTest::addRow("second_mot")
         << "avons eu aimés"
         << "A la voix passive et aux temps composés le 2° mot est le participe passé du verbe être."
@@ -415,6 +417,11 @@ class TestRechercheInfinitif : public QObject {
     QVERIFY(b.Liste().size() <= 5);
     QCOMPARE(b.Rech()->LignesDetails().value(0),
              QStringLiteral("prendre : Actif : Indicatif Passé composé à la 3° personne du singulier"));
+    // What it mends, in the details and as the hint of its line.
+    const QString explication =
+        QStringLiteral("« prit » : passé simple ; après l'auxiliaire, le participe passé.");
+    QCOMPARE(b.Rech()->LignesDetails().value(1), explication);
+    QCOMPARE(b.Rech()->LstBInf->item(0)->toolTip(), explication);
     b.Rech()->btnConjugue->click();
     int ouvertures = 0;
     QString verbe;
@@ -424,6 +431,11 @@ class TestRechercheInfinitif : public QObject {
     }
     QCOMPARE(ouvertures, 1);
     QCOMPARE(verbe, QStringLiteral("prendre"));
+    // The auxiliary mended, with what it mends.
+    b.Chercher(QStringLiteral("ai venu"));
+    QVERIFY(b.boite.messages.isEmpty());
+    QCOMPARE(b.Liste().value(0), QStringLiteral("suis venu"));
+    QCOMPARE(b.Rech()->LignesDetails().value(1), QStringLiteral("Venir se conjugue avec être."));
     // A form found again puts the label away.
     b.Chercher(QStringLiteral("eûmes"));
     QVERIFY(b.Rech()->lbProches->isHidden());

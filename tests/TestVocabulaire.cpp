@@ -4,10 +4,14 @@
 #include <optional>
 
 #include <cstring>
+#include <functional>
+#include <iostream>
+#include <string>
 
 #include "Fixture.h"
 #include "core/Alea.h"
 #include "core/Chaine.h"
+#include "core/Messages.h"
 #include "lexicon/Emplois.h"
 
 namespace rorur::test {
@@ -121,15 +125,49 @@ TEST(Vocabulaire, AdmetPronominal) {
   EXPECT_FALSE(AdmetPronominal(v));
 }
 
+// A value no caller passes stops the program with its code, after saying so
+// in French on the error stream.
 TEST(VocabulaireDeathTest, ValeursImpossiblesArretentLeProgramme) {
-  EXPECT_EXIT(GroupeModele(5), ::testing::ExitedWithCode(100), "");
-  EXPECT_EXIT(GroupeModele(150), ::testing::ExitedWithCode(100), "");
-  EXPECT_EXIT(ModeDuTemps(21), ::testing::ExitedWithCode(211), "");
-  EXPECT_EXIT(TempsDeLib("Indicatif", "Passé 3"), ::testing::ExitedWithCode(22), "");
-  EXPECT_EXIT(PersonneDePronom("chat"), ::testing::ExitedWithCode(23), "");
-  EXPECT_EXIT(GenreDePronom("me"), ::testing::ExitedWithCode(24), "");
-  TLigneEmploi l{3, 63, 0, 0, 1, 1, 0, 0};
-  EXPECT_EXIT(DecodeLigneEmploi(l), ::testing::ExitedWithCode(140), "");
+  struct TCas {
+    std::function<void()> arret;
+    int code;
+    const char* raison;  // a piece of the message without accents (the pattern is bytes)
+  };
+  const TLigneEmploi auxiliaireInconnu{3, 63, 0, 0, 1, 1, 0, 0};
+  const TCas cas[] = {
+      {[] { GroupeModele(5); }, 100, "n'appartient"},
+      {[] { GroupeModele(150); }, 100, "n'appartient"},
+      {[] { ModeDuTemps(21); }, 211, "hors de 0"},
+      {[] { TempsDeLib("Indicatif", "Passé 3"); }, 22, "un libell"},
+      {[] { PersonneDePronom("chat"); }, 23, "pronom sujet est inconnu"},
+      {[] { GenreDePronom("me"); }, 24, "pas un pronom sujet"},
+      {[&] { DecodeLigneEmploi(auxiliaireInconnu); }, 140, "la table des emplois"},
+  };
+  for (const auto& c : cas) {
+    const std::string motif = "Erreur interne du programme \\(code " + std::to_string(c.code) + "\\) : .*" +
+                              c.raison + ".*\nLe programme va s'arr";
+    EXPECT_EXIT(c.arret(), ::testing::ExitedWithCode(c.code), motif) << c.code;
+  }
+}
+
+// The application's box shows the message too, once it is on the error stream.
+class TBoiteArret : public TBoiteMessages {
+ public:
+  TBouton Afficher(std::string_view, TBoutons, int) override { return TBouton::Ok; }
+  void AfficherErreurFatale(std::string_view texte) override {
+    std::cerr << "[boite] " << VersUtf8(texte) << std::endl;
+  }
+};
+
+TEST(VocabulaireDeathTest, LArretSeMontreAussiDansLaBoiteInstallee) {
+  EXPECT_EXIT(
+      {
+        TBoiteArret boite;
+        InstallerBoiteMessages(&boite);
+        ModeDuTemps(-1);
+      },
+      ::testing::ExitedWithCode(211),
+      "^Erreur interne du programme \\(code 211\\).*\n\\[boite\\] Erreur interne");
 }
 
 TEST(Generateur, PasEtTirage) {

@@ -26,26 +26,25 @@ TEST(VueTemps, OrdreDesPersonnes) {
 TEST(VueTemps, LignesEtBulles) {
   TMoteurCnj m;
   m.VerbeCourant = Conjuguer(m, "pouvoir");
-  m.OrdrePronom = 0;
-  auto l = LignesTemps(m, TpIndPre);
+  auto l = LignesTemps(m, TpIndPre, 0);
   EXPECT_EQ(U(l[0]), "je    peux/puis");
   EXPECT_EQ(U(l[3]), "ils   peuvent");
-  auto b = BullesTemps(m, TpIndPre, false);
+  auto b = BullesTemps(m, TpIndPre, 0, false);
   EXPECT_EQ(U(b[0]), "je ne peux pas /ne puis pas");
   EXPECT_EQ(U(b[2]), "il ne peut pas");
   EXPECT_EQ(U(b[3]), "ils ne peuvent pas");
   m.VerbeCourant = Conjuguer(m, "pleuvoir");
-  EXPECT_EQ(U(LignesTemps(m, TpImpPre)[0]), "Ce verbe ne se conjugue pas à ce temps.");
+  EXPECT_EQ(U(LignesTemps(m, TpImpPre, 0)[0]), "Ce verbe ne se conjugue pas à ce temps.");
 }
 
 TEST(VueTemps, LignesDesFormes) {
   TMoteurCnj m;
   m.VerbeCourant = Conjuguer(m, "chanter");
-  m.OrdrePronom = 1;
-  EXPECT_EQ(U(LignesForme(m, TpSubPre, 2, false, 'e')[0]), "La forme n'existe pas pour ce mode et ce temps.");
-  EXPECT_EQ(U(LignesForme(m, TpSubPre, 1, false, 'e')[0]), "que je ne chante pas");
-  EXPECT_EQ(U(LignesForme(m, TpIndPre, 2, false, W("é")[0])[2]), "chante-t-il ?");
-  EXPECT_EQ(U(LignesForme(m, TpIndPre, 3, false, W("é")[0])[0]), "ne chanté-je pas ?");
+  EXPECT_EQ(U(LignesForme(m, TpSubPre, 1, 2, false, 'e')[0]),
+            "La forme n'existe pas pour ce mode et ce temps.");
+  EXPECT_EQ(U(LignesForme(m, TpSubPre, 1, 1, false, 'e')[0]), "que je ne chante pas");
+  EXPECT_EQ(U(LignesForme(m, TpIndPre, 1, 2, false, W("é")[0])[2]), "chante-t-il ?");
+  EXPECT_EQ(U(LignesForme(m, TpIndPre, 1, 3, false, W("é")[0])[0]), "ne chanté-je pas ?");
 }
 
 // The lines of a sentence form are tidied as the display grid is: no blank
@@ -78,10 +77,9 @@ class FormeTest : public ::testing::TestWithParam<TCasForme> {};
 TEST_P(FormeTest, TexteRange) {
   const TCasForme& c = GetParam();
   TMoteurCnj m;
-  m.OrdrePronom = 1;
   m.VerbeCourant = Conjuguer(m, c.verbe, {.voix = c.voix});
   const bool elision = VerbeElide(m.VerbeCourant.VbNom.Vue(), m.VerbeCourant.VbEmploi.VbStatut);
-  EXPECT_EQ(U(LignesForme(m, c.temps, c.forme, elision, W("é")[0])[static_cast<std::size_t>(c.ligne)]),
+  EXPECT_EQ(U(LignesForme(m, c.temps, 1, c.forme, elision, W("é")[0])[static_cast<std::size_t>(c.ligne)]),
             c.texte);
 }
 
@@ -105,9 +103,8 @@ TEST(VueTemps, FormesCommeLaGrille) {
         TGrilleAffichage g{};
         data.SetDesinence(forme, g);
         for (std::uint8_t ordre : {0, 1}) {
-          m.OrdrePronom = ordre;
           for (int t = 0; t < NbTemps; ++t) {
-            const auto l = LignesForme(m, t, forme, elision, W("é")[0]);
+            const auto l = LignesForme(m, t, ordre, forme, elision, W("é")[0]);
             const auto o = OrdreLignes(t, ordre);
             for (std::size_t i = 0; i < l.size(); ++i)
               EXPECT_EQ(l[i], g[static_cast<std::size_t>(t)][static_cast<std::size_t>(o[i])].Texte())

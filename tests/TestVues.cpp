@@ -813,7 +813,7 @@ class TestVues : public QObject {
           t->reject();
           continue;
         }
-        if (Moteur().OrdrePronom != ordre) t->ClickOrdre();
+        if (b.frm->EtatVues().OrdrePronom() != ordre) t->ClickOrdre();
         for (int forme = FpNegative; forme <= FpInterroNegative; ++forme) {
           t->OuvrirForme(forme);
           QVERIFY(t->Trans());
@@ -830,7 +830,7 @@ class TestVues : public QObject {
         for (TVueFormes* v : {static_cast<TVueFormes*>(b.Mode()), static_cast<TVueFormes*>(b.Globale())}) {
           b.MontrerVue(verbe.toUtf8().constData(), v);
           if (voix != vActive) v->ExChangerVoix(voix);
-          if (Moteur().OrdrePronom != ordre) v->ExChangerOrdre();
+          if (b.frm->EtatVues().OrdrePronom() != ordre) v->ExChangerOrdre();
           for (int forme = FpNegative; forme <= FpInterroNegative; ++forme) {
             v->ExChangerForme(forme);
             if (auto* m = qobject_cast<TFrmFlexMode*>(v)) {

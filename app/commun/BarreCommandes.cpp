@@ -174,7 +174,7 @@ void TBarreCommandes::Regler(const TEtatVue& etat) {
   sbAvoir->setChecked(avoir);
   sbEtre->setChecked(!avoir);
   sbGenrePronom->setChecked(m.GenrePronom == 3);
-  sbOrdrePronom->setChecked(m.OrdrePronom == 0);
+  sbOrdrePronom->setChecked(etat.OrdrePronom() == 0);
   if (style_ == TStyle::EnPlace) sbFormes[static_cast<std::size_t>(etat.Forme())]->setChecked(true);
 }
 

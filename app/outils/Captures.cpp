@@ -531,8 +531,13 @@ int main(int argc, char** argv) {
       [&] { Enregistrer(QStringLiteral("33-recherche-pronoms"), Autour({recherche})); },
       [&] { chercher(QStringLiteral("ils auraient été aimés")); },
       [&] { Enregistrer(QStringLiteral("34-recherche-passif"), Autour({recherche})); },
+      [&] { chercher(QStringLiteral("vous faisez")); },
+      [&] { Enregistrer(QStringLiteral("34b-recherche-proches"), Autour({recherche})); },
+      [&] { chercher(QStringLiteral("il a arrivé")); },
+      [&] { Enregistrer(QStringLiteral("34c-recherche-auxiliaire"), Autour({recherche})); },
       [&] {
-        recherche->EdDesToSearch->setText(QStringLiteral("chantames"));
+        // A text near to nothing: the checklist.
+        recherche->EdDesToSearch->setText(QStringLiteral("zxqwkj"));
         QTimer::singleShot(0, recherche, [&] { recherche->FrmSearchClick(); });
       },
       [&] {

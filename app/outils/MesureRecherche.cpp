@@ -57,17 +57,14 @@ TFormes Formes(const TLexique& lexique, int nbVerbes) {
     if (lexique.Infinitif(p).find('(') != std::string_view::npos || !AdmetPassif(v)) continue;
     const int t = pris % static_cast<int>(kComposes.size());
     const int personne = pris % NbPersonnes;
-    TInfoVerbe actif = v;
-    m.Voix = vActive;
-    m.ConjuguerVerbe(actif);
+    TRequeteCnj r;
+    r.Verbe = v;
+    m.Conjuguer(r);
     ident::TRechercheInfinitif::NormaliserGrille(m.GrilleCnj, false);
     const TCellule un = m.GrilleCnj[kSimples[static_cast<std::size_t>(pris) % kSimples.size()]]
                                    [static_cast<std::size_t>(personne)];
-    m.Voix = vActive;
-    m.ConjuguerVerbe(actif);
-    m.Voix = vPassive;
-    m.ConjuguerVerbe(v);
-    TGrille g = m.GrilleCnj;
+    r.Voix = vPassive;
+    TGrille g = m.Conjuguer(r);
     ident::TRechercheInfinitif::NormaliserGrille(g, false);
     const auto& trois = g[kComposes[static_cast<std::size_t>(t)]][static_cast<std::size_t>(personne)];
     const auto& deux =

@@ -4,6 +4,11 @@ namespace rorur {
 
 TEtatVue::TEtatVue(TMoteurCnj& moteur) : moteur_(moteur), data_(moteur) {}
 
+void TEtatVue::Lancer(const TVerbeChoisi& v) {
+  ConjuguerVerbeChoisi(moteur_, v);
+  ordrePronom_ = 1;
+}
+
 void TEtatVue::Ouvrir() {
   OuvrirVue(moteur_);
   const TInfoVerbe& v = moteur_.VerbeCourant;
@@ -14,7 +19,7 @@ void TEtatVue::Ouvrir() {
 }
 
 void TEtatVue::Actualiser() {
-  data_.OrdreTraditionnel = moteur_.OrdrePronom != 0;
+  data_.OrdreTraditionnel = ordrePronom_ != 0;
   data_.bElision = elision_;
   data_.CarEAccent = CarEAccentDe(moteur_.NouvOrtho != 0);
   data_.SetDesinence(forme_, grille_);
@@ -46,13 +51,13 @@ bool TEtatVue::ChangerGenre() {
 }
 
 void TEtatVue::ChangerOrdre() {
-  rorur::ChangerOrdre(moteur_);
-  data_.OrdreTraditionnel = moteur_.OrdrePronom != 0;
+  ordrePronom_ = 1 - ordrePronom_;
+  data_.OrdreTraditionnel = ordrePronom_ != 0;
 }
 
 TSixLignes TEtatVue::Lignes(int t) const {
   TSixLignes l;
-  const auto ordre = OrdreLignes(t, moteur_.OrdrePronom);
+  const auto ordre = OrdreLignes(t, ordrePronom_);
   const auto& ligne = grille_[static_cast<std::size_t>(t)];
   for (std::size_t i = 0; i < l.size(); ++i) l[i] = ligne[static_cast<std::size_t>(ordre[i])].Texte();
   if (forme_ == FpAffirmative && AvecPuis(moteur_, t) && !l[0].empty() && l[0] != MsgTempsVide)

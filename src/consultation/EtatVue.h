@@ -1,14 +1,17 @@
-// What a conjugation view keeps beside the engine, and what its boxes show.
-// The three views (by tense, by mood, all tenses) switch the voice, the
-// auxiliary, the gender and the person order through one TEtatVue, so that
-// they agree on what each switch does; the views by mood and all tenses show
-// the sentence form chosen in place, from the display grid kept here.
+// What the conjugation views keep beside the engine, and what their boxes
+// show.  The three views (by tense, by mood, all tenses) share one TEtatVue:
+// they switch the voice, the auxiliary, the gender and the person order
+// through it, so that they agree on what each switch does, and the order of
+// the persons stays from one view to the next; the views by mood and all
+// tenses show the sentence form chosen in place, from the display grid kept
+// here.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "consultation/Lancement.h"
 #include "consultation/VueTemps.h"
 #include "engine/DataCnj.h"
 #include "engine/FlechirVb.h"
@@ -22,6 +25,10 @@ constexpr int NbFormes = 4;
 class TEtatVue {
  public:
   explicit TEtatVue(TMoteurCnj& moteur);
+
+  // A verb launched from the selection: the engine conjugates it
+  // (ConjuguerVerbeChoisi) and the persons come back to their usual order.
+  void Lancer(const TVerbeChoisi& v);
 
   // A view opens on the verb the engine holds: the affirmative form; a verb
   // that takes either auxiliary shows être outside the active voice; the
@@ -40,8 +47,10 @@ class TEtatVue {
   bool ChangerVoix(TVoix voix);
   bool ChangerAuxiliaire(TAuxiliaire aux);
   bool ChangerGenre();
-  // Only the order of the lines changes.
+  // Only the order of the lines changes: nothing is recomputed.
   void ChangerOrdre();
+  // 1: je, tu, il, nous, vous, ils; 0: je, tu, il, ils, nous, vous (see OrdreLignes).
+  int OrdrePronom() const { return ordrePronom_; }
 
   TCommandesVue Commandes() const { return CommandesVue(moteur_); }
   // "avoir" was down the last time an auxiliary was chosen in the active voice.
@@ -63,6 +72,7 @@ class TEtatVue {
   TDataCnj data_;
   TGrilleAffichage grille_{};
   int forme_ = FpAffirmative;
+  int ordrePronom_ = 1;
   bool auxAvoirSel_ = true;
   bool elision_ = false;
 };

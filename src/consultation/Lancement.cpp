@@ -16,18 +16,16 @@ TVerbeChoisi ControlerSaisie(std::string_view texte, const TLexique& lexique, st
   c.Ok = true;
   c.s = std::move(v.s);
   c.Verbe = v.Verbe;
-  auto& e = c.Verbe.VbEmploi;
-  if (e.VbType >= 210) e.VbType = 7;
+  c.Verbe.VbEmploi.VbType = static_cast<std::uint8_t>(ModeleMoteur(c.Verbe.VbEmploi.VbType));
   c.ChoixMorphologique = DeuxFormes(c.Verbe);
   return c;
 }
 
 void ConjuguerVerbeChoisi(TMoteurCnj& m, const TVerbeChoisi& v) {
-  m.VerbeCourant = v.Verbe;
-  if (v.Voix == vPronominale) m.VerbeCourant.VbNom = SansMarquePronominale(v.Verbe.VbNom);
-  m.Voix = v.Voix;
-  m.ConjuguerVerbe(m.VerbeCourant);
-  m.OrdrePronom = 1;
+  TRequeteCnj r = m.Requete();
+  r.Verbe = v.Verbe;
+  r.Voix = v.Voix;
+  m.Conjuguer(r);
 }
 
 int VueOuverte(int prAffichage) { return prAffichage == 1 || prAffichage == 2 ? prAffichage : 0; }

@@ -17,7 +17,7 @@ struct TVerbeChoisi {
   std::string Message;  // why the text was refused (Windows-1252, shown with "." appended)
   std::string s;        // the resolved entry ("méfier (se)") or -er verb
   TVoix Voix = vActive;
-  TInfoVerbe Verbe{};  // its record; a catalogue model (210-255) is already 7
+  TInfoVerbe Verbe{};  // its record, with the model the engine conjugates (ModeleMoteur)
   // The verb has two conjugations: the learner chooses one (ChoixMorphologie,
   // then AppliquerMorphologie with the index chosen) before it is conjugated.
   bool ChoixMorphologique = false;
@@ -30,9 +30,9 @@ struct TVerbeChoisi {
 TVerbeChoisi ControlerSaisie(std::string_view texte, const TLexique& lexique,
                              std::string_view verbeDeListe = {});
 
-// Loads the engine with the verb and conjugates it: the voice found, the
-// record without its reflexive marker in the pronominal voice, the persons in
-// their usual order.  GenrePronom and NouvOrtho stay as they are.
+// Loads the engine with the verb and conjugates it in the voice found (see
+// TMoteurCnj::Conjuguer).  GenrePronom and NouvOrtho stay as they are; the
+// views' order of the persons is TEtatVue's (TEtatVue::Lancer).
 void ConjuguerVerbeChoisi(TMoteurCnj& m, const TVerbeChoisi& v);
 
 // The view the launch opens for a preference: 0 by tense, 1 by mode, 2

@@ -111,14 +111,14 @@ TApercuVerbe ApercuVerbe(std::string_view entree, const TParamVerbe& param, TMot
   if ((m >= 6 && m <= 19) || (m >= 210 && m <= 255)) {
     // The alternation of a first-group verb comes from its written form, as
     // the engine finds it when it conjugates.
-    if (m >= 210) v.VbEmploi.VbType = 7;
-    v.VbNom = SansMarquePronominale(entree);
-    TInfoVerbe requete = v;
+    TRequeteCnj r = brouillon.Requete();
+    r.Verbe = v;
+    r.Voix = vActive;
     const TVoix voix = brouillon.Voix;
-    brouillon.Voix = vActive;
-    brouillon.ConjuguerVerbe(requete);
+    brouillon.Conjuguer(r);
     brouillon.Voix = voix;
-    v.VbEmploi.VbType = requete.VbEmploi.VbType;
+    v.VbNom = brouillon.VerbeCourant.VbNom;  // without its reflexive marker
+    v.VbEmploi.VbType = brouillon.VerbeCourant.VbEmploi.VbType;
   }
   const TDescriptionVerbe d = DecrireVerbe(v);
   TApercuVerbe a;

@@ -23,9 +23,6 @@ namespace {
 bool Commence(std::string_view s, std::string_view debut) {
   return s.size() >= debut.size() && MinusculesCp1252(s.substr(0, debut.size())) == debut;
 }
-bool Finit(std::string_view s, std::string_view fin) {
-  return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin;
-}
 std::size_t Compte(std::string_view s, char c) {
   return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
 }
@@ -175,24 +172,9 @@ TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique, st
   return v;
 }
 
-bool DeuxFormes(const TInfoVerbe& verbe) {
-  const auto nom = verbe.VbNom.Vue();
-  switch (verbe.VbEmploi.VbType) {
-    case 7: return Finit(nom, "ayer");
-    case 22: return nom == "fleurir";
-    case 27: return nom == "sortir" || nom == "ressortir" || nom == "partir" || nom == "repartir";
-    case 35: return nom == "saillir";
-    case 50: return true;
-    case 54: return nom != "déchoir"_w;
-    case 87: return true;
-    case 92: return nom == "chauvir";
-    default: return false;
-  }
-}
-
 TChoixMorphologie ChoixMorphologie(const TInfoVerbe& verbe) {
   const auto nom = verbe.VbNom.Vue();
-  switch (verbe.VbEmploi.VbType) {
+  switch (ModeleMoteur(verbe.VbEmploi.VbType)) {
     case 7: return {"1- forme en ..ai..", "2- forme en ..ay.."};
     case 22: return {"1- Orner de fleurs (fleur-)", "2- Prospérer (alternance fleur/flor)"_w};
     case 27:
@@ -206,57 +188,6 @@ TChoixMorphologie ChoixMorphologie(const TInfoVerbe& verbe) {
     case 87: return {"1- forme en ouï.."_w, "2- forme en oy.."};
     case 92: return {"1- Désinences du 3° groupe"_w, "2- Désinences du 2° groupe"_w};
     default: return {};
-  }
-}
-
-void AppliquerMorphologie(TInfoVerbe& verbe, int index) {
-  auto& e = verbe.VbEmploi;
-  const auto nom = verbe.VbNom.Vue();
-  if (index == 0) {
-    if (e.VbType == 35) {
-      e.VbStatut = StIntransitif;
-      e.VbAccordPp = 0;
-    }
-    return;
-  }
-  switch (e.VbType) {
-    case 7: e.VbType = 6; break;
-    case 22: e.VbType = 20; break;
-    case 50: e.VbType = 89; break;
-    case 54: e.VbType = 88; break;
-    case 87: e.VbType = 86; break;
-    case 92: e.VbType = 22; break;
-    case 35:
-      e.VbType = 22;
-      e.VbStatut = StTransitifDirect;
-      e.VbAccordPp = 1;
-      break;
-    case 27:
-      if (nom == "partir") {
-        e.VbTypeAux = 0;
-        e.VbAux = auxAvoir;
-        e.VbStatut = StTransitifDirect | StDefectif;
-        e.VbPersonne = 0;
-        e.VbTpSimple = BitSimple(TpInfPre);
-        e.VbTpCompose = 0;
-      } else if (nom == "repartir") {
-        e.VbTypeAux = 2;
-        e.VbAux = auxEtre;
-        e.VbStatut = StIntransitif;
-      } else if (nom == "sortir") {
-        e.VbType = 22;
-        e.VbTypeAux = 0;
-        e.VbAux = auxAvoir;
-        e.VbStatut = StTransitifDirect | StDefectif;
-        e.VbPersonne = static_cast<TPersonneSet>((1u << pIl) | (1u << pIls));
-      } else if (nom == "ressortir") {
-        e.VbType = 22;
-        e.VbTypeAux = 0;
-        e.VbAux = auxAvoir;
-        e.VbStatut = StTransitifIndirect;
-      }
-      break;
-    default: break;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Globals.h"
+#include "engine/RequeteCnj.h"
 #include "lexicon/LstVerbe.h"
 
 namespace rorur {
@@ -64,10 +65,6 @@ TVerification VerifierSaisie(std::string_view texte, const TLexique& lexique,
 // The reflexive entry of an infinitive ("absenter" -> "absenter (s')"), or empty.
 std::string ChercherPronominal(std::string_view s, const TLexique& lexique);
 
-// Verbs with two conjugations, and the change the second one (or the first,
-// for "saillir") makes to the record.
-bool DeuxFormes(const TInfoVerbe& verbe);
-void AppliquerMorphologie(TInfoVerbe& verbe, int index);
 struct TChoixMorphologie {
   std::string_view Premier, Second;
 };

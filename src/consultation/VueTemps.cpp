@@ -33,9 +33,9 @@ bool ToutesVides(const TSixLignes& l) {
 
 }  // namespace
 
-TSixLignes LignesTemps(const TMoteurCnj& m, int t) {
+TSixLignes LignesTemps(const TMoteurCnj& m, int t, int ordrePronom) {
   TSixLignes l;
-  const auto ordre = OrdreLignes(t, m.OrdrePronom);
+  const auto ordre = OrdreLignes(t, ordrePronom);
   for (int i = 0; i < NbPersonnes; ++i)
     l[static_cast<std::size_t>(i)] =
         m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])]
@@ -57,19 +57,20 @@ TSixLignes DansLOrdre(const TLigneAffichage& ligne, int t, int ordrePronom) {
 
 }  // namespace
 
-TSixLignes BullesTemps(const TMoteurCnj& m, int t, bool bElision) {
-  TSixLignes l = LignesForme(m, t, 1, bElision, CarEAccentDe(m.NouvOrtho != 0));
+TSixLignes BullesTemps(const TMoteurCnj& m, int t, int ordrePronom, bool bElision) {
+  TSixLignes l = LignesForme(m, t, ordrePronom, 1, bElision, CarEAccentDe(m.NouvOrtho != 0));
   // A tense the verb lacks has no hints: its line says so already.
   if (l[0] == MsgTempsVide) l[0].clear();
   return l;
 }
 
-TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, char carEAccent) {
+TSixLignes LignesForme(const TMoteurCnj& m, int t, int ordrePronom, int forme, bool bElision,
+                       char carEAccent) {
   TDataCnj data(m);
-  data.OrdreTraditionnel = m.OrdrePronom != 0;
+  data.OrdreTraditionnel = ordrePronom != 0;
   data.bElision = bElision;
   data.CarEAccent = carEAccent;
-  return DansLOrdre(data.Ligne(forme, t), t, m.OrdrePronom);
+  return DansLOrdre(data.Ligne(forme, t), t, ordrePronom);
 }
 
 }  // namespace rorur
@@ -99,15 +100,7 @@ void OuvrirVue(TMoteurCnj& m) {
   if (CommandesVue(m).Auxiliaire && m.Voix != vActive) m.VerbeCourant.VbEmploi.VbAux = auxEtre;
 }
 
-void Reconjuguer(TMoteurCnj& m) {
-  if (m.Voix == vPassive) {
-    TInfoVerbe actif = m.VerbeCourant;
-    m.Voix = vActive;
-    m.ConjuguerVerbe(actif);
-    m.Voix = vPassive;
-  }
-  m.ConjuguerVerbe(m.VerbeCourant);
-}
+void Reconjuguer(TMoteurCnj& m) { m.Conjuguer(m.Requete()); }
 
 bool ChangerVoix(TMoteurCnj& m, TVoix voix, std::optional<TAuxiliaire> auxActif) {
   const TCommandesVue c = CommandesVue(m);
@@ -133,8 +126,6 @@ bool ChangerGenre(TMoteurCnj& m) {
   Reconjuguer(m);
   return true;
 }
-
-void ChangerOrdre(TMoteurCnj& m) { m.OrdrePronom = static_cast<std::uint8_t>(1 - m.OrdrePronom); }
 
 char CarEAccentDe(bool nouvOrtho) { return nouvOrtho ? Car1252<"è">() : Car1252<"é">(); }
 

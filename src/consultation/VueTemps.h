@@ -23,20 +23,21 @@ std::string LegendeTemps(int t, TVoix voix);
 // je, tu, il, ils, nous, vous.
 std::array<int, NbPersonnes> OrdreLignes(int t, int ordrePronom);
 
-// The six lines of tense t as the engine left them ("/puis" after the first
-// person of pouvoir in the present, "Ce verbe ne se conjugue pas à ce temps."
-// when the tense is empty).
-TSixLignes LignesTemps(const TMoteurCnj& m, int t);
+// The six lines of tense t as the engine left them, in the order of
+// OrdreLignes ("/puis" after the first person of pouvoir in the present,
+// "Ce verbe ne se conjugue pas à ce temps." when the tense is empty).
+TSixLignes LignesTemps(const TMoteurCnj& m, int t, int ordrePronom);
 
 // The hints of the six lines: the negative form of each cell, as the views
 // show it.
-TSixLignes BullesTemps(const TMoteurCnj& m, int t, bool bElision);
+TSixLignes BullesTemps(const TMoteurCnj& m, int t, int ordrePronom, bool bElision);
 
 // The lines of tense t in a sentence form (1 negative, 2 interrogative,
 // 3 interro-negative), in the line order of the views: exactly the row of the
 // display grid that TDataCnj fills for that form, as the views by mood and
 // all tenses show it.
-TSixLignes LignesForme(const TMoteurCnj& m, int t, int forme, bool bElision, char carEAccent);
+TSixLignes LignesForme(const TMoteurCnj& m, int t, int ordrePronom, int forme, bool bElision,
+                       char carEAccent);
 
 // pouvoir in the present indicative, active voice: the first person also
 // reads "puis".
@@ -61,8 +62,7 @@ TCommandesVue CommandesVue(const TMoteurCnj& m);
 // either auxiliary is shown with être.
 void OuvrirVue(TMoteurCnj& m);
 
-// Conjugates VerbeCourant again with the switches as they stand; the passive
-// first conjugates the active voice, whose participles it takes.
+// Conjugates VerbeCourant again with the switches as they stand.
 void Reconjuguer(TMoteurCnj& m);
 
 // The switches of the view.  Each answers whether it changed something (the
@@ -74,8 +74,6 @@ void Reconjuguer(TMoteurCnj& m);
 bool ChangerVoix(TMoteurCnj& m, TVoix voix, std::optional<TAuxiliaire> auxActif = std::nullopt);
 bool ChangerAuxiliaire(TMoteurCnj& m, TAuxiliaire aux);
 bool ChangerGenre(TMoteurCnj& m);
-// Only the order of the lines changes: nothing is recomputed.
-void ChangerOrdre(TMoteurCnj& m);
 
 // The vowel before an inverted "je": "é", or "è" in the 1990 spelling.
 char CarEAccentDe(bool nouvOrtho);

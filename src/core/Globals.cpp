@@ -3,9 +3,40 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Messages.h"
+
 namespace rorur {
 
-void ArretProgramme(int code) { std::exit(code); }
+namespace {
+
+// What each code says went wrong: a value no caller passes.
+std::string_view RaisonArret(int code) {
+  switch (code) {
+    case 10: return "une forme d'auxiliaire est demandée pour un temps qui n'est pas composé"_w;
+    case 22: return "un libellé de temps est inconnu"_w;
+    case 23: return "une personne ou un pronom sujet est inconnu"_w;
+    case 24: return "le genre d'un mot qui n'est pas un pronom sujet est demandé"_w;
+    case 100: return "un numéro de modèle de conjugaison n'appartient à aucun groupe"_w;
+    case 140: return "la table des emplois donne un auxiliaire inconnu"_w;
+    case 211: return "un numéro de temps est hors de 0 à 20"_w;
+    default: return "une valeur impossible a été rencontrée"_w;
+  }
+}
+
+}  // namespace
+
+std::string MessageArret(int code) {
+  std::string m = "Erreur interne du programme (code " + std::to_string(code) + ") : ";
+  m += RaisonArret(code);
+  m += ".\r";
+  m += "Le programme va s'arrêter."_w;
+  return m;
+}
+
+void ArretProgramme(int code) {
+  AnnoncerArret(MessageArret(code));
+  std::exit(code);
+}
 
 bool ModeleConnu(int modele) {
   return (modele >= 1 && modele <= 2) || (modele >= 6 && modele <= 110) || modele == 210 || modele == 220 ||

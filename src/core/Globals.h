@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/Chaine.h"
@@ -12,9 +13,12 @@
 
 namespace rorur {
 
-// An impossible value reached an internal lookup: the program stops at once
-// with this exit code and no message.
+// An impossible value reached an internal lookup: the program says so (the
+// French message of the code, on the error stream and in the application's
+// box, see AnnoncerArret) and stops at once with this exit code.
 [[noreturn]] void ArretProgramme(int code);
+// That message (Windows-1252; a carriage return breaks its lines).
+std::string MessageArret(int code);
 
 enum TMode : std::uint8_t { ModeInd, ModeSub, ModeCnd, ModeImp, ModeInf, ModePar };
 

@@ -7,16 +7,22 @@
 
 namespace rorur {
 
-TBouton TBoiteConsole::Afficher(std::string_view texte, TBoutons boutons, int) {
+namespace {
+
+TBoiteMessages* boiteInstallee = nullptr;
+
+void EcrireErreur(std::string_view texte) {
   std::string t = VersUtf8(texte);
   for (char& c : t)
     if (c == '\r') c = '\n';
   std::cerr << t << '\n';
-  return boutons == TBoutons::Ok ? TBouton::Ok : TBouton::Non;
 }
 
-namespace {
-TBoiteMessages* boiteInstallee = nullptr;
+}  // namespace
+
+TBouton TBoiteConsole::Afficher(std::string_view texte, TBoutons boutons, int) {
+  EcrireErreur(texte);
+  return boutons == TBoutons::Ok ? TBouton::Ok : TBouton::Non;
 }
 
 TBoiteMessages& BoiteMessages() {
@@ -25,5 +31,16 @@ TBoiteMessages& BoiteMessages() {
 }
 
 void InstallerBoiteMessages(TBoiteMessages* boite) { boiteInstallee = boite; }
+
+void AnnoncerArret(std::string_view texte) {
+  EcrireErreur(texte);
+  std::cerr.flush();
+  // A box that itself stops the program says nothing more.
+  static bool dejaAnnonce = false;
+  if (boiteInstallee && !dejaAnnonce) {
+    dejaAnnonce = true;
+    boiteInstallee->AfficherErreurFatale(texte);
+  }
+}
 
 }  // namespace rorur

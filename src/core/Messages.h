@@ -34,4 +34,9 @@ class TBoiteConsole : public TBoiteMessages {
 TBoiteMessages& BoiteMessages();
 void InstallerBoiteMessages(TBoiteMessages* boite);  // nullptr: back to the console box
 
+// The message of a program that is about to end: always on the error stream
+// (a box may never show: no display, a script), then in the installed box,
+// when the application has installed one.
+void AnnoncerArret(std::string_view texte);
+
 }  // namespace rorur

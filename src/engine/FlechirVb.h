@@ -2,8 +2,10 @@
 // by 6 persons, for the voice, auxiliary and pronoun gender selected.
 //
 // The engine's switches and its result grid live in one object; the program
-// uses one instance (Moteur()), tests make their own.  A call allocates
-// nothing: every text is a fixed-capacity short string.
+// uses one instance (Moteur()), tests make their own.  Callers ask through
+// Conjuguer and a TRequeteCnj; ConjuguerVerbe is the engine's own pass over
+// a record already prepared.  A call allocates nothing: every text is a
+// fixed-capacity short string.
 #pragma once
 
 #include <array>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "core/Globals.h"
+#include "engine/RequeteCnj.h"
 
 namespace rorur {
 
@@ -18,6 +21,9 @@ using TLigneGrille = std::array<TCellule, NbPersonnes>;
 using TGrille = std::array<TLigneGrille, NbTemps>;
 using TDesinence = TChaine<8>;
 using TRangeeDesinences = std::array<std::string_view, NbPersonnes>;
+// The four past participle forms of a verb (masculine singular, feminine
+// singular, masculine plural, feminine plural).
+using TParticipes = std::array<TCellule, 4>;
 
 // The forms of avoir (0) and être (1) in the seven personal simple tenses,
 // from TpIndPre to TpCndPre, each padded to 8 characters.
@@ -66,11 +72,9 @@ class TMoteurCnj {
   // Switches.
   TVoix Voix = vActive;
   TInfoVerbe VerbeCourant{};
-  TInfoVerbe InfoEtre{};           // the lexicon record of "être"
-  std::uint8_t GenrePronom = 0;    // 0 masculine, 3 feminine pronouns
-  std::uint8_t NouvOrtho = 0;      // 1: spellings of the 1990 reform
-  std::uint8_t OrdrePronom = 0;    // person order of the views; not read here
-  std::uint8_t FormeCourante = 0;  // sentence form of the views; not read here
+  TInfoVerbe InfoEtre{};         // the lexicon record of "être"
+  std::uint8_t GenrePronom = 0;  // 0 masculine, 3 feminine pronouns
+  std::uint8_t NouvOrtho = 0;    // 1: spellings of the 1990 reform
 
   // Result.
   TGrille GrilleCnj{};
@@ -82,6 +86,19 @@ class TMoteurCnj {
   TChaine25 Infinitif(const TInfoVerbe& verbe) const {
     return NouvOrtho ? InfinitifRectifie(verbe.VbNom.Vue()) : verbe.VbNom;
   }
+
+  // One request, as every caller asks: the switches Voix, GenrePronom and
+  // NouvOrtho are set from it, VerbeCourant becomes the record conjugated
+  // (VerbeDeRequete, with the model ConjuguerVerbe writes back), and a
+  // passive request first conjugates the active voice, whose participles it
+  // takes.  Returns GrilleCnj.
+  const TGrille& Conjuguer(const TRequeteCnj& r);
+  // The request that conjugates VerbeCourant again with the switches as they
+  // stand (the views after a change of voice, auxiliary or gender).
+  TRequeteCnj Requete() const;
+  // The participles of the verb last conjugated; in the passive, those of
+  // the active conjugation it was made from.
+  TParticipes Participes() const;
 
   // Fills GrilleCnj.  The request is modified: models 94 and 210-255 are
   // mapped to the engine's, and a first-group verb receives its alternation
@@ -132,7 +149,7 @@ class TMoteurCnj {
   bool elisionVerbe_ = false;
   std::uint8_t genreEffectif_ = 0;
   bool accordSujet_ = false;
-  std::array<TCellule, 4> participesSauves_{};
+  TParticipes participesSauves_{};
   bool participesSauvesFaits_ = false;
   std::array<TCellule, 4> participesPassif_{};
   // Copies of the request.

@@ -15,15 +15,15 @@ namespace {
 
 // The grid of a verb in a voice, with its participles; the one place where
 // the corrector conjugates.
-struct TConjugaison {
+struct TGrilleVoix {
   TGrille Grille{};
   TParticipes Participes{};
 };
 
-TConjugaison Conjuguer(TMoteurCnj& m, const TInfoVerbe& verbe, TVoix voix, std::uint8_t genre, bool ortho) {
+TGrilleVoix Conjuguer(TMoteurCnj& m, const TInfoVerbe& verbe, TVoix voix, std::uint8_t genre, bool ortho) {
   m.NouvOrtho = ortho ? 1 : 0;
   m.GenrePronom = genre;
-  TConjugaison c;
+  TGrilleVoix c;
   c.Participes = ConjuguerPourValider(m, verbe, voix);
   c.Grille = m.GrilleCnj;
   return c;
@@ -171,7 +171,7 @@ bool TCorrecteurCnj::Preparer(const TQuestionCnj& q, const TInfoVerbe& etre, con
   autres_.clear();
   d_.Q = q;
   TInfoVerbe& base = d_.Q.Verbe;
-  if (base.VbEmploi.VbType >= 210) base.VbEmploi.VbType = 7;
+  base.VbEmploi.VbType = static_cast<std::uint8_t>(ModeleMoteur(base.VbEmploi.VbType));
   if (q.Voix == vPronominale) base.VbNom = SansMarquePronominale(base.VbNom);
 
   // The alternation model that the engine gives a first-group verb.
@@ -180,7 +180,7 @@ bool TCorrecteurCnj::Preparer(const TQuestionCnj& q, const TInfoVerbe& etre, con
   m.Voix = vActive;
   m.ConjuguerVerbe(d_.Conjugue);
 
-  const TConjugaison c = Conjuguer(m, base, q.Voix, q.GenrePronom, q.NouvOrtho);
+  const TGrilleVoix c = Conjuguer(m, base, q.Voix, q.GenrePronom, q.NouvOrtho);
   d_.Grille = c.Grille;
   d_.Participes = c.Participes;
   const TCellule& cellule = d_.Grille[q.Temps][q.Personne];
@@ -219,7 +219,7 @@ bool TCorrecteurCnj::Preparer(const TQuestionCnj& q, const TInfoVerbe& etre, con
     // bèqueter does not), in the same conjugation and with the same auxiliary.
     TInfoVerbe autre = lexique->InfoVerbeIndex(contrepartie);
     if (q.Voix == vPronominale) autre.VbNom = SansMarquePronominale(autre.VbNom);
-    if (autre.VbEmploi.VbType >= 210) autre.VbEmploi.VbType = 7;
+    autre.VbEmploi.VbType = static_cast<std::uint8_t>(ModeleMoteur(autre.VbEmploi.VbType));
     if (k == 1) AppliquerMorphologie(autre, 1);
     autre.VbEmploi.VbAux = verbe.VbEmploi.VbAux;
     for (bool ortho : {q.NouvOrtho, !q.NouvOrtho})
@@ -245,7 +245,7 @@ bool TCorrecteurCnj::Preparer(const TQuestionCnj& q, const TInfoVerbe& etre, con
 
 void TCorrecteurCnj::AjouterAutre(const TInfoVerbe& verbe, bool ortho, std::string note) {
   TMoteurCnj& m = *moteur_;
-  const TConjugaison c = Conjuguer(m, verbe, d_.Q.Voix, d_.Q.GenrePronom, ortho);
+  const TGrilleVoix c = Conjuguer(m, verbe, d_.Q.Voix, d_.Q.GenrePronom, ortho);
   const TCellule& cellule = c.Grille[d_.Q.Temps][d_.Q.Personne];
   const std::string texte = CompacterEspaces(cellule);
   if (texte.empty() || texte == d_.Attendu) return;

@@ -127,18 +127,13 @@ std::vector<TGrille> TExerciceIdentification::Grilles(int position) {
     moteur_ = std::make_unique<TMoteurCnj>();
     moteur_->InfoEtre = lexique.InfoEtre();
   }
-  TMoteurCnj& m = *moteur_;
-  m.NouvOrtho = Cadre.Tirage().Moteur().NouvOrtho;
-  m.GenrePronom = 0;
-  m.Voix = vActive;
-  TInfoVerbe v = lexique.InfoVerbeIndex(position);
-  if (v.VbEmploi.VbType >= 210) v.VbEmploi.VbType = 7;
-  const int formes = DeuxFormes(v) ? 2 : 1;
+  TRequeteCnj requete;
+  requete.Verbe = lexique.InfoVerbeIndex(position);
+  requete.Rectifications = Cadre.Tirage().Moteur().NouvOrtho != 0;
+  const int formes = DeuxFormes(requete.Verbe) ? 2 : 1;
   for (int k = 0; k < formes; ++k) {
-    TInfoVerbe x = v;
-    if (k == 1) AppliquerMorphologie(x, 1);
-    m.ConjuguerVerbe(x);
-    r.push_back(m.GrilleCnj);
+    requete.Conjugaison = k == 0 ? TConjugaison::Enregistree : TConjugaison::Seconde;
+    r.push_back(moteur_->Conjuguer(requete));
   }
   return r;
 }

@@ -80,11 +80,12 @@ bool TTirage::PaireValide(int t, int p, const TParamTest& param, const TContrain
 
 bool TTirage::Questionner(int b, const TParamTest& param, const TContraintes& c) {
   VerbeQuestion = b;
-  moteur_.VerbeCourant = lexique_.InfoVerbeIndex(b);
   const std::uint8_t genre = moteur_.GenrePronom;
-  moteur_.GenrePronom = 0;
-  moteur_.Voix = vActive;
-  moteur_.ConjuguerVerbe(moteur_.VerbeCourant);
+  TRequeteCnj r = moteur_.Requete();
+  r.Verbe = lexique_.InfoVerbeIndex(b);
+  r.Voix = vActive;
+  r.Feminin = false;
+  moteur_.Conjuguer(r);
   moteur_.GenrePronom = genre;
 
   // The persons a question may ask.

@@ -490,16 +490,11 @@ TParticipes ParticipesDeLaGrille(const TGrille& g) {
 }
 
 TParticipes ConjuguerPourValider(TMoteurCnj& m, const TInfoVerbe& verbe, TVoix voix) {
-  TInfoVerbe requete = verbe;
-  m.Voix = voix == vPassive ? vActive : voix;
-  m.ConjuguerVerbe(requete);
-  const TParticipes participes = ParticipesDeLaGrille(m.GrilleCnj);
-  if (voix == vPassive) {
-    requete = verbe;
-    m.Voix = vPassive;
-    m.ConjuguerVerbe(requete);
-  }
-  return participes;
+  TRequeteCnj r = m.Requete();
+  r.Verbe = verbe;
+  r.Voix = voix;
+  m.Conjuguer(r);
+  return m.Participes();
 }
 
 void PreparerValidateur(TValidReponse& v, const TParamVerbe& verbe, TVoix voix, TTemps t, TPersonne p,

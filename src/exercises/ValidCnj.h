@@ -156,9 +156,6 @@ class TValidReponse {
   void VerifMotsLibres();
 };
 
-// The four participle forms of a verb (masculine singular, feminine
-// singular, masculine plural, feminine plural).
-using TParticipes = std::array<TCellule, 4>;
 // Cells 0 to 3 of row TpParPas of an active or pronominal grid.
 TParticipes ParticipesDeLaGrille(const TGrille& g);
 

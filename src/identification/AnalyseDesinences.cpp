@@ -341,8 +341,7 @@ void TRechercheInfinitif::CreerHypothese(int position, std::string_view base, in
   const TInfoVerbe lu = lexique_.InfoVerbeIndex(position);
   TInfoVerbe v = lu;
   auto& e = v.VbEmploi;
-  if (e.VbType >= 210) e.VbType = 7;  // the engine's generic first-group model
-  TInfoVerbe premier = v;             // the first conjugation, as the lexicon gives it
+  TInfoVerbe premier = v;  // the first conjugation, as the lexicon gives it
   if (e.VbType == 27 && v.VbNom == "repartir") {
     e.VbTypeAux = 2;
     e.VbAux = auxEtre;

@@ -1,6 +1,7 @@
 #include "identification/Identifieur.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "consultation/Validation.h"
@@ -9,6 +10,7 @@
 #include "engine/DataCnj.h"
 #include "identification/LibellesRecherche.h"
 #include "identification/Pronoms.h"
+#include "identification/Suggestions.h"
 
 namespace rorur::ident {
 
@@ -234,7 +236,10 @@ const std::vector<TVariante>& Variantes() {
 }
 
 TIdentifieur::TIdentifieur(const TLexique& lexique, bool nouvOrtho)
-    : lexique_(lexique), moteur_(std::make_unique<TMoteurCnj>()), nouvOrtho_(nouvOrtho) {
+    : lexique_(lexique),
+      suggesteur_(std::make_unique<TSuggesteur>(lexique)),
+      moteur_(std::make_unique<TMoteurCnj>()),
+      nouvOrtho_(nouvOrtho) {
   moteur_->InfoEtre = lexique.InfoEtre();
   generateur_.InfoEtre = lexique.InfoEtre();
   recherche_ = std::make_unique<TRechercheInfinitif>(lexique, *moteur_);
@@ -302,8 +307,6 @@ const std::vector<int>& TIdentifieur::CandidatsMot(const std::string& mot, bool 
   return memo.emplace(mot, std::move(positions)).first->second;
 }
 
-bool TIdentifieur::MotConnu(const std::string& mot, bool ortho) { return !CandidatsMot(mot, ortho).empty(); }
-
 std::vector<int> TIdentifieur::Candidats(const std::string& texte, bool ortho) {
   const std::vector<std::string> mots = MotsVerbaux(texte);
   std::vector<int> r;
@@ -326,7 +329,6 @@ std::vector<int> TIdentifieur::Candidats(const std::string& texte, bool ortho) {
 
 void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
   TInfoVerbe base = lexique_.InfoVerbeIndex(position);
-  if (base.VbEmploi.VbType >= 210) base.VbEmploi.VbType = 7;
   TVoix voixBase = vActive;
   if ((base.VbEmploi.VbStatut & StEssPronominal) || base.VbNom.Vue().find(" (") != std::string_view::npos) {
     base.VbNom = SansMarquePronominale(base.VbNom);
@@ -334,7 +336,6 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
   }
   TMoteurCnj& m = generateur_;
   m.NouvOrtho = ortho ? 1 : 0;
-  m.OrdrePronom = 1;
   const bool elision = VerbeElide(base.VbNom.Vue(), base.VbEmploi.VbStatut);
   const char carE = CarEAccentDe(ortho);
 
@@ -416,7 +417,7 @@ void TIdentifieur::Construire(int position, bool ortho, TTable& table) {
             const bool personnel = EstModePersonnel(t) && ModeDuTemps(t) != ModeImp;
             for (int forme = 0; forme < 4; ++forme) {
               const TSixLignes lignes =
-                  forme == 0 ? LignesTemps(m, t) : LignesForme(m, t, forme, elision, carE);
+                  forme == 0 ? LignesTemps(m, t, 1) : LignesForme(m, t, 1, forme, elision, carE);
               if (lignes[0] == MsgTempsVide || lignes[0] == MsgFormeAbsente) continue;
               for (int p = 0; p < NbPersonnes; ++p) {
                 if (lignes[static_cast<std::size_t>(p)].empty()) continue;
@@ -522,6 +523,53 @@ void TIdentifieur::AjouterVariantes(const std::string& texte, std::vector<TLectu
   }
 }
 
+namespace {
+
+// A text with the pronoun y, as the tables write it without y; `apres`
+// when y was tied after the verb.
+std::optional<std::string> SansY(const std::string& t, bool& apres) {
+  apres = false;
+  if (t.size() > 2 && t.ends_with("-y")) {
+    // "vas-y", "allons-y": an imperative, whose second person takes an s
+    // before y ("va-y" is no text of the language).
+    std::string r = t.substr(0, t.size() - 2);
+    const std::size_t debut = r.find_last_of(" '") == std::string::npos ? 0 : r.find_last_of(" '") + 1;
+    const std::string_view mot = std::string_view(r).substr(debut);
+    if (mot.size() > 2 && mot.back() == 's' && (mot[mot.size() - 2] == 'e' || mot == "vas"))
+      r.pop_back();
+    else if (mot.empty() || mot.back() == 'e' || mot == "va" || mot.find('-') != std::string_view::npos)
+      return std::nullopt;
+    apres = true;
+    return r;
+  }
+  // "j'y vais", "n'y va pas", "il y va": y before the verb.
+  for (std::size_t p = 0; p + 2 < t.size(); ++p) {
+    if (t[p] != 'y' || t[p + 1] != ' ' || !(p == 0 || t[p - 1] == ' ' || t[p - 1] == '\'')) continue;
+    std::string avant = t.substr(0, p);
+    const std::string apresY = t.substr(p + 2);
+    // "je y vais": y elides what comes before it.
+    static constexpr std::string_view pleins[] = {"je ", "ne ", "me ", "te ", "se ", "que "};
+    for (auto x : pleins)
+      if (avant.ends_with(x) && (avant.size() == x.size() || avant[avant.size() - x.size() - 1] == ' '))
+        return std::nullopt;
+    static constexpr std::string_view elides[] = {"j'", "n'", "m'", "t'", "s'", "qu'"};
+    for (auto e : elides)
+      if (avant.ends_with(e) && (avant.size() == e.size() || avant[avant.size() - e.size() - 1] == ' ')) {
+        avant.pop_back();
+        // "j'" is "je" again, and elides before a vowel of the verb.
+        if (!apresY.empty() && EstVoyelle(apresY[0]))
+          avant += '\'';
+        else
+          avant += (e == "qu'" ? "e " : "e ");
+        break;
+      }
+    return avant + apresY;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool avecVariantes) {
   std::vector<TLecture> out;
   dernierCode_ = RechRienTape;
@@ -570,6 +618,16 @@ std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool
     AjouterVariantes(texte, out);
     if (!out.empty()) dernierCode_ = RechTrouve;
   }
+  if (out.empty()) {
+    bool apres = false;
+    if (const auto sans = SansY(texte, apres)) {
+      const int code = dernierCode_;
+      for (const auto& l : LireNormalise(*sans, avecVariantes))
+        // Tied after the verb, y follows an affirmative imperative; before it, anything else.
+        if (apres == (l.Tmp == TpImpPre && l.Forme == 0)) out.push_back(l);
+      dernierCode_ = out.empty() ? code : RechTrouve;
+    }
+  }
   return out;
 }
 
@@ -577,139 +635,10 @@ std::vector<TLecture> TIdentifieur::Lire(std::string_view texte) {
   return LireNormalise(NormaliserTexte(texte), true);
 }
 
-namespace {
-
-// The letters a word may be changed into: the small letters of French.
-const std::string& Lettres() {
-  static const std::string l = DepuisUtf8Approche("abcdefghijklmnopqrstuvwxyzàâäçèéêëîïôöùûüÿœ");
-  return l;
-}
-
-// The letter without its accent.
-char Base(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0xE0:
-    case 0xE2:
-    case 0xE4: return 'a';
-    case 0xE7: return 'c';
-    case 0xE8:
-    case 0xE9:
-    case 0xEA:
-    case 0xEB: return 'e';
-    case 0xEE:
-    case 0xEF: return 'i';
-    case 0xF4:
-    case 0xF6: return 'o';
-    case 0xF9:
-    case 0xFB:
-    case 0xFC: return 'u';
-    case 0xFF: return 'y';
-    default: return c;
-  }
-}
-
-// Final letters that are not heard: "il a prit", "je finit", "il a finit".
-bool Muette(char c) { return c == 's' || c == 't' || c == 'x' || c == 'd' || c == 'z' || c == 'e'; }
-
-struct TChangement {
-  std::string mot;
-  double cout;
-};
-
-// Every word one change away, with its cost; cheap changes (an accent, a
-// doubled letter, a silent final letter) cost half.
-void Changements(const std::string& mot, double base, std::vector<TChangement>& out) {
-  const std::string& lettres = Lettres();
-  const std::size_t n = mot.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    // Deletion.
-    const bool double_ = (i > 0 && mot[i - 1] == mot[i]) || (i + 1 < n && mot[i + 1] == mot[i]);
-    const bool finale = i + 1 == n && Muette(mot[i]);
-    out.push_back({mot.substr(0, i) + mot.substr(i + 1), base + (double_ || finale ? 0.5 : 1.0)});
-    // Substitution.
-    for (char c : lettres) {
-      if (c == mot[i]) continue;
-      const bool accent = Base(c) == Base(mot[i]);
-      const bool muette = i + 1 == n && Muette(c) && Muette(mot[i]);
-      std::string s = mot;
-      s[i] = c;
-      out.push_back({std::move(s), base + (accent || muette ? 0.5 : 1.0)});
-    }
-    // Transposition.
-    if (i + 1 < n && mot[i] != mot[i + 1]) {
-      std::string s = mot;
-      std::swap(s[i], s[i + 1]);
-      out.push_back({std::move(s), base + 1.0});
-    }
-  }
-  // Insertion.
-  for (std::size_t i = 0; i <= n; ++i)
-    for (char c : lettres) {
-      const bool double_ = (i > 0 && mot[i - 1] == c) || (i < n && mot[i] == c);
-      const bool finale = i == n && Muette(c);
-      out.push_back({mot.substr(0, i) + c + mot.substr(i), base + (double_ || finale ? 0.5 : 1.0)});
-    }
-}
-
-}  // namespace
+const TIndexFormes& TIdentifieur::Index() { return suggesteur_->Index(); }
 
 std::vector<TSuggestion> TIdentifieur::Suggerer(std::string_view brut, int max) {
-  std::vector<TSuggestion> r;
-  const std::string texte = NormaliserTexte(brut);
-  if (max <= 0 || texte.empty() || texte.size() > MaxTexte) return r;
-  // The verb word: the last word that is not a pronoun or a word of the
-  // sentence forms; it is changed where it stands in the text.
-  const std::vector<std::string> mots = MotsVerbaux(texte);
-  if (mots.empty()) return r;
-  const std::string& cle = mots.back();
-  if (cle.size() > MaxMot || cle.size() < 2) return r;
-  std::size_t debut = std::string::npos;
-  for (std::size_t p = texte.rfind(cle); p != std::string::npos;
-       p = p ? texte.rfind(cle, p - 1) : std::string::npos) {
-    const bool avant = p == 0 || texte[p - 1] == ' ' || texte[p - 1] == '\'' || texte[p - 1] == '-';
-    const std::size_t f = p + cle.size();
-    const bool apres = f == texte.size() || texte[f] == ' ' || texte[f] == '\'' || texte[f] == '-';
-    if (avant && apres) {
-      debut = p;
-      break;
-    }
-    if (p == 0) break;
-  }
-  if (debut == std::string::npos) return r;
-
-  std::vector<TChangement> changements;
-  changements.reserve(4096);
-  Changements(cle, 0, changements);
-  // A second cheap change after a cheap one ("apelons" -> "appelons" is one;
-  // "apellons" -> "appelons" is two).
-  const std::size_t premiers = changements.size();
-  for (std::size_t i = 0; i < premiers; ++i) {
-    if (changements[i].cout > 0.5) continue;
-    std::vector<TChangement> seconds;
-    Changements(changements[i].mot, changements[i].cout, seconds);
-    for (auto& s : seconds)
-      if (s.cout <= 1.0) changements.push_back(std::move(s));
-  }
-  std::stable_sort(changements.begin(), changements.end(),
-                   [](const TChangement& a, const TChangement& b) { return a.cout < b.cout; });
-  std::unordered_set<std::string> vus{cle};
-  const bool phrase = EstPhrase(texte);
-  for (const auto& c : changements) {
-    if (static_cast<int>(r.size()) >= max && c.cout > r.back().Distance) break;
-    if (c.mot.empty() || !vus.insert(c.mot).second) continue;
-    // The word alone must be a form of some verb, in either spelling.
-    if (!MotConnu(c.mot, nouvOrtho_) && !MotConnu(c.mot, !nouvOrtho_)) continue;
-    std::string essai = texte.substr(0, debut) + c.mot + texte.substr(debut + cle.size());
-    std::vector<TLecture> lectures;
-    if (phrase)
-      LirePhrase(essai, lectures);
-    else
-      LireForme(essai, nouvOrtho_, false, lectures);
-    if (lectures.empty()) continue;
-    r.push_back({std::move(essai), c.cout, std::move(lectures)});
-  }
-  if (static_cast<int>(r.size()) > max) r.resize(static_cast<std::size_t>(max));
-  return r;
+  return suggesteur_->Suggerer(NormaliserTexte(brut), nouvOrtho_, max);
 }
 
 TIdentification TIdentifieur::Identifier(std::string_view brut, int maxSuggestions) {

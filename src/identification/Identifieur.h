@@ -26,10 +26,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "exercises/GenreErreur.h"
 #include "identification/SearchVbInf.h"
 #include "lexicon/LstVerbe.h"
 
 namespace rorur::ident {
+
+class TIndexFormes;
+class TSuggesteur;
 
 // One reading of a text.
 struct TLecture {
@@ -46,9 +50,11 @@ struct TLecture {
 
 // A text close to one that matched nothing, and what it is.
 struct TSuggestion {
-  std::string Texte;  // Windows-1252, as the program writes it (single blanks, small letters)
-  double Distance = 0;
+  std::string Texte;    // Windows-1252, as the program writes it (single blanks, small letters)
+  double Distance = 0;  // the cost of the mistakes mended and of the verb's rarity
   std::vector<TLecture> Lectures;
+  TGenreErreur Genre = TGenreErreur::Aucune;  // the main mistake mended
+  std::string Explication;                    // "faire est irrégulier" (Windows-1252); may be empty
 };
 
 struct TIdentification {
@@ -104,6 +110,9 @@ class TIdentifieur {
   // tells the learner what to check).
   int DernierCode() const { return dernierCode_; }
 
+  // The index of every one-word form of the lexicon (built at its first use).
+  const TIndexFormes& Index();
+
   // Bounds of the suggestion search.
   static constexpr std::size_t MaxTexte = 60;  // characters of the text
   static constexpr std::size_t MaxMot = 25;    // characters of the verb word
@@ -129,9 +138,9 @@ class TIdentifieur {
   const TTable& Table(int position, bool ortho);
   TLecture Lecture(int position, const TLectureTable& x, bool autre) const;
   void Construire(int position, bool ortho, TTable& table);
-  bool MotConnu(const std::string& mot, bool ortho);
 
   const TLexique& lexique_;
+  std::unique_ptr<TSuggesteur> suggesteur_;
   std::unique_ptr<TMoteurCnj> moteur_;
   std::unique_ptr<TRechercheInfinitif> recherche_;
   TMoteurCnj generateur_;

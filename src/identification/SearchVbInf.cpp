@@ -222,20 +222,18 @@ bool TRechercheInfinitif::VerifierSimple(const TCandidat& candidat, std::string_
 
   const THypothese& h = hypotheses_[static_cast<std::size_t>(candidat.Hypothese)];
   trouvees_ = {};
-  moteur_.Voix = h.Voix;
+  TRequeteCnj r = moteur_.Requete();
+  r.Verbe = h.EnregVerbe;
+  r.Voix = h.Voix;
   // A word is compared with the rows up to the past participle: of the
   // compound tenses only the participle is needed.
-  const auto seulParticipe = [](TInfoVerbe& x) { x.VbEmploi.VbTpCompose &= BitCompose(TpParPas); };
-  TInfoVerbe v = h.EnregVerbe;
-  seulParticipe(v);
-  moteur_.ConjuguerVerbe(v);
+  r.Verbe.VbEmploi.VbTpCompose &= BitCompose(TpParPas);
+  moteur_.Conjuguer(r);
   NormaliserGrille(moteur_.GrilleCnj, h.Voix == vPronominale);
   ComparerSimple(mot, h.Voix);
   if (DeuxFormes(h.EnregVerbe)) {
-    TInfoVerbe second = h.EnregVerbe;
-    AppliquerMorphologie(second, 1);
-    seulParticipe(second);
-    moteur_.ConjuguerVerbe(second);
+    r.Conjugaison = TConjugaison::Seconde;
+    moteur_.Conjuguer(r);
     NormaliserGrille(moteur_.GrilleCnj, h.Voix == vPronominale);
     ComparerSimple(mot, h.Voix);
     trouvees_.Trier();
@@ -257,9 +255,10 @@ bool TRechercheInfinitif::VerifierCompose(const TCandidat& candidat, std::string
   if (feminin && !accord) return false;
   const bool texteS = FinitPar(texte, "s");
 
-  moteur_.Voix = h.Voix;
-  TInfoVerbe v = h.EnregVerbe;
-  moteur_.ConjuguerVerbe(v);
+  TRequeteCnj r = moteur_.Requete();
+  r.Verbe = h.EnregVerbe;
+  r.Voix = h.Voix;
+  moteur_.Conjuguer(r);
   NormaliserGrille(moteur_.GrilleCnj, pronominal);
 
   const auto& g = moteur_.GrilleCnj;
@@ -281,17 +280,12 @@ bool TRechercheInfinitif::VerifierCompose(const TCandidat& candidat, std::string
 }
 
 bool TRechercheInfinitif::VerifierPassif(const TInfoVerbe& verbe, std::string_view texteRecherche) {
-  TInfoVerbe v = verbe;
-  if (v.VbNom.Contient(" (")) v.VbNom = SansMarquePronominale(v.VbNom);
-  // The passive takes the participles of the active conjugation just made.
-  moteur_.Voix = vActive;
-  TInfoVerbe actif = v;
-  moteur_.ConjuguerVerbe(actif);
-  std::array<TCellule, 4> participes;
-  for (std::size_t k = 0; k < 4; ++k) participes[k] = moteur_.GrilleCnj[TpParPas][k];
-  moteur_.Voix = vPassive;
-  TInfoVerbe passif = v;
-  moteur_.ConjuguerVerbe(passif);
+  TRequeteCnj r = moteur_.Requete();
+  r.Verbe = verbe;
+  r.Voix = vPassive;
+  moteur_.Conjuguer(r);
+  const TInfoVerbe v = moteur_.VerbeCourant;
+  const TParticipes participes = moteur_.Participes();
 
   TChaine<50> texte(texteRecherche);
   if (v.VbNom == "croire" && texte.FinitPar("û"_w)) texte[texte.Longueur() - 1] = 'u';
@@ -448,6 +442,7 @@ int TRechercheInfinitif::ChercherInfinitif(std::string_view texte) {
 
   const auto genre = moteur_.GenrePronom;
   const auto voix = moteur_.Voix;
+  const TInfoVerbe verbe = moteur_.VerbeCourant;
   moteur_.GenrePronom = 0;
   ModeVerification = false;
   AvecAuxiliaire = n == 1;
@@ -492,6 +487,7 @@ int TRechercheInfinitif::ChercherInfinitif(std::string_view texte) {
   }
   moteur_.GenrePronom = genre;
   moteur_.Voix = voix;
+  moteur_.VerbeCourant = verbe;
   return code;
 }
 

@@ -119,7 +119,7 @@ class TTextesRefuses {
 class TRechercheInfinitif {
  public:
   // Searches with the caller's engine.  Its NouvOrtho applies; the search
-  // changes its grid but gives back its Voix and GenrePronom.
+  // changes its grid but gives back its Voix, GenrePronom and VerbeCourant.
   TRechercheInfinitif(const TLexique& lexique, TMoteurCnj& moteur);
   // Searches with an engine of its own.
   explicit TRechercheInfinitif(const TLexique& lexique);

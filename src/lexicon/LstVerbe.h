@@ -123,6 +123,11 @@ class TLexique {
   // The lists (lexicon/Usage.h, ListesDuVerbe) that at least one verb
   // belongs to: a list no verb carries is offered as not available.
   std::uint8_t ListesPresentes() const { return listes_; }
+  // Sets a verb's usage rank and crude mark, for tests of what they decide.
+  void DefinirUsage(int position, std::uint16_t rang, bool grossier) {
+    entrees_[Idx(position)].Objet.O_RangUsage = rang;
+    entrees_[Idx(position)].Objet.O_Grossier = grossier;
+  }
   TInfoVerbe InfoVerbeIndex(int position) const;
   // The entry found for an infinitive, or the defaults of a verb absent from
   // the lexicon (generic first-group model 7, avoir, all persons and tenses).

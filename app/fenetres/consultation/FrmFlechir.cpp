@@ -85,8 +85,8 @@ void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 
 }  // namespace
 
-TFrmFlechir::TFrmFlechir(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent)
-    : TVueConjugaison(0, options, parent), moteur_(moteur), etat_(moteur) {
+TFrmFlechir::TFrmFlechir(TOptionsProgramme& options, TEtatVue& vues, QWidget* parent)
+    : TVueConjugaison(0, options, parent), moteur_(vues.Moteur()), etat_(vues) {
   setObjectName(QStringLiteral("FrmFlechir"));
   setWindowTitle(Titre);
   TAide::DefinirContexte(this, 66);
@@ -269,7 +269,7 @@ void TFrmFlechir::AfficherTemps(int t) {
   QStringList lignes;
   for (const auto& x : l) lignes << Q(x);
   memDesinence->setPlainText(lignes.join(QLatin1Char('\n')));
-  bulles_ = BullesTemps(moteur_, t, etat_.Elision());
+  bulles_ = BullesTemps(moteur_, t, etat_.OrdrePronom(), etat_.Elision());
   if (TFrmTrans* popup = trans_.data()) popup->DefinirLignes(LignesTrans());
 }
 
@@ -331,8 +331,8 @@ TFrmTrans* TFrmFlechir::Trans() const { return trans_.data(); }
 
 QStringList TFrmFlechir::LignesTrans() const {
   // The lines as the views by mood and all tenses show this form.
-  const TSixLignes l = LignesForme(moteur_, tempsCourant_, formeOuverte_, etat_.Elision(),
-                                   CarEAccentDe(options_.NouvOrtho != 0));
+  const TSixLignes l = LignesForme(moteur_, tempsCourant_, etat_.OrdrePronom(), formeOuverte_,
+                                   etat_.Elision(), CarEAccentDe(options_.NouvOrtho != 0));
   QStringList lignes;
   for (const auto& x : l) lignes << Q(x);
   return lignes;

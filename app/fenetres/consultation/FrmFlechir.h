@@ -38,7 +38,7 @@ class TFrmFlechir : public TVueConjugaison {
   static inline const QString Titre = QStringLiteral("Conjugaison par temps");
   static inline const QString Statut = QStringLiteral("Choisissez le temps en cliquant dessus.");
 
-  TFrmFlechir(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent = nullptr);
+  TFrmFlechir(TOptionsProgramme& options, TEtatVue& vues, QWidget* parent = nullptr);
   ~TFrmFlechir() override;
 
   void AfficherTemps(int t);
@@ -111,8 +111,8 @@ class TFrmFlechir : public TVueConjugaison {
   // The popup has closed: its button and "Quitter" come back.
   void FormeFermee();
 
-  TMoteurCnj& moteur_;
-  TEtatVue etat_;
+  const TMoteurCnj& moteur_;
+  TEtatVue& etat_;  // shared by the three views
   int tempsCourant_ = TpIndPre;
   int modeEclaire_ = ModeInd;
   TSixLignes bulles_;

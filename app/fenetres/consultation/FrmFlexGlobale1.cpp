@@ -56,8 +56,8 @@ constexpr std::array<TBoiteGlobale, NbTemps> kBoites = {{
 
 }  // namespace
 
-TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent)
-    : TVueFormes(2, options, moteur, parent) {
+TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TEtatVue& vues, QWidget* parent)
+    : TVueFormes(2, options, vues, parent) {
   setObjectName(QStringLiteral("FrmFlexGlobale1"));
   setWindowTitle(Titre);
   TAide::DefinirContexte(this, 69);

@@ -20,7 +20,7 @@ class TFrmFlexGlobale1 : public TVueFormes {
  public:
   static inline const QString Titre = QStringLiteral("Conjugaison globale");
 
-  TFrmFlexGlobale1(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent = nullptr);
+  TFrmFlexGlobale1(TOptionsProgramme& options, TEtatVue& vues, QWidget* parent = nullptr);
 
   // The box of each tense (TTemps order) and the mood groups (TMode order).
   std::array<TBoiteTemps*, NbTemps> memTemps{};

@@ -39,8 +39,8 @@ constexpr std::array<TBoutonMode, 6> kModes = {{
 
 }  // namespace
 
-TFrmFlexMode::TFrmFlexMode(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent)
-    : TVueFormes(1, options, moteur, parent) {
+TFrmFlexMode::TFrmFlexMode(TOptionsProgramme& options, TEtatVue& vues, QWidget* parent)
+    : TVueFormes(1, options, vues, parent) {
   setObjectName(QStringLiteral("FrmFlexMode"));
   setWindowTitle(Titre);
   TAide::DefinirContexte(this, 67);

@@ -20,7 +20,7 @@ class TFrmFlexMode : public TVueFormes {
  public:
   static inline const QString Titre = QStringLiteral("Conjugaison par mode");
 
-  TFrmFlexMode(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent = nullptr);
+  TFrmFlexMode(TOptionsProgramme& options, TEtatVue& vues, QWidget* parent = nullptr);
 
   // Shows the tenses of a mood.
   void ExChangerMode(TMode mode);

@@ -93,8 +93,13 @@ class TModeleVerbes : public QAbstractListModel {
   const TListeSelection& liste_;
 };
 
-TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent)
-    : QDialog(parent), lexique_(lexique), options_(options), moteur_(moteur), filtre_(lexique) {
+TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TEtatVue& vues, QWidget* parent)
+    : QDialog(parent),
+      lexique_(lexique),
+      options_(options),
+      etatVues_(vues),
+      moteur_(vues.Moteur()),
+      filtre_(lexique) {
   setObjectName(QStringLiteral("FrmSelVb"));
   setWindowTitle(Titre);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -497,7 +502,7 @@ bool TFrmSelVb::ControlerVerbe() {
 
 void TFrmSelVb::BtnValidateClick() {
   if (ControlerVerbe()) {
-    ConjuguerVerbeChoisi(moteur_, choix_);
+    etatVues_.Lancer(choix_);
     QWidget* retour = (Tag == 1 && FrmCaller) ? FrmCaller : this;
     // The view menu of a view may ask for another view: the verb is then
     // shown again in that one.

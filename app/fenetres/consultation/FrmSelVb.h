@@ -8,6 +8,7 @@
 #include <array>
 
 #include "consultation/Criteres.h"
+#include "consultation/EtatVue.h"
 #include "consultation/Lancement.h"
 #include "consultation/Selection.h"
 #include "core/Options.h"
@@ -37,8 +38,8 @@ class TFrmSelVb : public QDialog {
   static inline const QString Titre = QStringLiteral("Consulter et conjuguer");
   static inline const QString StatutSelection = QStringLiteral("Sélectionnez un verbe.");
 
-  TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TMoteurCnj& moteur,
-            QWidget* parent = nullptr);
+  // `vues` is the state the three views share; the launch of a verb goes through it.
+  TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TEtatVue& vues, QWidget* parent = nullptr);
   ~TFrmSelVb() override;
 
   // The view the launch opens for each number (0 by tense, 1 by mode, 2 global).
@@ -117,7 +118,8 @@ class TFrmSelVb : public QDialog {
 
   const TLexique& lexique_;
   TOptionsProgramme& options_;
-  TMoteurCnj& moteur_;
+  TEtatVue& etatVues_;
+  const TMoteurCnj& moteur_;
   TMoteurCnj brouillon_;  // finds the alternation of a first-group verb for the preview
   TListeSelection liste_;
   TFiltreCriteres filtre_;

@@ -15,8 +15,8 @@
 
 namespace rorur {
 
-TVueFormes::TVueFormes(int numero, TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent)
-    : TVueConjugaison(numero, options, parent), moteur_(moteur), etat_(moteur) {
+TVueFormes::TVueFormes(int numero, TOptionsProgramme& options, TEtatVue& vues, QWidget* parent)
+    : TVueConjugaison(numero, options, parent), moteur_(vues.Moteur()), etat_(vues) {
   gbService = GroupeOutils(QString(), "gbService", this);
   tlbtQuitter =
       BoutonOutil(gbService, QStringLiteral("Quitter"), QStringLiteral("Quitter"), "tlbtQuitter", false);

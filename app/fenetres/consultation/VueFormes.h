@@ -52,7 +52,7 @@ class TVueFormes : public TVueConjugaison {
   QToolButton* tlbtInfoVb = nullptr;
 
  protected:
-  TVueFormes(int numero, TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* parent);
+  TVueFormes(int numero, TOptionsProgramme& options, TEtatVue& vues, QWidget* parent);
 
   void Activer() override;
   void hideEvent(QHideEvent* e) override;
@@ -79,8 +79,8 @@ class TVueFormes : public TVueConjugaison {
   // A box of the view, in the view's font; its hints read its lines.
   TBoiteTemps* NouvelleBoite(int lignes, TBoiteTemps::TApresTouche apres, QWidget* parent, const char* nom);
 
-  TMoteurCnj& moteur_;
-  TEtatVue etat_;
+  const TMoteurCnj& moteur_;
+  TEtatVue& etat_;  // shared by the three views
   QList<TBoiteTemps*> boites_;
 };
 

@@ -201,7 +201,10 @@ void TFrmDesToInf::Afficher(const ident::TReponseRecherche& reponse) {
   } else if (Suggestions()) {
     // Nothing as typed: the nearest forms take the place of the verbs.
     LstBInf->clear();
-    for (const auto& s : reponse_.Suggestions) LstBInf->addItem(Q(s.Texte));
+    for (const auto& s : reponse_.Suggestions) {
+      LstBInf->addItem(Q(s.Texte));
+      LstBInf->item(LstBInf->count() - 1)->setToolTip(Explication(s));
+    }
   } else {
     const std::string_view message = ident::MessageRecherche(reponse_.Code);
     if (!message.empty()) BoiteMessages().Afficher(std::string(message) + ".", TBoutons::Ok, ContexteAide);
@@ -252,7 +255,22 @@ void TFrmDesToInf::AfficherLigne(int ligne) {
       texte += (moteurProgramme_.NouvOrtho ? " (orthographe traditionnelle)" : " (orthographe de 1990)");
     c.insertText(Q(texte), f);
   }
+  // What the suggestion mends, in the text's colour.
+  if (proches && !reponse_.Suggestions[k].Explication.empty()) {
+    c.insertBlock();
+    QTextCharFormat f;
+    f.setForeground(redResult->palette().color(QPalette::Text));
+    f.setFontItalic(true);
+    c.insertText(Explication(reponse_.Suggestions[k]), f);
+  }
   redResult->moveCursor(QTextCursor::Start);
+}
+
+QString TFrmDesToInf::Explication(const ident::TSuggestion& s) {
+  QString e = Q(s.Explication);
+  if (e.isEmpty()) return e;
+  if (e[0].isLetter()) e[0] = e[0].toUpper();
+  return e + QLatin1Char('.');
 }
 
 void TFrmDesToInf::AfficherDetails(const std::vector<ident::TResultat>& lectures, int lecture) {

@@ -39,6 +39,8 @@ class TFrmDesToInf : public QDialog {
   static inline const QString NotePronomsSansAccord =
       QStringLiteral("Aucune de ces formes ne s'accorde avec les pronoms tapés.");
   static inline const QString TexteProches = QStringLiteral("Forme introuvable. Formes proches :");
+  // What a suggestion mends, as the details and its hint say it: "Faire est irrégulier."
+  static QString Explication(const ident::TSuggestion& s);
   // A form of three words with its pronouns fits.
   static constexpr int LongueurMaxForme = 45;
   static constexpr int ContexteAide = 45;

@@ -217,13 +217,13 @@ void TFrmRorur::Achever() {
 }
 
 void TFrmRorur::CreerFenetres() {
-  FrmSelVb = new TFrmSelVb(listeVerbes_, options_, Moteur(), this);
+  FrmSelVb = new TFrmSelVb(listeVerbes_, options_, etatVues_, this);
   Jalon("selvb");
-  FrmFlechir = new TFrmFlechir(options_, Moteur(), this);
+  FrmFlechir = new TFrmFlechir(options_, etatVues_, this);
   Jalon("flechir");
-  FrmFlexMode = new TFrmFlexMode(options_, Moteur(), this);
+  FrmFlexMode = new TFrmFlexMode(options_, etatVues_, this);
   Jalon("mode");
-  FrmFlexGlobale1 = new TFrmFlexGlobale1(options_, Moteur(), this);
+  FrmFlexGlobale1 = new TFrmFlexGlobale1(options_, etatVues_, this);
   Jalon("globale");
   FrmSelVb->DefinirVue(0, FrmFlechir);
   FrmDesToInf = new TFrmDesToInf(listeVerbes_, options_, Moteur(), FrmSelVb, this);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "commun/Aide.h"
+#include "consultation/EtatVue.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Options.h"
@@ -103,6 +104,8 @@ class TFrmRorur : public QMainWindow {
   TFrmTestId* FrmTestId = nullptr;
   TFrmTestCn* FrmTestCn = nullptr;
   TFrmOptionTest* FrmOptionTest = nullptr;
+  // What the three views share (the person order); the launch resets it.
+  TEtatVue& EtatVues() { return etatVues_; }
   // The exercise window of a kind.
   TFrmExercice* FrmTest(TOptionTest test) const;
   // Runs an exercise: its clock ticks while its window is open.
@@ -127,6 +130,7 @@ class TFrmRorur : public QMainWindow {
   TOptionsProgramme& options_;
   TBoiteMessages& boite_;
   TLexique listeVerbes_;
+  TEtatVue etatVues_{Moteur()};
   TAide aide_;
   bool sauve_ = false;
 };
