@@ -12,14 +12,14 @@ namespace rorur::cli {
 
 // Each defined in its own file.
 extern const TCommande CommandeConjuguer, CommandeIdentifier, CommandeCorriger, CommandeExercice,
-    CommandeLister, CommandeStatistiques, CommandeGrille;
+    CommandeProgres, CommandeLister, CommandeStatistiques, CommandeGrille;
 
 namespace {
 
 // The commands, in the order of the general help.
 const std::array kCommandes = {
-    &CommandeConjuguer, &CommandeIdentifier,   &CommandeCorriger, &CommandeExercice,
-    &CommandeLister,    &CommandeStatistiques, &CommandeGrille,
+    &CommandeConjuguer, &CommandeIdentifier, &CommandeCorriger,     &CommandeExercice,
+    &CommandeProgres,   &CommandeLister,     &CommandeStatistiques, &CommandeGrille,
 };
 
 constexpr std::string_view kTete = R"(rorur-cli — conjugaison des verbes français en ligne de commande

@@ -21,6 +21,7 @@
 #include "exercises/ExConjugaison.h"
 #include "exercises/ExIdentification.h"
 #include "exercises/OptionsTest.h"
+#include "history/Historique.h"
 #include "lexicon/LstVerbe.h"
 
 namespace rorur::cli {
@@ -38,6 +39,12 @@ constexpr std::string_view kDetails = R"(Options de « exercice » :
   --graine N                  tirages reproductibles
   --questions N               s'arrête après N questions (par défaut : fin de l'entrée, Ctrl+D)
   --lexique CHEMIN            lit un autre fichier de données
+  --revision                  repose d'abord les erreurs passées qui sont à revoir aujourd'hui,
+                              puis tire les questions comme d'habitude
+  --historique CHEMIN         autre fichier d'historique (par défaut celui de rorur)
+  --sans-historique           n'enregistre pas les réponses
+Les réponses sont enregistrées dans l'historique de rorur (« rorur-cli progres » en fait le
+bilan), sauf si les préférences du programme ou --sans-historique l'empêchent.
 Une ligne par réponse ; pour l'identification, une ligne par champ (infinitif, mode, temps,
 personne) ; pour le classement, le groupe de chaque verbe (1, 2 ou 3). « ? » affiche l'aide,
 « ! » la solution.
@@ -49,19 +56,9 @@ struct TOptions {
   std::string lexique;
   std::optional<std::uint32_t> graine;
   long questions = 0;  // 0: until the end of the input
-};
-
-// The settings' messages go to the tool's error stream.
-class TBoiteErreurs : public TBoiteMessages {
- public:
-  explicit TBoiteErreurs(std::ostream& err) : err_(err) {}
-  TBouton Afficher(std::string_view texte, TBoutons boutons, int) override {
-    err_ << VersUtf8(texte) << "\n";
-    return boutons == TBoutons::Ok ? TBouton::Ok : TBouton::Non;
-  }
-
- private:
-  std::ostream& err_;
+  bool revision = false;
+  std::string historique;  // "": the program's own
+  bool sansHistorique = false;
 };
 
 // A message of the program ("\r" breaks its lines), one output line per line.
@@ -76,8 +73,9 @@ std::string Lignes(std::string_view message) {
 class TSession {
  public:
   TSession(const TLexique& lexique, const TOptionsProgramme& reglages, const TOptions& o,
-           std::istream& entree, TSortie& sortie, bool interactif)
-      : reglages_(reglages),
+           std::istream& entree, TSortie& sortie, bool interactif, TJournalExercices* journal)
+      : journal_(journal),
+        reglages_(reglages),
         o_(o),
         lignes_(entree),
         out_(sortie),
@@ -93,12 +91,14 @@ class TSession {
   // The answer: 0, or 1 when no question could be drawn.
   int Conjuguer() {
     TExerciceConjugaison ex(tirage_);
-    ex.Cadre.Ouvrir();
+    Ouvrir(ex.Cadre);
     for (long n = 1; Encore(n); ++n) {
       if (ex.NouveauTest(reglages_.ParamTestCn) != TirageReussi) return AucunVerbe();
       const TReponse& q = ex.Attendue();
+      const std::string_view revue = Revue(ex.Cadre);
       out_.Utf8("Question ")
           .Entier(static_cast<int>(n))
+          .Utf8(revue)
           .Utf8(" : conjuguez « ")
           .W(q.RepInfinitif)
           .Utf8(" » — voix ")
@@ -133,10 +133,16 @@ class TSession {
 
   int Identifier() {
     TExerciceIdentification ex(tirage_);
-    ex.Cadre.Ouvrir();
+    Ouvrir(ex.Cadre);
     for (long n = 1; Encore(n); ++n) {
       if (ex.NouveauTest(reglages_.ParamTestId) != TirageReussi) return AucunVerbe();
-      out_.Utf8("Question ").Entier(static_cast<int>(n)).Utf8(" : ").W(ex.LigneStatut()).Car('\n');
+      const std::string_view revue = Revue(ex.Cadre);
+      out_.Utf8("Question ")
+          .Entier(static_cast<int>(n))
+          .Utf8(revue)
+          .Utf8(" : ")
+          .W(ex.LigneStatut())
+          .Car('\n');
       for (const auto& l : ex.Flexion())
         if (!Rogner(l).empty()) out_.Utf8("    ").W(l).Car('\n');
       for (bool fini = false; !fini;) {
@@ -182,12 +188,14 @@ class TSession {
 
   int Classer() {
     TExerciceClassement ex(tirage_);
-    ex.Cadre.Ouvrir();
+    Ouvrir(ex.Cadre);
     for (long n = 1; Encore(n); ++n) {
       ex.NouveauTest(reglages_.ParamTestCl);
       if (ex.Boites[0].empty()) return AucunVerbe();
+      const std::string_view revue = Revue(ex.Cadre);
       out_.Utf8("Test ")
           .Entier(static_cast<int>(n))
+          .Utf8(revue)
           .Utf8(" : ")
           .W(StatutClassement)
           .Utf8(" (tapez 1, 2 ou 3 après chaque verbe).\n");
@@ -219,6 +227,22 @@ class TSession {
   }
 
  private:
+  void Ouvrir(TCadreExercice& c) {
+    c.Journal = journal_;
+    c.Revision = o_.revision;
+    c.Ouvrir();
+  }
+
+  // " (révision)" after the number of a test drawn from the review; once
+  // nothing is left to review, a line says so and the usual draw goes on.
+  std::string_view Revue(TCadreExercice& c) {
+    if (c.RevisionEpuisee()) {
+      c.Revision = false;
+      out_.Utf8("Plus d'erreur à réviser aujourd'hui : questions tirées comme d'habitude.\n");
+    }
+    return c.QuestionRevisee() ? " (révision)" : "";
+  }
+
   static THorloge Horloge(const TOptions& o) {
     if (!o.graine) return GraineHorloge;
     // A fixed seed: the clock then gives it, then the following numbers.
@@ -297,6 +321,7 @@ class TSession {
     }
   }
 
+  TJournalExercices* journal_;
   const TOptionsProgramme& reglages_;
   const TOptions& o_;
   TLignesEntree lignes_;
@@ -345,6 +370,9 @@ int Exercice(TArguments& a, const TFlux& flux) {
     o.questions = *n;
     return std::string();
   });
+  a.Drapeau({"--revision", "--révision"}, o.revision);
+  a.Valeur({"--historique"}, "--historique demande un chemin.", o.historique);
+  a.Drapeau({"--sans-historique"}, o.sansHistorique);
   a.Positionnels([&](const std::string& x) {
     if (!o.exercice.empty()) return "un seul exercice à la fois : « " + x + " ».";
     o.exercice = x;
@@ -382,8 +410,12 @@ int Exercice(TArguments& a, const TFlux& flux) {
 
   TLexique lexique;
   if (!ChargerLexique(lexique, o.lexique, erreurs)) return 3;
+  // The history says what it has to say before the first question.
+  THistorique historique(o.historique.empty() ? CheminHistorique() : o.historique, &boite);
+  historique.DefinirActif(!o.sansHistorique && reglages.PrSansHistorique == 0);
+  if (historique.Actif() || o.revision) historique.Ouvrir();
   TSortie out(sortie);
-  TSession session(lexique, reglages, o, entree, out, interactif);
+  TSession session(lexique, reglages, o, entree, out, interactif, &historique);
   const int code = o.exercice == "conjuguer"    ? session.Conjuguer()
                    : o.exercice == "identifier" ? session.Identifier()
                                                 : session.Classer();

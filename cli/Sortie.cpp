@@ -104,6 +104,11 @@ std::string Visible(std::string_view s) {
   return r;
 }
 
+TBouton TBoiteErreurs::Afficher(std::string_view texte, TBoutons boutons, int) {
+  err_ << VersUtf8(texte) << "\n";
+  return boutons == TBoutons::Ok ? TBouton::Ok : TBouton::Non;
+}
+
 int ErreurUsage(std::ostream& err, const std::string& msg) {
   // The message may repeat what was typed: shown, never obeyed.
   err << "rorur-cli : " << Visible(msg) << "\nTapez « rorur-cli --help » pour l'aide.\n";

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/Cp1252.h"
+#include "core/Messages.h"
 #include "lexicon/LstVerbe.h"
 
 namespace rorur::cli {
@@ -227,6 +228,17 @@ class TSortie {
   std::unique_ptr<char[]> tampon_;
   std::size_t n_ = 0;
   std::array<TUtf8, 256> utf8_{};
+};
+
+// The messages of the settings and of the history go to the tool's error
+// stream, in UTF-8; a question is answered No.
+class TBoiteErreurs : public TBoiteMessages {
+ public:
+  explicit TBoiteErreurs(std::ostream& err) : err_(err) {}
+  TBouton Afficher(std::string_view texte, TBoutons boutons, int) override;
+
+ private:
+  std::ostream& err_;
 };
 
 // Prints a usage error in French and returns the exit status 2; what the

@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/Cp1252.h"
 #include "core/Messages.h"
@@ -80,6 +82,8 @@ struct TBancPrincipal {
   int largeurEcran = 1280;
   TOptionsProgramme options{&boite, Systeme(&largeurEcran)};
   std::unique_ptr<TFrmRorur> frm;
+  // The history of answers, when the test wants one.
+  std::optional<std::string> fichierHistorique;
 
   TBancPrincipal() {
     InstallerBoiteMessages(&boite);
@@ -108,6 +112,7 @@ struct TBancPrincipal {
     c.DossierDonnees = QStringLiteral(RORUR_FIXTURE_DIR "/");
     c.FichierAide = dossier.path() + QStringLiteral("/rorur.qhc");
     c.CodeLangue = [] { return 0; };
+    c.FichierHistorique = fichierHistorique;
     frm = std::make_unique<TFrmRorur>(c, options, boite);
     frm->Aide().SignalerErreur = [](const QString&) {};
     return frm->Creer();

@@ -14,6 +14,20 @@
 
 namespace rorur::test {
 
+namespace {
+// No test writes into the history of the user who runs it: the data folder
+// is a fresh one of the test run.
+[[maybe_unused]] const bool kDonneesDeTest = [] {
+  std::string d = ::testing::TempDir();
+  if (d.empty() || d.back() != '/') d += '/';
+  d += "rorur-donnees-XXXXXX";
+  std::vector<char> buf(d.begin(), d.end());
+  buf.push_back('\0');
+  if (mkdtemp(buf.data())) setenv("XDG_DATA_HOME", buf.data(), 1);
+  return true;
+}();
+}  // namespace
+
 std::string CheminLexique() { return RORUR_FIXTURE_LEXIQUE; }
 
 const TLexique& Lexique() {

@@ -16,7 +16,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QComboBox>
@@ -48,6 +50,7 @@
 #include "fenetres/consultation/FrmSelVb.h"
 #include "fenetres/consultation/FrmTrans.h"
 #include "fenetres/exercices/FrmOptionTest.h"
+#include "fenetres/exercices/FrmProgres.h"
 #include "fenetres/exercices/FrmTestCl.h"
 #include "fenetres/exercices/FrmTestCn.h"
 #include "fenetres/exercices/FrmTestId.h"
@@ -210,6 +213,80 @@ std::vector<std::function<void()>> Exercices(TFrmRorur& principale, TOptionsProg
   return e;
 }
 
+// « Mes progrès » over ten weeks of a learner who gets better, its four
+// pages and the erase confirmation; then the review in the conjugation window.
+std::vector<std::function<void()>> Progres(TFrmRorur& principale) {
+  std::vector<std::function<void()>> e;
+  auto progres = std::make_shared<TFrmProgres*>(nullptr);
+  e.push_back([&principale, progres] {
+    THistorique* h = principale.Historique();
+    if (!h) return;
+    std::uint32_t g = 17;
+    auto alea = [&g](std::uint32_t n) {
+      g = g * 1103515245u + 12345u;
+      return (g >> 16) % n;
+    };
+    const char* verbes[] = {"aller", "venir",   "prendre", "finir",  "aimer",  "manger",
+                            "payer", "appeler", "devoir",  "sortir", "placer", "acheter"};
+    const std::int64_t debut = InstantSysteme() - 70 * 86'400'000LL;
+    for (int i = 0; i < 700; ++i) {
+      TReponseNotee n;
+      n.Instant = debut + static_cast<std::int64_t>(i) * 70 * 86'400'000LL / 700;
+      n.Exercice = alea(4) == 0 ? otId : otCn;
+      const char* v = verbes[alea(12)];
+      n.Verbe = v;
+      n.Groupe = std::string_view(v) == "finir"
+                     ? 2
+                     : (v[std::strlen(v) - 2] == 'e' && std::string_view(v) != "aller" ? 1 : 3);
+      n.Temps = static_cast<int>(alea(10) + 3 * (alea(2)));
+      n.Personne = static_cast<int>(alea(6));
+      const bool difficile = n.Groupe == 3 || n.Temps == TpSubImp || n.Temps == TpIndPsi;
+      const std::uint32_t reussite = 40 + static_cast<std::uint32_t>(i / 14) - (difficile ? 20 : 0);
+      n.Verdict = alea(100) < reussite ? TVerdict::Juste : TVerdict::Faux;
+      n.Diagnostic = n.Verdict == TVerdict::Juste ? 0 : (difficile ? 13 : 10);
+      n.Genre = n.Verdict == TVerdict::Juste ? TGenreErreur::Aucune : TGenreErreur::Autre;
+      n.Reponse = "x";
+      h->Noter(n);
+    }
+    *progres = new TFrmProgres(*h, &principale);
+    (*progres)->setAttribute(Qt::WA_DeleteOnClose);
+    (*progres)->show();
+  });
+  const char* noms[] = {"60-progres-semaines", "61-progres-temps", "62-progres-groupes", "63-progres-verbes"};
+  for (int page = 0; page < 4; ++page) {
+    e.push_back([progres, page] {
+      if (*progres) (*progres)->pgcProgres->setCurrentIndex(page);
+    });
+    e.push_back([progres, nom = noms[page]] {
+      if (*progres) Enregistrer(QString::fromLatin1(nom), Autour({*progres}));
+    });
+  }
+  e.push_back([progres] {
+    if (*progres) QTimer::singleShot(0, *progres, [progres] { (*progres)->btnEffacerClick(); });
+  });
+  e.push_back([progres] {
+    if (*progres)
+      Enregistrer(QStringLiteral("64-progres-effacer"),
+                  Autour({*progres, QApplication::activeModalWidget()}));
+  });
+  e.push_back([] {
+    // Answered "Non": nothing is erased.
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->reject();
+  });
+  e.push_back([progres] {
+    if (*progres) (*progres)->close();
+  });
+  // The review: the mistakes of the ten weeks are due.
+  e.push_back(
+      [&principale] { QTimer::singleShot(0, &principale, [&principale] { principale.Exercer(otCn); }); });
+  e.push_back([&principale] { principale.FrmTestCn->btnRevision->click(); });
+  e.push_back([&principale] {
+    Enregistrer(QStringLiteral("49-conjuguer-revision"), Autour({principale.FrmTestCn}));
+  });
+  e.push_back([&principale] { principale.FrmTestCn->reject(); });
+  return e;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -234,6 +311,7 @@ int main(int argc, char** argv) {
 
   TConfigDemarrage config = TConfigDemarrage::DuProgramme();
   config.CheminProgramme = dossier + QStringLiteral("/rorur");  // settings of the pictures only
+  config.FichierHistorique = (dossier + QStringLiteral("/historique.sqlite")).toStdString();
   TFrmRorur principale(config, options, boite);
   if (!principale.Creer()) return 1;
   delete splash;
@@ -503,6 +581,8 @@ int main(int argc, char** argv) {
         preferences->show();
       },
       [&] { Enregistrer(QStringLiteral("16-preferences"), Autour({preferences})); },
+      [&] { preferences->pgcPreference->setCurrentIndex(1); },
+      [&] { Enregistrer(QStringLiteral("16a-preferences-tests"), Autour({preferences})); },
       [&] { preferences->pgcPreference->setCurrentIndex(2); },
       [&] { Enregistrer(QStringLiteral("16b-preferences-divers"), Autour({preferences})); },
       [&] {
@@ -558,6 +638,7 @@ int main(int argc, char** argv) {
   };
   // The exercises, with seeded draws, and their options dialog page by page.
   for (auto& etape : Exercices(principale, options)) etapes.push_back(std::move(etape));
+  for (auto& etape : Progres(principale)) etapes.push_back(std::move(etape));
   etapes.push_back([&] { application.quit(); });
   std::size_t i = 0;
   QTimer minuterie;

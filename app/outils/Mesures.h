@@ -110,6 +110,7 @@ class TProgrammeMesure {
     InstallerBoiteMessages(&boite_);
     TConfigDemarrage config = TConfigDemarrage::DuProgramme();
     config.CheminProgramme = reglages_.path() + QStringLiteral("/rorur");
+    config.FichierHistorique = (reglages_.path() + QStringLiteral("/historique.sqlite")).toStdString();
     config.DossierDonnees = QString::fromLocal8Bit(dossierDonnees) + QLatin1Char('/');
     principale_ = std::make_unique<TFrmRorur>(config, options_, boite_);
   }

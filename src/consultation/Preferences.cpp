@@ -26,6 +26,7 @@ void AppliquerPreferences(const TChoixPreferences& choix, TOptionsProgramme& opt
   moteur.NouvOrtho = p.PrNouvOrtho;
   options.CarSpeciauxPref = un(choix.CarSpeciaux);
   options.CarSpeciauxVisibles = options.CarSpeciauxPref;
+  options.PrSansHistorique = choix.EnregistrerReponses != 0 ? 0 : 1;
 }
 
 }  // namespace rorur

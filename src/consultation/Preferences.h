@@ -19,6 +19,7 @@ int IndexVueOfferte(int prAffichage, int offertes);
 struct TChoixPreferences {
   TPreferences Preferences;
   std::uint8_t CarSpeciaux = 0;
+  std::uint8_t EnregistrerReponses = 1;  // the answers go into the history
 };
 
 // "Valider": the preferences and the special-character preference are stored,

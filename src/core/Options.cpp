@@ -393,6 +393,7 @@ std::array<std::uint8_t, TailleFichierOptions> TOptionsProgramme::Image() const 
   TImage b{};
   Ecrire32(b, OfsEtiquette, EtiquetteFormat);
   Ecrire32(b, OfsReserve, 0);
+  b[OfsReserve] = PrSansHistorique;
   TPreferences pref = Preferences;
   auto champsPref = Champs(pref);
   for (std::size_t i = 0; i < champsPref.size(); ++i) b[OfsPreferences + i] = *champsPref[i];
@@ -441,6 +442,7 @@ bool TOptionsProgramme::ChargerOptions() {
       for (std::size_t i = 0; i < champsPl.size(); ++i)
         *champsPl[i] = static_cast<std::int32_t>(Lire32(b, OfsPlacement + 4 * i));
       CarSpeciauxPref = b[OfsCarSpeciaux];
+      PrSansHistorique = b[OfsReserve];
       return true;
     }
     if (lu.lecture != TLectureOptions::Absente && MiseDeCote) MettreDeCote(lu.lecture, false);

@@ -110,6 +110,10 @@ class TOptionsProgramme {
   TParamTest ParamTestCl, ParamTestId, ParamTestCn;
   TPlacementFenetre PlacementFenetre;
   std::uint8_t CarSpeciauxPref = 0;
+  // Not 0: the answers of the exercises are not recorded in the history.
+  // Kept in the first reserved byte of the header, so that a file written
+  // before the history existed reads as "recorded".
+  std::uint8_t PrSansHistorique = 0;
 
   // Working copies set from the stored values.
   std::uint8_t NouvOrtho = 0;

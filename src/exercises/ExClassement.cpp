@@ -1,5 +1,7 @@
 #include "exercises/ExClassement.h"
 
+#include <algorithm>
+
 #include "core/Cp1252.h"
 
 namespace rorur {
@@ -12,13 +14,48 @@ const std::string_view StatutClassement = "Placez chaque verbe dans son groupe";
 
 int TExerciceClassement::NouveauTest(const TParamTest& options) {
   Cadre.Debuter(options);
-  const auto verbes = Cadre.Tirage().TirerVerbesClasser(options.Mot(TParamTest::OfsGroupes));
+  TTirage& tirage = Cadre.Tirage();
   for (auto& b : Boites) b.clear();
-  for (const auto& v : verbes) Boites[0].push_back({v.Infinitif, v.Objet});
-  Cadre.NbDePoints = static_cast<std::int32_t>(Boites[0].size());
-  if (Boites[0].empty()) return TirageSansVerbe;
+  auto& boite = Boites[0];
+  auto present = [&](std::string_view infinitif) {
+    return std::any_of(boite.begin(), boite.end(), [&](const TItem& i) { return i.Texte == infinitif; });
+  };
+  // The verbs due for review first, then the usual draw for the rest.
+  Cadre.Reviser(otCl, NbVerbesClasser, [&](const TElementRevision& e) {
+    const int b = tirage.PositionExacte(e.Verbe);
+    if (b < 0 || e.Verbe.size() > static_cast<std::size_t>(LongueurMaxClasser) || present(e.Verbe))
+      return false;
+    boite.push_back({e.Verbe, TObjVerbe{tirage.Lexique().ParamVerbe(b)}, true});
+    return true;
+  });
+  for (const auto& v : tirage.TirerVerbesClasser(options.Mot(TParamTest::OfsGroupes)))
+    if (boite.size() < static_cast<std::size_t>(NbVerbesClasser) && !present(v.Infinitif))
+      boite.push_back({v.Infinitif, v.Objet});
+  Cadre.NbDePoints = static_cast<std::int32_t>(boite.size());
+  if (boite.empty()) return TirageSansVerbe;
   Cadre.Compter();
+  Cadre.DebuterQuestion(options, boite.front().Revise);
   return TirageReussi;
+}
+
+void TExerciceClassement::Noter(bool solution) {
+  if (Cadre.Autre) return;
+  for (int g = 0; g <= 3; ++g)
+    for (auto& item : Boites[static_cast<std::size_t>(g)]) {
+      // A verb is judged where it stands once; in box 0 only by the solution.
+      if (g == 0 ? !solution : item.BoiteNotee == g) continue;
+      TReponseNotee n = Cadre.NouvelleNote(otCl);
+      n.Verbe = item.Marque() ? item.Texte.substr(0, item.Texte.size() - 1) : item.Texte;
+      n.Groupe = Groupe(item);
+      n.Temps = n.Personne = n.Forme = -1;
+      n.Reponse = g == 0 ? std::string() : std::to_string(g);
+      const bool juste = g == n.Groupe;
+      n.Verdict = juste ? TVerdict::Juste : solution ? TVerdict::Solution : TVerdict::Faux;
+      n.Genre = juste ? TGenreErreur::Aucune : TGenreErreur::Autre;
+      n.Revision = item.Revise;
+      item.BoiteNotee = g;
+      Cadre.Noter(n);
+    }
 }
 
 bool TExerciceClassement::Deplacer(int source, int index, int cible) {
@@ -38,6 +75,7 @@ TExerciceClassement::TCorrectionCl TExerciceClassement::Corriger() {
     c.Message = "Il reste des verbes à classer."_w;
     return c;
   }
+  Noter(false);
   for (int g = 1; g <= 3; ++g)
     for (auto& item : Boites[static_cast<std::size_t>(g)]) {
       if (Groupe(item) == g) continue;
@@ -56,6 +94,7 @@ TExerciceClassement::TCorrectionCl TExerciceClassement::Corriger() {
 
 void TExerciceClassement::Solution() {
   if (Cadre.Autre) return;
+  Noter(true);
   for (int b : {3, 2, 1, 0}) {
     auto& boite = Boites[static_cast<std::size_t>(b)];
     for (std::size_t i = 0; i < boite.size();) {

@@ -22,6 +22,8 @@ class TExerciceClassement {
   struct TItem {
     std::string Texte;  // Windows-1252
     TObjVerbe Objet;
+    bool Revise = false;  // drawn from the review of mistakes
+    int BoiteNotee = -1;  // the box of its last recorded answer
     bool Marque() const { return !Texte.empty() && Texte.back() == '.'; }
   };
 
@@ -51,6 +53,10 @@ class TExerciceClassement {
   void Solution();
 
   static int Groupe(const TItem& item) { return GroupeModele(item.Objet.O_VbParam.VbType); }
+
+ private:
+  // Records the verbs of the boxes whose place was not judged yet.
+  void Noter(bool solution);
 };
 
 }  // namespace rorur

@@ -10,7 +10,8 @@ const std::string_view StatutConjugaison = "Entrez la conjugaison demandée."_w;
 int TExerciceConjugaison::NouveauTest(const TParamTest& options) {
   Cadre.Debuter(options);
   TTirage& tirage = Cadre.Tirage();
-  const int r = tirage.TirerQuestion(options, true);
+  const bool revisee = Cadre.PoserRevision(otCn);
+  const int r = revisee ? TirageReussi : tirage.TirerQuestion(options, true);
   if (r != TirageReussi) return r;
   Cadre.Compter();
   tirage.QuestionPersonne = tirage.PersonneSeule;
@@ -32,19 +33,36 @@ int TExerciceConjugaison::NouveauTest(const TParamTest& options) {
   correcteur_.Preparer(q, m.InfoEtre, &tirage.Lexique());
   Cadre.NbDePoints = 1;
   message_.clear();
+  Cadre.DebuterQuestion(options, revisee);
   return r;
 }
 
 TCorrection TExerciceConjugaison::Corriger(std::string_view tape) {
   TCorrection c = correcteur_.Corriger(tape);
   message_ = c.Texte();
+  // An empty answer is not judged; nor is one given after the test ended.
+  if (!Cadre.Autre && !Rogner(NormaliserReponse(Rogner(tape))).empty())
+    Noter(Rogner(tape), c.Juste ? TVerdict::Juste : TVerdict::Faux, correcteur_.Validateur().NumMess,
+          c.Juste ? TGenreErreur::Aucune : c.Genre);
   if (c.Juste && !Cadre.Autre) Cadre.Terminer(Cadre.NbDePoints);
   return c;
 }
 
 const std::string& TExerciceConjugaison::Solution() {
-  if (!Cadre.Autre) Cadre.Terminer(0);
+  if (!Cadre.Autre) {
+    Noter({}, TVerdict::Solution, -1, TGenreErreur::Autre);
+    Cadre.Terminer(0);
+  }
   return attendu_;
+}
+
+void TExerciceConjugaison::Noter(std::string_view reponse, TVerdict verdict, int diagnostic, TGenreErreur genre) {
+  TReponseNotee n = Cadre.NouvelleNote(otCn);
+  n.Reponse = reponse;
+  n.Verdict = verdict;
+  n.Diagnostic = diagnostic;
+  n.Genre = genre;
+  Cadre.Noter(n);
 }
 
 }  // namespace rorur

@@ -43,6 +43,8 @@ class TExerciceConjugaison {
   const std::string& Solution();
 
  private:
+  void Noter(std::string_view reponse, TVerdict verdict, int diagnostic, TGenreErreur genre);
+
   TCorrecteurCnj correcteur_;
   TReponse attendue_;
   std::string attendu_;

@@ -5,10 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
+#include "core/HorlogeMurale.h"
 #include "core/ParamTest.h"
+#include "exercises/Journal.h"
 #include "exercises/Tirage.h"
 
 namespace rorur {
@@ -49,10 +55,20 @@ class TCadreExercice {
   std::int32_t NbDePoints = 0;  // what the current test earns
   bool Autre = false;           // the button shows "A&utre" (the test is over)
 
+  // Where the answers are recorded and the review finds its items; none:
+  // nothing is recorded.
+  TJournalExercices* Journal = nullptr;
+  // The next tests ask the past mistakes that are due, then, once none is
+  // left, are drawn as usual.
+  bool Revision = false;
+  THorlogeMurale Horloge = InstantSysteme;
+
   // The opening of the window.
   void Ouvrir() {
     DebutTest = true;
     Autre = false;
+    demandes_.clear();
+    revisee_ = epuisee_ = false;
   }
   // Frame step 1: at the first test of an opening, the counters start at 0
   // and the drawable verbs are built from the exercise's stored options.
@@ -76,8 +92,39 @@ class TCadreExercice {
   TTirage& Tirage() { return tirage_; }
   const TTirage& Tirage() const { return tirage_; }
 
+  // The item is asked (or cannot be): not again before the next opening.
+  void MarquerDemande(const TElementRevision& e) {
+    demandes_.insert({e.Verbe, e.Temps, e.Personne, static_cast<int>(e.Voix)});
+  }
+  // Review on: offers the due items not asked yet, first to ask first, to
+  // `poser` until it has taken `voulus` of them (an item it cannot ask — a
+  // verb of another lexicon, a form the spelling now writes otherwise — is
+  // passed over).  The number taken; none, and the usual draw takes over.
+  int Reviser(TOptionTest exercice, int voulus, const std::function<bool(const TElementRevision&)>& poser);
+  // The conjugation and the identification: the first due item the draw can ask again.
+  bool PoserRevision(TOptionTest exercice);
+  // The test is shown from now on, under these options; `revisee`: drawn
+  // from the review.
+  void DebuterQuestion(const TParamTest& options, bool revisee);
+  // The current test came from the review.
+  bool QuestionRevisee() const { return revisee_; }
+  // The review was asked for, and the last test found nothing due: it was drawn as usual.
+  bool RevisionEpuisee() const { return epuisee_; }
+  // A record of an answer to the current test with what the frame knows:
+  // the time, the time taken, the options, the review.
+  TReponseNotee NouvelleNote(TOptionTest exercice) const;
+  void Noter(const TReponseNotee& note) {
+    if (Journal) Journal->Noter(note);
+  }
+
  private:
   TTirage& tirage_;
+  using TCle = std::tuple<std::string, int, int, int>;
+  std::set<TCle> demandes_;  // review items asked since the opening
+  bool revisee_ = false;
+  bool epuisee_ = false;
+  std::int64_t debutQuestion_ = 0;
+  TParamTest optionsQuestion_{};
 };
 
 }  // namespace rorur

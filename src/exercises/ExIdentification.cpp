@@ -74,6 +74,13 @@ std::string Phrase(std::string_view cellule) {
   return r;
 }
 
+// The fields of an answer as the record keeps them.
+std::string Joindre(const TReponse& r, bool personne) {
+  std::string s = r.RepInfinitif + " | " + r.RepMode + " | " + r.RepTemps;
+  if (personne) s += " | " + r.RepPersonne;
+  return s;
+}
+
 }  // namespace
 
 std::string LibelleOrdinal(std::string_view texte) {
@@ -201,7 +208,9 @@ std::string TExerciceIdentification::CeQueDonne(const TReponse& eleve, bool autr
 int TExerciceIdentification::NouveauTest(const TParamTest& options) {
   Cadre.Debuter(options);
   TTirage& tirage = Cadre.Tirage();
-  const int r = tirage.TirerQuestion(options, options.Mot(TParamTest::OfsUnePersonne) == 1);
+  const bool revisee = Cadre.PoserRevision(otId);
+  const int r =
+      revisee ? TirageReussi : tirage.TirerQuestion(options, options.Mot(TParamTest::OfsUnePersonne) == 1);
   if (r != TirageReussi) return r;
   Cadre.Compter();
   const TTemps t = tirage.TempsQuestion;
@@ -230,6 +239,7 @@ int TExerciceIdentification::NouveauTest(const TParamTest& options) {
   statut_ = std::string("Entrez l'infinitif, le mode") + (tirage.QuestionPersonne ? ", " : " et ") +
             "le temps" + (tirage.QuestionPersonne ? " et la personne " : " ") +
             std::string("correspondant à la conjugaison."_w);
+  Cadre.DebuterQuestion(options, revisee);
   return r;
 }
 
@@ -270,7 +280,19 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
       return faux(TChampId::Personne, PasCeci("une personne") + Verifier(false));
   }
 
-  // The answers themselves.
+  // The answers themselves: from here on, each correction is recorded
+  // (before a right one ends the test).
+  const bool ouvert = !Cadre.Autre;
+  auto noter = [&](TCorrectionId& r) -> TCorrectionId& {
+    if (!ouvert) return r;
+    TReponseNotee n = Cadre.NouvelleNote(otId);
+    n.Reponse = Joindre(eleve, personne);
+    n.Verdict = r.Juste ? TVerdict::Juste : TVerdict::Faux;
+    n.Diagnostic = static_cast<int>(r.Champ);
+    n.Genre = r.Juste ? TGenreErreur::Aucune : r.Genre;
+    Cadre.Noter(n);
+    return r;
+  };
   const TReponse& a = attendue_;
   const TLexique& lexique = Cadre.Tirage().Lexique();
   std::string note;
@@ -296,14 +318,14 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
       c.Explication = "C'est aussi une forme de " + Gu(eleve.RepInfinitif) + " ; la question la tirait de " +
                       Gu(a.RepInfinitif) + ".";
       if (!Cadre.Autre) Cadre.Terminer(Cadre.NbDePoints);
-      return c;
+      return noter(c);
     }
     std::string m = PasCeci("cet infinitif");
     if (SansAccents(eleve.RepInfinitif) == SansAccents(a.RepInfinitif))
       m += ".\r\rVérifiez les accents, les trémas ou les cédilles"_w;
     faux(TChampId::Infinitif, m);
     c.Explication = CeQueDonne(eleve, true);
-    return c;
+    return noter(c);
   }
   // Weights of the items found wrong: mood 2, tense 3, person 4.
   int poidsMode = 0, poidsTemps = 0, poidsPersonne = 0;
@@ -315,7 +337,7 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
       faux(c.Champ, message);
       c.Genre = TGenreErreur::AutreCellule;
       c.Explication = CeQueDonne(eleve, false);
-      return c;
+      return noter(c);
     }
   }
   if (!MemeTexte(eleve.RepTemps, a.RepTemps)) {
@@ -326,7 +348,7 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
       faux(c.Champ, message);
       c.Genre = TGenreErreur::AutreCellule;
       c.Explication = CeQueDonne(eleve, false);
-      return c;
+      return noter(c);
     }
   }
   if (personne && !MemeTexte(eleve.RepPersonne, a.RepPersonne)) {
@@ -362,7 +384,7 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
     c.Message = MsgToutEstJuste;
     c.Explication = note;
     if (!Cadre.Autre) Cadre.Terminer(Cadre.NbDePoints);
-    return c;
+    return noter(c);
   }
   const bool imperatif = message.starts_with("A l'imp"_w);
   switch (poids) {
@@ -372,9 +394,10 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
     case 5: faux(TChampId::Mode, "Il y a une erreur sur le mode ou le temps"); break;
     default: faux(c.Champ, message); break;
   }
-  c.Genre = imperatif ? TGenreErreur::Personne : TGenreErreur::AutreCellule;
+  // The right mood and tense with another person is a mistake of person.
+  c.Genre = imperatif || poids == 4 ? TGenreErreur::Personne : TGenreErreur::AutreCellule;
   if (!imperatif) c.Explication = CeQueDonne(eleve, false);
-  return c;
+  return noter(c);
 }
 
 bool TExerciceIdentification::InfinitifJuste(std::string_view saisi) const {
@@ -386,6 +409,13 @@ bool TExerciceIdentification::InfinitifJuste(std::string_view saisi) const {
 
 TReponse TExerciceIdentification::Solution(const TReponse& saisie) {
   TReponse r = Rogne(saisie);
+  if (!Cadre.Autre) {
+    TReponseNotee n = Cadre.NouvelleNote(otId);
+    n.Reponse = Joindre(r, QuestionPersonne());
+    n.Verdict = TVerdict::Solution;
+    n.Genre = TGenreErreur::Autre;
+    Cadre.Noter(n);
+  }
   const TReponse& a = attendue_;
   auto corrige = [&](std::string& champ, const std::string& juste, bool infinitif) {
     if (infinitif ? InfinitifJuste(champ) : MemeTexte(champ, juste)) return;

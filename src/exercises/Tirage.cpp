@@ -78,7 +78,7 @@ bool TTirage::PaireValide(int t, int p, const TParamTest& param, const TContrain
   return false;
 }
 
-bool TTirage::Questionner(int b, const TParamTest& param, const TContraintes& c) {
+void TTirage::ConjuguerQuestion(int b) {
   VerbeQuestion = b;
   const std::uint8_t genre = moteur_.GenrePronom;
   TRequeteCnj r = moteur_.Requete();
@@ -87,6 +87,10 @@ bool TTirage::Questionner(int b, const TParamTest& param, const TContraintes& c)
   r.Feminin = false;
   moteur_.Conjuguer(r);
   moteur_.GenrePronom = genre;
+}
+
+bool TTirage::Questionner(int b, const TParamTest& param, const TContraintes& c) {
+  ConjuguerQuestion(b);
 
   // The persons a question may ask.
   std::array<TPersonne, NbPersonnes> personnes{pJe, pTu, pIl, pNous, pVous, pIls};
@@ -234,6 +238,40 @@ std::vector<TVerbeClasse> TTirage::TirerVerbesClasser(std::uint16_t ptGroupes) {
   for (std::size_t i = verbes.size(); i > 1; --i)
     std::swap(verbes[i - 1], verbes[generateur_.Tirage(static_cast<std::uint32_t>(i))]);
   return verbes;
+}
+
+int TTirage::PositionExacte(std::string_view infinitif) const {
+  // Entries that compare equal (another accent, a capital) follow the one
+  // Position gives.
+  const int p = lexique_.Position(infinitif);
+  if (p < 0) return -1;
+  for (int b = p; b < lexique_.Nombre() && b < p + 8; ++b)
+    if (lexique_.Infinitif(b) == infinitif) return b;
+  return -1;
+}
+
+bool TTirage::PoserQuestion(std::string_view infinitif, int temps, int personne, TVoix voix) {
+  // The exercises ask the active voice only.
+  if (voix != vActive || temps < 0 || temps >= NbTemps || personne < -1 || personne >= NbPersonnes)
+    return false;
+  const int b = PositionExacte(infinitif);
+  if (b < 0) return false;
+  ConjuguerQuestion(b);
+
+  PersonneSeule = personne >= 0;
+  const bool personnel = EstModePersonnel(temps);
+  const TPersonneSet personnes = moteur_.VerbeCourant.VbEmploi.VbPersonne;
+  const auto& ligne = moteur_.GrilleCnj[static_cast<std::size_t>(temps)];
+  auto existe = [&](int q) {
+    return !ligne[static_cast<std::size_t>(q)].Vide() && (!personnel || ContientPersonne(personnes, q));
+  };
+  bool forme = false;
+  for (int q = 0; q < NbPersonnes; ++q)
+    if (PersonneSeule ? q == personne && existe(q) : existe(q)) forme = true;
+  if (!forme) return false;
+  TempsQuestion = static_cast<TTemps>(temps);
+  PersonneQuestion = static_cast<TPersonne>(PersonneSeule ? personne : 0);
+  return true;
 }
 
 void TTirage::IndiceQuestion(bool identification) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Alea.h"
@@ -66,6 +67,13 @@ class TTirage {
   // the list does not hold ten such verbs.  Every group allowed that the list
   // holds is in the test (twice when ten verbs come from three groups).
   std::vector<TVerbeClasse> TirerVerbesClasser(std::uint16_t ptGroupes);
+  // Asks a given question again (the review of mistakes): the lexicon's verb
+  // of that spelling, conjugated as TirerQuestion does, at that tense and
+  // person (-1: the whole tense).  False when the lexicon has no such verb,
+  // or its grid no such form; the options are not asked.
+  bool PoserQuestion(std::string_view infinitif, int temps, int personne, TVoix voix = vActive);
+  // The lexicon index of an infinitive spelled exactly so, or -1.
+  int PositionExacte(std::string_view infinitif) const;
   // Rebuilds TexteIndice for the current question; only the identification
   // names the person.
   void IndiceQuestion(bool identification);
@@ -88,6 +96,8 @@ class TTirage {
 
  private:
   struct TContraintes;
+  // The verb of lexicon index b, conjugated in the active voice with masculine pronouns.
+  void ConjuguerQuestion(int b);
   bool Convient(int b, const TContraintes& c) const;
   bool Questionner(int b, const TParamTest& param, const TContraintes& c);
   bool PaireValide(int t, int p, const TParamTest& param, const TContraintes& c) const;

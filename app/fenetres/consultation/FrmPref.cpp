@@ -86,6 +86,9 @@ TFrmPref::TFrmPref(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* pare
   ChkOptConjuguer = Case(QStringLiteral("Conjuguer"), "ChkOptConjuguer");
   lt->addWidget(Cadre(QStringLiteral("Sauvegarde des options"), tests,
                       {ChkOptClasser, ChkOptIdentifier, ChkOptConjuguer}));
+  ChkOptHistorique = Case(QStringLiteral("Enregistrer mes réponses (Mes progrès, révision des erreurs)"),
+                          "ChkOptHistorique");
+  lt->addWidget(Cadre(QStringLiteral("Historique"), tests, {ChkOptHistorique}));
   lt->addStretch(1);
   pgcPreference->addTab(tests, QStringLiteral("&Tests"));
 
@@ -122,6 +125,7 @@ TFrmPref::TFrmPref(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* pare
   ChkOptGrep->setChecked(p.PrSauveRecherche != 0);
   ChkOptNewOrtho->setChecked(p.PrNouvOrtho != 0);
   chkOptSpecialChars->setChecked(options_.CarSpeciauxPref != 0);
+  ChkOptHistorique->setChecked(options_.PrSansHistorique == 0);
 
   pgcPreference->setCurrentIndex(0);
   setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
@@ -144,6 +148,7 @@ void TFrmPref::btnValidateClick() {
     if (r && r->isChecked())
       c.Preferences.PrAffichage = static_cast<std::uint8_t>(r->property("tag").toInt());
   c.CarSpeciaux = un(chkOptSpecialChars);
+  c.EnregistrerReponses = un(ChkOptHistorique);
   AppliquerPreferences(c, options_, moteur_);
   accept();
 }

@@ -36,6 +36,7 @@ class TFrmPref : public QDialog {
   QCheckBox* ChkOptClasser = nullptr;
   QCheckBox* ChkOptIdentifier = nullptr;
   QCheckBox* ChkOptConjuguer = nullptr;
+  QCheckBox* ChkOptHistorique = nullptr;
   QCheckBox* chkOptSpecialChars = nullptr;
   QPushButton* btnValidate = nullptr;
   QPushButton* btnCancel = nullptr;

@@ -88,13 +88,21 @@ TFrmExercice::TFrmExercice(TOptionTest test, const QString& titre, int aide, TOp
   btnHelp = Bouton(QStringLiteral("&Aide"), "btnHelp", this);
   btnOptions = Bouton(QStringLiteral("&Options"), "btnOptions", this);
   btnQuit = Bouton(QStringLiteral("&Quitter"), "btnQuit", this);
+  // Two lines, in the width of the other buttons.
+  btnRevision = Bouton(QStringLiteral("&Réviser mes\nerreurs"), "btnRevision", this);
+  btnRevision->setCheckable(true);
+  btnRevision->setAccessibleName(QStringLiteral("Réviser mes erreurs"));
+  TAide::DefinirContexte(btnRevision, ContexteRevision);
   for (QPushButton* b : {btnCorrection, btnSolution, btnHelp, btnOptions}) colonne->addWidget(b);
+  colonne->addSpacing(14);
+  colonne->addWidget(btnRevision);
   colonne->addStretch(1);
   colonne->addWidget(btnQuit);
   connect(btnCorrection, &QPushButton::clicked, this, &TFrmExercice::btnCorrectionClick);
   connect(btnSolution, &QPushButton::clicked, this, &TFrmExercice::btnSolutionClick);
   connect(btnHelp, &QPushButton::clicked, this, &TFrmExercice::btnHelpClick);
   connect(btnOptions, &QPushButton::clicked, this, &TFrmExercice::btnOptionsClick);
+  connect(btnRevision, &QPushButton::clicked, this, &TFrmExercice::btnRevisionClick);
   connect(btnQuit, &QPushButton::clicked, this, &QDialog::reject);
 
   LigneStatut = Etiquette(QString(), "LigneStatut", this);
@@ -137,6 +145,15 @@ bool TFrmExercice::EssayerTest() {
   const bool tire = TirerTest() == TirageReussi;
   AfficherCompteurs();
   btnSolution->setEnabled(tire);
+  if (tire && Cadre().QuestionRevisee()) {
+    LigneStatut->setText(QStringLiteral("Révision de vos erreurs. ") + LigneStatut->text());
+  } else if (tire && Cadre().RevisionEpuisee()) {
+    // Nothing left to review today: the usual draw, and the button says so.
+    Cadre().Revision = false;
+    btnRevision->setChecked(false);
+    LigneStatut->setText(
+        QStringLiteral("Plus d'erreur à réviser aujourd'hui : question tirée comme d'habitude."));
+  }
   return tire;
 }
 
@@ -206,6 +223,27 @@ void TFrmExercice::OuvrirOptions() {
   Cadre().ApresOptions(Options());
 }
 
+void TFrmExercice::btnRevisionClick(bool coche) {
+  Cadre().Revision = coche;
+  if (!coche) return;
+  Basculer(0);
+  NouveauTest();
+}
+
+void TFrmExercice::ActualiserRevision() {
+  const TJournalExercices* journal = Cadre().Journal;
+  const bool offerte = journal && journal->Enregistre();
+  Cadre().Revision = false;
+  btnRevision->setChecked(false);
+  btnRevision->setEnabled(offerte);
+  btnRevision->setToolTip(
+      offerte ? QStringLiteral(
+                    "Reposer les questions de vos erreurs passées qui sont à revoir aujourd'hui (Alt+R)")
+      : journal ? QStringLiteral(
+                      "L'enregistrement de vos réponses est désactivé dans les préférences ou impossible.")
+                : QString());
+}
+
 void TFrmExercice::btnOptionsClick() {
   OuvrirOptions();
   FocusReponse();
@@ -234,6 +272,8 @@ void TFrmExercice::setVisible(bool visible) {
 void TFrmExercice::hideEvent(QHideEvent* e) {
   if (!e->spontaneous()) {
     suivre_ = false;
+    Cadre().Revision = false;
+    btnRevision->setChecked(false);
     Cadre().Fermer();
     Liberer();
     Basculer(0);

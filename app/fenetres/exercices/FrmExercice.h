@@ -26,6 +26,7 @@ class TFrmExercice : public QDialog {
  public:
   static inline const QString TexteCorriger = QStringLiteral("&Corriger");
   static inline const QString TexteAutre = QStringLiteral("A&utre");
+  static constexpr int ContexteRevision = 91;
   static constexpr QSize TailleClient{632, 448};
 
   TFrmExercice(TOptionTest test, const QString& titre, int aide, TOptionsProgramme& options,
@@ -47,6 +48,11 @@ class TFrmExercice : public QDialog {
   void btnSolutionClick();
   void btnHelpClick();
   void btnOptionsClick();
+  // « Réviser mes erreurs »: on, a question of the review at once, and the
+  // next ones while mistakes are due; off, the usual draw again.
+  void btnRevisionClick(bool coche);
+  // At each opening: the review is off, and offered when answers are recorded.
+  void ActualiserRevision();
   int Tag() const { return tag_; }  // 0: "&Corriger", 1: "A&utre"
 
   QLabel* lbHorloge = nullptr;
@@ -58,6 +64,7 @@ class TFrmExercice : public QDialog {
   QPushButton* btnSolution = nullptr;
   QPushButton* btnHelp = nullptr;
   QPushButton* btnOptions = nullptr;
+  QPushButton* btnRevision = nullptr;
   QPushButton* btnQuit = nullptr;
   QLabel* LigneStatut = nullptr;
 

@@ -25,6 +25,7 @@
 #include "fenetres/consultation/FrmPref.h"
 #include "fenetres/consultation/FrmSelVb.h"
 #include "fenetres/exercices/FrmOptionTest.h"
+#include "fenetres/exercices/FrmProgres.h"
 #include "fenetres/exercices/FrmTestCl.h"
 #include "fenetres/exercices/FrmTestCn.h"
 #include "fenetres/exercices/FrmTestId.h"
@@ -57,6 +58,7 @@ TConfigDemarrage TConfigDemarrage::DuProgramme() {
   c.DossierDonnees = QString::fromStdString(rorur::DossierDonnees(std::string(NomFichierDonnees)));
   c.FichierAide = QString::fromStdString(rorur::DossierDonnees(TAide::NomCollection.toStdString())) +
                   TAide::NomCollection;
+  c.FichierHistorique = CheminHistorique();
   return c;
 }
 
@@ -124,6 +126,10 @@ void TFrmRorur::CreerMenu() {
   mmiConjuguer =
       Article(mmTest, QStringLiteral("&Conjuguer"), QKeySequence(Qt::CTRL | Qt::Key_C), 12,
               QStringLiteral("Conjuguer un verbe selon un mode, un temps et une personne"), "mmiConjuguer");
+  mmTest->addSeparator()->setObjectName(QStringLiteral("N3"));
+  mmiProgres = Article(mmTest, QStringLiteral("Mes &progrès"), QKeySequence(Qt::CTRL | Qt::Key_M), 90,
+                       QStringLiteral("Vos résultats aux exercices et les erreurs à réviser"), "mmiProgres");
+  mmiProgres->setEnabled(false);
 
   mmAide = barre->addMenu(QStringLiteral("&Aide"));
   mmAide->setObjectName(QStringLiteral("mmAide"));
@@ -145,6 +151,7 @@ void TFrmRorur::CreerMenu() {
   connect(mmiGrouper, &QAction::triggered, this, [this] { Exercer(otCl); });
   connect(mmiIdentifier, &QAction::triggered, this, [this] { Exercer(otId); });
   connect(mmiConjuguer, &QAction::triggered, this, [this] { Exercer(otCn); });
+  connect(mmiProgres, &QAction::triggered, this, &TFrmRorur::MontrerProgres);
   connect(mmiQuitter, &QAction::triggered, this, &QWidget::close);
   connect(mmiHelpIndex, &QAction::triggered, this, [this] { aide_.AfficherSommaire(); });
   connect(mmiHelpSearch, &QAction::triggered, this, [this] { aide_.AfficherIndex(); });
@@ -183,6 +190,11 @@ bool TFrmRorur::Creer(bool differer) {
   Moteur().NouvOrtho = options_.NouvOrtho;
   AppliquerEtatNormal(this);
   Jalon("options");
+  if (config_.FichierHistorique && !historique_) {
+    historique_ = std::make_unique<THistorique>(*config_.FichierHistorique, &messagesHistorique_);
+    mmiProgres->setEnabled(true);
+  }
+  if (historique_) historique_->DefinirActif(options_.PrSansHistorique == 0);
 
   try {
     listeVerbes_.Vider();
@@ -255,11 +267,36 @@ void TFrmRorur::Exercer(TOptionTest test) {
   TFrmExercice* f = FrmTest(test);
   if (!f) return;
   ExerciceCourant = test;
+  // The history is open before the first question, so that what it has to
+  // say comes before the exercise, once.
+  THistorique* historique = HistoriqueEnService();
+  if (historique && historique->Actif()) historique->Ouvrir();
+  f->Cadre().Journal = historique;
+  f->ActualiserRevision();
   Timer1->start();
   f->Cadre().Ouvrir();  // a test starts
   f->lbHorloge->setText(TFrmExercice::Heure());
   f->exec();
   Timer1->stop();
+}
+
+void TFrmRorur::PreparerHistorique() {
+  // The check of every page of a large history takes some tens of
+  // milliseconds: done while the user looks at the window rather than when
+  // he asks for « Mes progrès ».
+  if (historique_ && historique_->Actif()) historique_->Ouvrir();
+}
+
+THistorique* TFrmRorur::HistoriqueEnService() {
+  if (historique_) messagesHistorique_.Livrer(boite_);
+  return historique_.get();
+}
+
+void TFrmRorur::MontrerProgres() {
+  THistorique* historique = HistoriqueEnService();
+  if (!historique) return;
+  TFrmProgres progres(*historique, this);
+  progres.exec();
 }
 
 void TFrmRorur::Horloge() {
@@ -278,6 +315,7 @@ void TFrmRorur::Rechercher() {
 
 void TFrmRorur::Preferences() {
   OuvrirPreferences(options_, Moteur(), this);
+  if (historique_) historique_->DefinirActif(options_.PrSansHistorique == 0);
   MettreAJourTitre();
 }
 
@@ -300,6 +338,10 @@ bool TFrmRorur::event(QEvent* e) {
 void TFrmRorur::showEvent(QShowEvent* e) {
   MettreAJourTitre();
   QMainWindow::showEvent(e);
+  if (!historiquePrepare_ && historique_) {
+    historiquePrepare_ = true;
+    QTimer::singleShot(250, this, &TFrmRorur::PreparerHistorique);
+  }
 }
 
 void TFrmRorur::LirePlacement() {

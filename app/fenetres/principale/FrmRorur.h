@@ -5,12 +5,17 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "commun/Aide.h"
 #include "consultation/EtatVue.h"
+#include "commun/BoiteDifferee.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Options.h"
+#include "history/Historique.h"
 #include "lexicon/LstVerbe.h"
 
 class QLabel;
@@ -35,6 +40,9 @@ struct TConfigDemarrage {
   QString CheminProgramme;  // the program file: the options file is named after it
   QString DossierDonnees;   // the folder of vorav00.dat, ending with '/'
   QString FichierAide;      // the help collection
+  // The history of the learner's answers; none: no history at all (nothing
+  // recorded, no « Mes progrès »).  An empty path is a place unknown.
+  std::optional<std::string> FichierHistorique;
   std::function<int()> CodeLangue = CodeLangueSysteme;
   // Run just before a fatal message (the splash window goes away).
   std::function<void()> AvantErreurFatale;
@@ -73,6 +81,8 @@ class TFrmRorur : public QMainWindow {
   TLexique& ListeVerbes() { return listeVerbes_; }
   TOptionsProgramme& Options() { return options_; }
   TAide& Aide() { return aide_; }
+  // The record of answers, when there is one.
+  THistorique* Historique() { return historique_.get(); }
   // The caption with the mark of the 1990 spelling when it is on.
   void MettreAJourTitre();
 
@@ -90,6 +100,7 @@ class TFrmRorur : public QMainWindow {
   QAction* mmiGrouper = nullptr;
   QAction* mmiIdentifier = nullptr;
   QAction* mmiConjuguer = nullptr;
+  QAction* mmiProgres = nullptr;
   QAction* mmiHelpIndex = nullptr;
   QAction* mmiHelpSearch = nullptr;
   QAction* mmiApropos = nullptr;
@@ -110,6 +121,8 @@ class TFrmRorur : public QMainWindow {
   TFrmExercice* FrmTest(TOptionTest test) const;
   // Runs an exercise: its clock ticks while its window is open.
   void Exercer(TOptionTest test);
+  // « Mes progrès ».
+  void MontrerProgres();
 
  protected:
   bool event(QEvent* e) override;
@@ -125,6 +138,9 @@ class TFrmRorur : public QMainWindow {
   void Rechercher();
   void Preferences();
   void Horloge();
+  void PreparerHistorique();
+  // The history about to be used: its messages are shown from now on.
+  THistorique* HistoriqueEnService();
 
   TConfigDemarrage config_;
   TOptionsProgramme& options_;
@@ -132,6 +148,11 @@ class TFrmRorur : public QMainWindow {
   TLexique listeVerbes_;
   TEtatVue etatVues_{Moteur()};
   TAide aide_;
+  // The history is opened (and checked) once the window is on the screen;
+  // what it has to say then waits for the first exercise or « Mes progrès ».
+  TBoiteDifferee messagesHistorique_;
+  std::unique_ptr<THistorique> historique_;
+  bool historiquePrepare_ = false;
   bool sauve_ = false;
 };
 
