@@ -151,11 +151,13 @@ struct TBancPrincipal {
 
   static TSysteme Systeme(const int* largeur) { return SystemeDeTest(largeur); }
 
-  bool Creer() {
+  // commeLeProgramme: the start-up as the program makes it, the work the
+  // first window does not need left for later.
+  bool Creer(bool commeLeProgramme = false) {
     config.FichierHistorique = fichierHistorique;
     frm = std::make_unique<TFrmRorur>(config, options, boite);
     frm->Aide().SignalerErreur = [this](const QString& t) { erreursAide << t; };
-    return frm->Creer();
+    return frm->Creer(commeLeProgramme);
   }
 };
 

@@ -153,7 +153,11 @@ class TAllerRetourPhrases {
     for (const auto& l : lectures) {
       // The rows of the infinitive and the participles have no person: their
       // lines are genders and numbers, often alike.
-      if (l.Infinitif != entree_ || l.Tmp != t || (EstModePersonnel(t) && l.Prs != p)) continue;
+      // In the 1990 spelling the forms of connaître are those of the entry
+      // connaitre, which the identification names.
+      const bool verbe =
+          l.Infinitif == entree_ || (nouvOrtho_ && l.Infinitif == InfinitifRectifie(entree_).Vue());
+      if (!verbe || l.Tmp != t || (EstModePersonnel(t) && l.Prs != p)) continue;
       // Without any pronoun, a pronominal form is the active one.
       const bool voixOk =
           l.Vox == v || ((sansPronom || !Reflechi(texte)) && v == vPronominale && l.Vox == vActive);

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -14,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -152,6 +156,11 @@ class TestConsultation : public rorur::test::TTestFenetres {
     QTest::addRow("entree_entiere") << "finir"
                                     << "finir";
     QTest::addRow("aucune_entree") << "achex" << QString();
+    // The reflexive pronoun typed in front, as a click on the entry writes it.
+    QTest::addRow("pronom_devant") << "se méfier"
+                                   << "méfier (se)";
+    QTest::addRow("pronom_elide") << "s'habituer"
+                                  << "habituer (s')";
     QTest::addRow("effacee") << "" << QString();
   }
 
@@ -257,6 +266,48 @@ class TestConsultation : public rorur::test::TTestFenetres {
     QTest::keyClick(s->EdSelVerb, Qt::Key_F2, Qt::AltModifier);
     QTRY_VERIFY(s->PopUpShowDes->isVisible());
     s->PopUpShowDes->close();
+  }
+
+  // The help names each button of the tool bar as it reads, with the letter
+  // underlined on it, and never by its hint.
+  void boutonsCommeLAideLesNomme() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerSelection();
+    TFrmSelVb* s = b.Sel();
+    QDir aide(QStringLiteral(RORUR_AIDE_SOURCE));
+    QFile f(aide.filePath(QStringLiteral("selection.html")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(f.readAll());
+    const QRegularExpression ligne(
+        QStringLiteral("<tr><td><b>([^<]+)</b> \\(([^)]+)\\)</td><td><kbd>Alt</kbd>\\+<kbd>(\\w)</kbd>"));
+    QStringList bulles;
+    int lignes = 0;
+    for (auto m = ligne.globalMatch(page); m.hasNext();) {
+      const auto r = m.next();
+      ++lignes;
+      const QString nom = r.captured(1), bulle = r.captured(2), lettre = r.captured(3);
+      bulles << bulle;
+      QToolButton* bouton = nullptr;
+      for (auto* t : s->findChildren<QToolButton*>())
+        if (QString(t->text()).remove(QLatin1Char('&')) == nom) bouton = t;
+      QVERIFY2(bouton, qPrintable(nom));
+      QCOMPARE(bouton->toolTip(), bulle);
+      // A letter of the text is underlined ("â ç" has no D to underline).
+      if (!nom.contains(lettre, Qt::CaseInsensitive)) continue;
+      const qsizetype et = bouton->text().indexOf(QLatin1Char('&'));
+      QVERIFY2(et >= 0, qPrintable(nom));
+      QCOMPARE(bouton->text().mid(et + 1, 1).toUpper(), lettre);
+    }
+    QCOMPARE(lignes, 5);
+    for (const QString& fichier : aide.entryList({QStringLiteral("*.html")})) {
+      QFile p(aide.filePath(fichier));
+      QVERIFY(p.open(QIODevice::ReadOnly));
+      const QString texte = QString::fromUtf8(p.readAll());
+      for (const QString& bulle : bulles)
+        QVERIFY2(!texte.contains(QStringLiteral("<b>") + bulle + QStringLiteral("</b>")),
+                 qPrintable(fichier + QStringLiteral(" : ") + bulle));
+    }
   }
 
   void constructionsDansLApercu() {
@@ -756,18 +807,18 @@ class TestConsultation : public rorur::test::TTestFenetres {
     b.MontrerVue("pouvoir");
     TFrmFlechir* v = b.Vue();
     QCOMPARE(v->Lignes().value(0), QStringLiteral("je    peux/puis"));
-    QCOMPARE(v->Bulle(0), QStringLiteral("je    ne peux pas /ne puis pas"));
+    QCOMPARE(v->Bulle(0), QStringLiteral("je ne peux pas /ne puis pas"));
     // The hint of the line under the mouse: the third line, the third person.
     const QTextBlock troisieme = v->memDesinence->document()->findBlockByNumber(2);
     QTextCursor c(troisieme);
     const QPoint point = v->memDesinence->cursorRect(c).center() + QPoint(20, 0);
-    QCOMPARE(v->BulleEn(point), QStringLiteral("il    ne peut pas "));
+    QCOMPARE(v->BulleEn(point), QStringLiteral("il ne peut pas"));
     QCOMPARE(v->BulleEn(QPoint(20, v->memDesinence->viewport()->height() - 2)), QString());
     QTest::keyClick(v, Qt::Key_F12);
-    QCOMPARE(v->BulleEn(point), QStringLiteral("il    ne peut pas "));
+    QCOMPARE(v->BulleEn(point), QStringLiteral("il ne peut pas"));
     const QTextCursor quatrieme(v->memDesinence->document()->findBlockByNumber(3));
     QCOMPARE(v->BulleEn(v->memDesinence->cursorRect(quatrieme).center() + QPoint(20, 0)),
-             QStringLiteral("ils   ne peuvent pas "));
+             QStringLiteral("ils ne peuvent pas"));
   }
 
   void formeNegativeCtrlF7() {
@@ -775,32 +826,25 @@ class TestConsultation : public rorur::test::TTestFenetres {
     QVERIFY(b.Creer());
     b.MontrerVue("chanter");
     TFrmFlechir* v = b.Vue();
-    QString titre;
-    QStringList lignes;
-    QColor couleur;
-    bool quitter = true, negation = true, affirmation = false;
-    QuandModale<TFrmTrans>([&](TFrmTrans* t) {
-      titre = t->windowTitle();
-      lignes = t->memNeg->toPlainText().split(QLatin1Char('\n'));
-      couleur = t->memNeg->palette().color(QPalette::Base);
-      quitter = v->btnQuitter->isEnabled();
-      negation = v->sbNegation->isEnabled();
-      affirmation = v->sbAffirmation->isEnabled();
-      QTest::keyClick(t->memNeg, Qt::Key_F7);
-    });
     QTest::keyClick(v, Qt::Key_F7, Qt::ControlModifier);
-    QCOMPARE(titre, QStringLiteral("Forme négative"));
-    // Each line reads as a sentence.
+    TFrmTrans* t = v->Trans();
+    QVERIFY(t && t->isVisible());
+    QCOMPARE(t->windowTitle(), QStringLiteral("Forme négative"));
+    // The lines as the display grid has them: one blank between words.
+    const QStringList lignes = t->Lignes();
     QCOMPARE(lignes.value(0), QStringLiteral("je ne chante pas"));
     QCOMPARE(lignes.value(5), QStringLiteral("ils ne chantent pas"));
-    QCOMPARE(couleur, QColor(183, 201, 234));
-    QVERIFY(!quitter);
-    QVERIFY(!negation);
-    QVERIFY(affirmation);
+    QCOMPARE(t->memNeg->palette().color(QPalette::Base), QColor(183, 201, 234));
+    QVERIFY(!v->btnQuitter->isEnabled());
+    QVERIFY(!v->sbNegation->isEnabled());
+    QVERIFY(v->sbAffirmation->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(t));
+    QTest::keyClick(t->memNeg, Qt::Key_F7);
+    QTRY_VERIFY(!v->Trans());
     QVERIFY(v->btnQuitter->isEnabled());
     QVERIFY(v->sbNegation->isEnabled());
     QVERIFY(!v->sbAffirmation->isEnabled());
-    QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == v);
+    QVERIFY(v->isVisible());
   }
 
   void formesInterrogatives_data() {
@@ -816,11 +860,13 @@ class TestConsultation : public rorur::test::TTestFenetres {
                                      << "ne chanté-je pas ?";
     QTest::addRow("imperatif") << "chanter" << int(Qt::Key_F8) << int(TpImpPre) << "Forme interrogative"
                                << "La forme n'existe pas pour ce mode et ce temps.";
-    // Single blanks, none after an elided word.
     QTest::addRow("est_ce_que") << "finir" << int(Qt::Key_F9) << int(TpIndPre) << "Forme interronégative"
                                 << "Est-ce que je ne finis pas ?";
+    // No blank before the hyphen after an auxiliary.
+    QTest::addRow("passe_compose") << "aimer" << int(Qt::Key_F8) << int(TpIndPco) << "Forme interrogative"
+                                   << "ai-je aimé ?";
     QTest::addRow("elision") << "aimer" << int(Qt::Key_F7) << int(TpIndPco) << "Forme négative"
-                             << "je n'ai pas aimé";
+                             << "je n' ai pas aimé";
   }
 
   void formesInterrogatives() {
@@ -832,15 +878,64 @@ class TestConsultation : public rorur::test::TTestFenetres {
     b.MontrerVue(verbe.toUtf8().constData());
     TFrmFlechir* v = b.Vue();
     v->AfficherTemps(temps);
-    QString titre, premiere;
-    QuandModale<TFrmTrans>([&](TFrmTrans* t) {
-      titre = t->windowTitle();
-      premiere = t->memNeg->toPlainText().split(QLatin1Char('\n')).value(0);
-      QTest::keyClick(t->memNeg, Qt::Key_Escape);
-    });
     QTest::keyClick(v, static_cast<Qt::Key>(touche), Qt::ControlModifier);
-    QTEST(titre, "titre");
-    QTEST(premiere, "premiere");
+    TFrmTrans* t = v->Trans();
+    QVERIFY(t);
+    QTEST(t->windowTitle(), "titre");
+    QTEST(t->Lignes().value(0), "premiere");
+    QTest::keyClick(t->memNeg, Qt::Key_Escape);
+    QTRY_VERIFY(!v->Trans());
+    QVERIFY(v->isVisible());
+  }
+
+  // While the popup is open the view goes on working: a tense, a switch or
+  // another form changes what the popup shows, the title of the box stays in
+  // sight, the affirmative button and Esc close the popup, not the view.
+  void formeSuitLaVue() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("laver");
+    TFrmFlechir* v = b.Vue();
+    v->OuvrirForme(FpInterrogative);
+    TFrmTrans* t = v->Trans();
+    QVERIFY(t);
+    QVERIFY(QTest::qWaitForWindowExposed(t));
+    const QRect titre(v->gbCnj->mapToGlobal(QPoint(0, 0)),
+                      QSize(v->gbCnj->width(), v->memDesinence->mapTo(v->gbCnj, QPoint(0, 0)).y()));
+    QVERIFY(!t->frameGeometry().intersects(titre));
+    for (QToolButton* bouton : v->sbTemps)
+      QVERIFY(!t->frameGeometry().intersects(QRect(bouton->mapToGlobal(QPoint(0, 0)), bouton->size())));
+
+    v->sbTemps[TpIndPco]->click();
+    QCOMPARE(v->gbCnj->title(), QStringLiteral("Passé composé de l'Indicatif à la voix active"));
+    QCOMPARE(t->Lignes().value(2), QStringLiteral("a-t-il lavé ?"));
+    QTest::keyClick(v, Qt::Key_F12);
+    QCOMPARE(t->Lignes().value(3), QStringLiteral("ont-ils lavé ?"));
+    QTest::keyClick(v, Qt::Key_F12);
+    QTest::keyClick(v, Qt::Key_F5);
+    QCOMPARE(t->Lignes().value(0), QStringLiteral("ai-je été lavé ?"));
+    QTest::keyClick(v, Qt::Key_F9, Qt::ControlModifier);
+    QCOMPARE(v->Trans(), t);
+    QCOMPARE(t->windowTitle(), QStringLiteral("Forme interronégative"));
+    QCOMPARE(t->Lignes().value(0), QStringLiteral("n' ai-je pas été lavé ?"));
+    QVERIFY(v->sbInterrogation->isEnabled());
+    QVERIFY(!v->SbInterroNegative->isEnabled());
+    v->sbAffirmation->click();
+    QTRY_VERIFY(!v->Trans());
+    QVERIFY(v->SbInterroNegative->isEnabled());
+
+    v->OuvrirForme(FpNegative);
+    QVERIFY(v->Trans());
+    v->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v));
+    QTest::keyClick(v, Qt::Key_Escape);
+    QTRY_VERIFY(!v->Trans());
+    QVERIFY(v->isVisible());
+    // Closing the view closes its popup.
+    v->OuvrirForme(FpNegative);
+    QPointer<TFrmTrans> restant = v->Trans();
+    v->reject();
+    QTRY_VERIFY(!restant);
   }
 
   void nouvelleOrthographeDansLesFormes() {
@@ -850,16 +945,31 @@ class TestConsultation : public rorur::test::TTestFenetres {
     Moteur().NouvOrtho = 1;
     b.MontrerVue("chanter");
     QVERIFY(b.Vue()->windowTitle().endsWith(QStringLiteral(" (Nouvelle orthographe)")));
-    QString premiere;
-    QuandModale<TFrmTrans>([&](TFrmTrans* t) {
-      premiere = t->memNeg->toPlainText().split(QLatin1Char('\n')).value(0);
-      t->reject();
-    });
     QTest::keyClick(b.Vue(), Qt::Key_F8, Qt::ControlModifier);
-    QCOMPARE(premiere, QStringLiteral("chantè-je ?"));
+    QVERIFY(b.Vue()->Trans());
+    QCOMPARE(b.Vue()->Trans()->Lignes().value(0), QStringLiteral("chantè-je ?"));
+    b.Vue()->Trans()->reject();
+    b.Vue()->reject();
+    // Every form follows it, those of a verb chosen in its traditional
+    // spelling too.
+    b.MontrerVue("accroître");
+    QCOMPARE(b.Vue()->gbInfoVerbe->title(), QStringLiteral("accroitre"));
+    b.Vue()->AfficherTemps(TpIndPre);
+    QTest::keyClick(b.Vue(), Qt::Key_F8, Qt::ControlModifier);
+    QVERIFY(b.Vue()->Trans());
+    QCOMPARE(b.Vue()->Trans()->Lignes().value(2), QStringLiteral("accroit-il ?"));
+    b.Vue()->Trans()->reject();
     b.Vue()->reject();
     b.options.NouvOrtho = 0;
     Moteur().NouvOrtho = 0;
+    b.MontrerVue("accroître");
+    QCOMPARE(b.Vue()->gbInfoVerbe->title(), QStringLiteral("accroître"));
+    b.Vue()->AfficherTemps(TpIndPre);
+    QTest::keyClick(b.Vue(), Qt::Key_F8, Qt::ControlModifier);
+    QVERIFY(b.Vue()->Trans());
+    QCOMPARE(b.Vue()->Trans()->Lignes().value(2), QStringLiteral("accroît-il ?"));
+    b.Vue()->Trans()->reject();
+    b.Vue()->reject();
     b.MontrerVue("chanter");
     QCOMPARE(b.Vue()->windowTitle(), QStringLiteral("Conjugaison par temps"));
   }

@@ -175,7 +175,7 @@ TEST(ExerciceConjugaison, AucuneQuestion) {
   EXPECT_EQ(ex.NouveauTest(p), TirageSansVerbe);
   EXPECT_EQ(ex.Cadre.Compteur.CptTest, 0);
   EXPECT_EQ(U(MsgAbandonExercice),
-            "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifiez les options?");
+            "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifier les options?");
 }
 
 // The identification exercise, on finir alone.
@@ -254,7 +254,7 @@ TEST_F(ExerciceIdentification, UnePersonne) {
        "1° personne du singulier",
        {},
        false,
-       "Ce n'est pas un mode\rVérifiez le(s) accent(s).",
+       "Ce n'est pas un mode.\rVérifiez le(s) accent(s).",
        TChampId::Mode},
       {"mode_mal_ecrit",
        "finir",
@@ -263,7 +263,7 @@ TEST_F(ExerciceIdentification, UnePersonne) {
        "1° personne du singulier",
        {},
        false,
-       "Ce n'est pas un mode\rVérifiez l'orthographe.",
+       "Ce n'est pas un mode.\rVérifiez l'orthographe.",
        TChampId::Mode},
       {"temps_vide",
        "finir",
@@ -300,7 +300,7 @@ TEST_F(ExerciceIdentification, UnePersonne) {
        "1° personne du singulier",
        {},
        false,
-       "Ce n'est pas un temps\rVérifiez le(s) accent(s).",
+       "Ce n'est pas un temps.\rVérifiez le(s) accent(s).",
        TChampId::Temps},
       {"personne_vide",
        "finir",
@@ -318,7 +318,7 @@ TEST_F(ExerciceIdentification, UnePersonne) {
        "1 personne",
        {},
        false,
-       "Ce n'est pas une personne\rVérifiez l'orthographe.",
+       "Ce n'est pas une personne.\rVérifiez l'orthographe.",
        TChampId::Personne},
       {"infinitif_accent",
        "finîr",
@@ -327,7 +327,7 @@ TEST_F(ExerciceIdentification, UnePersonne) {
        "1° personne du singulier",
        {},
        false,
-       "Ce n'est pas cet infinitif\r\rVérifiez les accents, les trémas ou les cédilles.",
+       "Ce n'est pas cet infinitif.\r\rVérifiez les accents, les trémas ou les cédilles.",
        TChampId::Infinitif},
       {"autre_infinitif",
        "partir",
@@ -458,6 +458,38 @@ TEST_F(ExerciceIdentification, Solution) {
   EXPECT_EQ(U(s.RepTemps), "Présent");
   EXPECT_EQ(ex_.Cadre.Compteur.CptPoint, 6);
   EXPECT_TRUE(ex_.Cadre.Autre);
+}
+
+// In the 1990 spelling the form shown and the infinitive expected follow it;
+// either spelling of the infinitive is right, with the option on or off.
+TEST(ExerciceIdentificationOrthographe, DeuxOrthographesDeLInfinitif) {
+  const TLexique l = LexiqueDe({"0020002être", "2550001entraîner"});
+  for (const bool nouvOrtho : {false, true}) {
+    TBanc b(l);
+    b.moteur.NouvOrtho = nouvOrtho ? 1 : 0;
+    TExerciceIdentification ex(b.tirage);
+    ex.Cadre.Ouvrir();
+    TParamTest o = ParamTestIdDefaut();
+    o.DefinirMot(TParamTest::OfsUnePersonne, 1);
+    bool pose = false;
+    for (int k = 0; k < 20000 && !pose; ++k) {
+      ASSERT_EQ(ex.NouveauTest(o), TirageReussi);
+      pose = b.tirage.TempsQuestion == TpSubPre && b.tirage.PersonneQuestion == pIl;
+    }
+    ASSERT_TRUE(pose);
+    EXPECT_EQ(U(ex.Flexion()[0]), nouvOrtho ? "qu' il    entraine" : "qu' il    entraîne");
+    EXPECT_EQ(U(ex.Attendue().RepInfinitif), nouvOrtho ? "entrainer" : "entraîner");
+    for (const char* inf : {"entraîner", "entrainer"}) {
+      const TCorrectionId c =
+          ex.Corriger({W(inf), "Subjonctif", W("Présent"), W("3° personne du singulier"), ""}, {});
+      EXPECT_TRUE(c.Juste) << inf << ": " << U(c.Message);
+      const TReponse s = ex.Solution({W(inf), "Subjonctif", W("Présent"), W("3° personne du singulier"), ""});
+      EXPECT_EQ(U(s.RepInfinitif), inf);
+    }
+    const TCorrectionId faux =
+        ex.Corriger({W("entrainé"), "Subjonctif", W("Présent"), W("3° personne du singulier"), ""}, {});
+    EXPECT_FALSE(faux.Juste);
+  }
 }
 
 // Right answers written otherwise than the program's own: another verb
@@ -603,6 +635,10 @@ TEST(CaractereSaisi, ParChamp) {
       {"infinitif_point", TChampSaisie::Infinitif, ".", ""},
       {"infinitif_apostrophe_typographique", TChampSaisie::Infinitif, "’", "'"},
       {"mode_e_aigu", TChampSaisie::Mode, "é", "é"},
+      {"mode_majuscule", TChampSaisie::Mode, "S", "S"},
+      {"mode_majuscule_accent", TChampSaisie::Mode, "É", "É"},
+      {"temps_majuscule", TChampSaisie::Temps, "P", "P"},
+      {"personne_majuscule", TChampSaisie::Personne, "T", "T"},
       {"mode_espace", TChampSaisie::Mode, " ", ""},
       {"mode_e_grave", TChampSaisie::Mode, "è", ""},
       {"temps_degre", TChampSaisie::Temps, "°", "°"},

@@ -57,7 +57,7 @@ class TBoiteReponses : public TBoiteMessages {
 };
 
 const QString kAbandon = QStringLiteral(
-    "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifiez les options?");
+    "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifier les options?");
 
 // Options that ask one verb of one model, at the indicative present only.
 TParamTest OptionsUnModele(TParamTest p, int groupe, int modele) {
@@ -432,7 +432,7 @@ class TestExercicesFenetres : public rorur::test::TTestFenetres {
     // A mood typed without its accent.
     f->cbMode->setEditText(QStringLiteral("imperatif"));
     f->btnCorrection->click();
-    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce n'est pas un mode\rVérifiez le(s) accent(s)."));
+    QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce n'est pas un mode.\rVérifiez le(s) accent(s)."));
 
     f->cbMode->setEditText(QStringLiteral("indicatif"));
     f->btnCorrection->click();
@@ -497,10 +497,12 @@ class TestExercicesFenetres : public rorur::test::TTestFenetres {
     f->cbTemps->setEditText(QStringLiteral("Passé"));
     f->btnCorrection->click();
     QCOMPARE(b.reponses.Dernier(), QStringLiteral("Ce temps ne correspond pas au mode."));
-    // The key filters of the three lists.
+    // The key filters of the three lists: a capital kept, a blank and a
+    // digit dropped from a mood.
     f->cbMode->clearEditText();
     Taper(f->cbMode->lineEdit(), QStringLiteral("Ind 1"));
-    QCOMPARE(f->cbMode->currentText().left(2), QStringLiteral("nd"));
+    QCOMPARE(f->cbMode->currentText().left(3), QStringLiteral("Ind"));
+    QVERIFY(!f->cbMode->currentText().contains(QLatin1Char(' ')));
   }
 
   // What the identification fields keep of what is typed, pasted or
@@ -545,11 +547,26 @@ class TestExercicesFenetres : public rorur::test::TTestFenetres {
                                       << "colle"
                                       << "indicatif\n"
                                       << "indicatif" << juste;
+    // The lists' labels begin with a capital: a typed capital is kept, and
+    // the answer compared without regard to case.
     QTest::addRow("mode_majuscules") << "cbMode"
                                      << "tape"
                                      << "INDICATIF"
-                                     << ""
-                                     << "Vous devez écrire un mode.";
+                                     << "INDICATIF" << juste;
+    QTest::addRow("mode_majuscule_initiale") << "cbMode"
+                                             << "tape"
+                                             << "Indicatif"
+                                             << "Indicatif" << juste;
+    QTest::addRow("mode_autre_majuscule") << "cbMode"
+                                          << "tape"
+                                          << "Subjonctif"
+                                          << "Subjonctif"
+                                          << "Ce n'est pas ce mode.\rAu subjonctif présent, ce serait « que "
+                                             "j'aille, que tu ailles… ».";
+    QTest::addRow("temps_majuscule_initiale") << "cbTemps"
+                                              << "tape"
+                                              << "Présent"
+                                              << "Présent" << juste;
     QTest::addRow("mode_emoji") << "cbMode"
                                 << "colle"
                                 << "indi😀catif"
@@ -575,12 +592,12 @@ class TestExercicesFenetres : public rorur::test::TTestFenetres {
         << "tape"
         << "alle\u0300r"
         << "allèr"
-        << "Ce n'est pas cet infinitif\r\rVérifiez les accents, les "
+        << "Ce n'est pas cet infinitif.\r\rVérifiez les accents, les "
            "trémas ou les cédilles.\r« allèr » n'est pas un verbe de la liste.";
     QTest::addRow("temps_tres_long") << "cbTemps"
                                      << "colle" << QStringLiteral("présent ").repeated(200)
                                      << QStringLiteral("présent ").repeated(200)
-                                     << "Ce n'est pas un temps\rVérifiez l'orthographe.";
+                                     << "Ce n'est pas un temps.\rVérifiez l'orthographe.";
   }
   void saisieDIdentification() {
     QFETCH(QString, champ);

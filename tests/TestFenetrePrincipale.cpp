@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -34,11 +36,17 @@
 #include "commun/MessageCentre.h"
 #include "commun/Placement.h"
 #include "commun/Texte.h"
+#include "consultation/Lancement.h"
 #include "core/Cp1252.h"
 #include "core/Options.h"
 #include "fenetres/consultation/FrmFlechir.h"
+#include "fenetres/consultation/FrmInfoVb.h"
 #include "fenetres/consultation/FrmSelVb.h"
+#include "fenetres/consultation/FrmTrans.h"
+#include "fenetres/exercices/FrmTestCn.h"
 #include "fenetres/principale/FrmRorur.h"
+#include "fenetres/principale/LectureLexique.h"
+#include "lexicon/Chiffre.h"
 
 using namespace rorur;
 using namespace rorur::test;
@@ -57,6 +65,10 @@ struct TBanc : TBancPrincipal {
 
   int langue = 0;
   QString fichierAide;  // another help collection than the test one
+  // As the program starts: the lexicon read on a thread, the rest of the
+  // start-up left for Achever.
+  bool commeLeProgramme = false;
+  std::unique_ptr<TLectureLexique> lecture;
 
   bool Creer(bool donnees = true, bool aide = true) {
     config.DossierDonnees =
@@ -65,7 +77,11 @@ struct TBanc : TBancPrincipal {
         aide ? QStringLiteral(RORUR_AIDE_TEST) : dossier.path() + QStringLiteral("/rorur.qhc");
     if (!fichierAide.isEmpty()) config.FichierAide = fichierAide;
     config.CodeLangue = [this] { return langue; };
-    return TBancPrincipal::Creer();
+    if (commeLeProgramme) {
+      lecture = std::make_unique<TLectureLexique>(config.DossierDonnees.toStdString());
+      config.LireLexique = [this](TLexique& l, TGenerateur& g) { lecture->Recevoir(l, g); };
+    }
+    return TBancPrincipal::Creer(commeLeProgramme);
   }
   void Montrer() {
     frm->show();
@@ -359,6 +375,66 @@ class TestFenetrePrincipale : public TTestFenetres {
     QVERIFY(!QFile::exists(b.FichierOptions()));  // nothing saved
   }
 
+  // The program's start-up: the lexicon read on a thread while the windows
+  // are built, the main window shown before the other windows exist; then
+  // the same lexicon, sorted, the same generator, every window and menu item.
+  void demarrageEnDeuxTemps() {
+    TBanc reference;
+    QVERIFY(reference.Creer());
+    const std::uint32_t etat = Generateur().Etat();
+    Generateur().Initialiser(0);
+
+    TBanc b;
+    b.commeLeProgramme = true;
+    QVERIFY(b.Creer());
+    QCOMPARE(Generateur().Etat(), etat);
+    QVERIFY(!b.frm->FrmSelVb);
+    for (QAction* a : {b.frm->mmiConsulter, b.frm->mmiRechercher, b.frm->mmiGrouper, b.frm->mmiIdentifier,
+                       b.frm->mmiConjuguer})
+      QVERIFY(!a->isEnabled());
+    QVERIFY(b.frm->mmiPreference->isEnabled());
+    b.Montrer();
+    b.frm->Achever();
+    QVERIFY(b.frm->ListeVerbes().EstTrie());
+    QCOMPARE(b.frm->ListeVerbes().Nombre(), reference.frm->ListeVerbes().Nombre());
+    for (int i = 0; i < b.frm->ListeVerbes().Nombre(); ++i)
+      QCOMPARE(b.frm->ListeVerbes().Infinitif(i), reference.frm->ListeVerbes().Infinitif(i));
+    QVERIFY(b.frm->FrmSelVb && b.frm->FrmTestCn && b.frm->FrmDesToInf);
+    for (QAction* a : {b.frm->mmiConsulter, b.frm->mmiRechercher, b.frm->mmiGrouper, b.frm->mmiIdentifier,
+                       b.frm->mmiConjuguer})
+      QVERIFY(a->isEnabled());
+    TFrmSelVb* s = b.frm->FrmSelVb;
+    b.frm->Achever();  // nothing done twice
+    QCOMPARE(b.frm->FrmSelVb, s);
+  }
+
+  // A data file missing or damaged read on the thread ends the program as
+  // before: its message, no window shown, nothing saved.
+  void donneesIllisiblesSurLeFil_data() {
+    QTest::addColumn<QByteArray>("contenu");  // empty: no file
+    QTest::addColumn<QString>("message");
+    QTest::addRow("absent") << QByteArray() << "Le fichier de données est introuvable.(2)";
+    QTest::addRow("coupe") << QByteArray("123") << "";
+  }
+
+  void donneesIllisiblesSurLeFil() {
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, message);
+    TBanc b;
+    b.commeLeProgramme = true;
+    if (!contenu.isEmpty()) {
+      QFile f(b.dossier.path() + QStringLiteral("/vorav00.dat"));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(contenu);
+    }
+    QVERIFY(!b.Creer(false));
+    QCOMPARE(b.boite.fatales.size(), 1);
+    if (!message.isEmpty()) QCOMPARE(b.boite.fatales[0], message);
+    QVERIFY(b.splashFerme);
+    QVERIFY(!b.frm->isVisible());
+    QVERIFY(!QFile::exists(b.FichierOptions()));
+  }
+
   void echelleNon() {
     DefinirEtatNormal(true);
     TBanc b;
@@ -403,6 +479,14 @@ class TestFenetrePrincipale : public TTestFenetres {
     b.frm->mmiHelpSearch->trigger();
     auto* motCle = f->findChild<QLineEdit*>(QStringLiteral("edMotCle"));
     QVERIFY(motCle && motCle->isVisible());
+    QCOMPARE(f->focusWidget(), motCle);
+    // The tab chosen by a click, while the page had the cursor, takes it.
+    auto* barre = f->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(0).center());
+    QVERIFY(!motCle->isVisible());
+    f->Navigateur()->setFocus();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(1).center());
+    QCOMPARE(f->focusWidget(), motCle);
     // A keyword of the index opens its page.
     auto* motsCles = f->findChild<QListView*>(QStringLiteral("lstMotsCles"));
     QVERIFY(motsCles);
@@ -495,6 +579,23 @@ class TestFenetrePrincipale : public TTestFenetres {
     QRect a = fenetre.frameGeometry();
     QCOMPARE(boite.left(), a.left() + a.width() / 2 - boite.width() / 2);
     QCOMPARE(boite.top(), a.top() + a.height() / 2 - boite.height() / 2);
+  }
+
+  // A message box with a short text is wide enough for its title, which a
+  // window manager would otherwise cut ("R...r").
+  void messageCourtTitreEntier() {
+    int largeur = 0, titre = 0;
+    QTimer::singleShot(0, [&] {
+      auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!m) return;
+      largeur = m->width();
+      QFont f = m->font();
+      f.setBold(true);
+      titre = QFontMetrics(f).horizontalAdvance(m->windowTitle());
+      m->accept();
+    });
+    MessageCentre(QStringLiteral("OK."), TBoutons::Ok);
+    QVERIFY2(largeur >= titre + 150, qPrintable(QStringLiteral("%1 < %2 + 150").arg(largeur).arg(titre)));
   }
 
   // A message while the program starts (a settings file set aside): the
@@ -614,6 +715,131 @@ class TestFenetrePrincipale : public TTestFenetres {
       QVERIFY(relu.ChargerOptions());
       QCOMPARE(QPoint(relu.PlacementFenetre.Gauche, relu.PlacementFenetre.Haut), attendu);
     }
+  }
+
+  // Every dialog opened over another window leaves the windows under it
+  // where they were, however often it is opened and closed (under a window
+  // manager: the frames come after the windows are placed).
+  void dialoguesSansDeplacer_data() {
+    QTest::addColumn<QString>("dialogue");
+    for (const char* d : {"criteres", "criteres_valide", "preferences", "apropos", "message",
+                          "options_exercice", "choix_morphologique", "forme", "information", "recherche"})
+      QTest::addRow("%s", d) << QString::fromLatin1(d);
+  }
+
+  void dialoguesSansDeplacer() {
+    QFETCH(QString, dialogue);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    b.frm->move(60, 20);
+    QTRY_COMPARE(b.frm->frameGeometry().topLeft(), QPoint(60, 20));
+    // The windows under the dialog.
+    QList<QWidget*> dessous{b.frm.get()};
+    std::function<void()> ouvrir;
+    auto fermerModale = [](bool accepter = false) {
+      QTimer::singleShot(300, [accepter] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          if (accepter)
+            d->accept();
+          else
+            d->reject();
+        }
+      });
+    };
+    TFrmSelVb* s = b.frm->FrmSelVb;
+    TFrmFlechir* vue = b.frm->FrmFlechir;
+    if (dialogue.startsWith(QStringLiteral("criteres")) ||
+        dialogue == QStringLiteral("choix_morphologique") || dialogue == QStringLiteral("forme") ||
+        dialogue == QStringLiteral("information")) {
+      s->show();
+      QVERIFY(QTest::qWaitForWindowExposed(s));
+      dessous << s;
+    }
+    if (dialogue == QStringLiteral("criteres")) {
+      ouvrir = [&] {
+        fermerModale();
+        s->SbtSearchClick();
+      };
+    } else if (dialogue == QStringLiteral("criteres_valide")) {
+      ouvrir = [&] {
+        fermerModale(true);
+        s->SbtSearchClick();
+      };
+    } else if (dialogue == QStringLiteral("recherche")) {
+      ouvrir = [&] {
+        fermerModale();
+        b.frm->mmiRechercher->trigger();
+      };
+    } else if (dialogue == QStringLiteral("preferences")) {
+      ouvrir = [&] {
+        fermerModale();
+        b.frm->mmiPreference->trigger();
+      };
+    } else if (dialogue == QStringLiteral("apropos")) {
+      ouvrir = [&] {
+        fermerModale();
+        b.frm->mmiApropos->trigger();
+      };
+    } else if (dialogue == QStringLiteral("message")) {
+      ouvrir = [&] {
+        QTimer::singleShot(300, [] {
+          if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) m->accept();
+        });
+        MessageCentre(QStringLiteral("Bonjour."), TBoutons::Ok, 0);
+      };
+    } else if (dialogue == QStringLiteral("options_exercice")) {
+      TFrmExercice* ex = b.frm->FrmTestCn;
+      ex->show();
+      QVERIFY(QTest::qWaitForWindowExposed(ex));
+      dessous << ex;
+      ouvrir = [&, ex] {
+        fermerModale();
+        ex->btnOptions->click();
+      };
+    } else if (dialogue == QStringLiteral("choix_morphologique")) {
+      ouvrir = [&] {
+        QTimer::singleShot(300, [] {
+          if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
+        s->EdSelVerb->setText(QStringLiteral("payer"));
+        s->ControlerVerbe();
+      };
+    } else {
+      TVerbeChoisi v = ControlerSaisie("aimer", b.frm->ListeVerbes());
+      ConjuguerVerbeChoisi(Moteur(), v);
+      vue->FrmCaller = s;
+      vue->show();
+      QVERIFY(QTest::qWaitForWindowExposed(vue));
+      dessous << vue;
+      if (dialogue == QStringLiteral("forme")) {
+        ouvrir = [&] {
+          vue->OuvrirForme(FpNegative);
+          QVERIFY(vue->Trans() && QTest::qWaitForWindowExposed(vue->Trans()));
+          QTest::qWait(200);
+          vue->Trans()->reject();
+        };
+      } else {
+        ouvrir = [&] {
+          TFrmInfoVb* info =
+              TFrmInfoVb::ShowInfoVerbe(Moteur().VerbeCourant, vue->mapToGlobal(QPoint(50, 50)), vue, vue);
+          QVERIFY(QTest::qWaitForWindowExposed(info));
+          QTest::qWait(200);
+          info->hide();
+        };
+      }
+    }
+    QTest::qWait(300);
+    QList<QPoint> avant;
+    for (QWidget* w : dessous) avant << w->frameGeometry().topLeft();
+    for (int fois = 0; fois < 3; ++fois) {
+      ouvrir();
+      QTest::qWait(300);
+      QList<QPoint> apres;
+      for (QWidget* w : dessous) apres << w->frameGeometry().topLeft();
+      QCOMPARE(apres, avant);
+    }
+    for (QWidget* w : dessous.mid(1)) w->hide();
   }
 
   // The bar of accented letters: shown from the first run to a learner whose

@@ -174,6 +174,8 @@ TEST(TitreVerbe, Pronominaux) {
   EXPECT_EQ(TitreVerbe(TBanc("se méfier").m.VerbeCourant), W("se méfier"));
   EXPECT_EQ(TitreVerbe(TBanc("absenter").m.VerbeCourant), "s'absenter");
   EXPECT_EQ(TitreVerbe(TBanc("se laver").m.VerbeCourant), "laver");
+  EXPECT_EQ(TitreVerbe(TBanc("accroître").m.VerbeCourant), W("accroître"));
+  EXPECT_EQ(TitreVerbe(TBanc("accroître").m.VerbeCourant, true), "accroitre");
 }
 
 TEST(Preferences, VuesOffertes) {

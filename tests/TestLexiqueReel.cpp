@@ -313,6 +313,86 @@ INSTANTIATE_TEST_SUITE_P(LexiqueReel, EmploiReel, ::testing::ValuesIn(kEmplois),
                            return std::string(i.param.nom);
                          });
 
+// The verb's grid as the views compute it, in the 1990 spelling or not.
+TGrille GrilleReelle(TInfoVerbe v, bool nouvOrtho) {
+  const bool pronominal = (v.VbEmploi.VbStatut & StEssPronominal) || v.VbNom.Contient(" (");
+  if (pronominal) v.VbNom = SansMarquePronominale(v.VbNom);
+  if (v.VbEmploi.VbType >= 210) v.VbEmploi.VbType = 7;
+  TMoteurCnj m;
+  m.InfoEtre = LexiqueReel().InfoEtre();
+  m.NouvOrtho = nouvOrtho ? 1 : 0;
+  m.Voix = pronominal ? vPronominale : vActive;
+  m.ConjuguerVerbe(v);
+  return m.GrilleCnj;
+}
+
+// In the 1990 spelling, a verb chosen in its traditional spelling
+// (connaître, entraîner, brûler) gives the same forms as its entry in the
+// new spelling (connaitre, entrainer, bruler).
+TEST(LexiqueReel, Orthographe1990CommeLEntreeRectifiee) {
+  int paires = 0;
+  std::vector<std::string> differents;
+  for (int i = 0; i < LexiqueReel().Nombre(); ++i) {
+    const std::string_view nom = LexiqueReel().Infinitif(i);
+    const TChaine25 rectifie = InfinitifRectifie(nom);
+    if (rectifie == nom || !LexiqueReel().VerbeExiste(rectifie.Vue())) continue;
+    TInfoVerbe ancien = LexiqueReel().InfoVerbeIndex(i);
+    TInfoVerbe nouveau = LexiqueReel().ChercheVerbe(rectifie.Vue());
+    // Only the spelling must differ: the persons, tenses and auxiliary of the
+    // two entries come from their own usage rows.
+    const auto& a = ancien.VbEmploi;
+    const auto& n = nouveau.VbEmploi;
+    if (a.VbPersonne != n.VbPersonne || a.VbTpSimple != n.VbTpSimple || a.VbAux != n.VbAux ||
+        a.VbAccordPp != n.VbAccordPp || a.VbStatut != n.VbStatut)
+      continue;
+    ++paires;
+    if (GrilleReelle(ancien, true) != GrilleReelle(nouveau, true)) differents.push_back(U(nom));
+  }
+  EXPECT_GE(paires, 20);
+  EXPECT_TRUE(differents.empty()) << ::testing::PrintToString(differents);
+}
+
+struct TCas1990 {
+  const char* nom;
+  const char* verbe;
+  bool nouvOrtho;
+  int temps, personne;
+  const char* attendu;
+};
+
+const TCas1990 kCas1990[] = {
+    {"connaitre_il", "connaître", true, TpIndPre, pIl, "il    connait"},
+    {"connaitre_il_traditionnel", "connaître", false, TpIndPre, pIl, "il    connaît"},
+    {"connaitre_infinitif", "connaître", true, TpInfPre, 0, "connaitre"},
+    {"connaitre_passe_simple", "connaître", true, TpIndPsi, pNous, "nous  connûmes"},
+    {"connaitre_subjonctif_imparfait", "connaître", true, TpSubImp, pIl, "qu' il    connût"},
+    {"entrainer_subjonctif", "entraîner", true, TpSubPre, pIl, "qu' il    entraine"},
+    {"entrainer_traditionnel", "entraîner", false, TpSubPre, pIl, "qu' il    entraîne"},
+    {"naitre_il", "naître", true, TpIndPre, pIl, "il    nait"},
+    {"accroitre_il", "accroître", true, TpIndPre, pIl, "il    accroit"},
+    {"murir_imparfait", "mûrir", true, TpIndImp, pJe, "je    murissais"},
+    {"bruler_futur", "brûler", true, TpIndFsi, pNous, "nous  brulerons"},
+    {"plaire_il", "plaire", true, TpIndPre, pIl, "il    plait"},
+    // Croître keeps the accents that tell it from croire; jeûner keeps its own.
+    {"croitre_il", "croître", true, TpIndPre, pIl, "il    croît"},
+    {"croitre_participe", "croître", true, TpParPas, 0, "crû"},
+    {"jeuner_il", "jeûner", true, TpIndPre, pIl, "il    jeûne"},
+};
+
+class Cas1990 : public ::testing::TestWithParam<TCas1990> {};
+
+TEST_P(Cas1990, DonneLaForme) {
+  const TCas1990& c = GetParam();
+  ASSERT_TRUE(LexiqueReel().VerbeExiste(W(c.verbe))) << c.verbe;
+  const TGrille g = GrilleReelle(LexiqueReel().ChercheVerbe(W(c.verbe)), c.nouvOrtho);
+  EXPECT_EQ(U(g[static_cast<std::size_t>(c.temps)][static_cast<std::size_t>(c.personne)].Vue()), c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(LexiqueReel, Cas1990, ::testing::ValuesIn(kCas1990),
+                         [](const ::testing::TestParamInfo<TCas1990>& i) {
+                           return std::string(i.param.nom);
+                         });
+
 // Every verb of movement or change of state that takes être in standard French
 // takes it, alone or as one of its two auxiliaries.
 TEST(LexiqueReel, VerbesDeMouvementAvecEtre) {

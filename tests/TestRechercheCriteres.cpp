@@ -2,6 +2,7 @@
 // three-state boxes, messages and focus, Effacer and Annuler, the pattern
 // box), and the selection window's search, full list and summary, the
 // dialog's moves followed, and the criteria kept across a restart.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -401,6 +402,27 @@ class TestRechercheCriteres : public rorur::test::TTestFenetres {
     QVERIFY(t.boite.messages.isEmpty());
   }
 
+  // A list narrowed or made whole again shows its first entry, wherever the
+  // longer list was scrolled to.
+  void listeFiltreeEnHaut() {
+    TSelection t;
+    TFrmSelVb* s = t.Sel();
+    QListView* l = s->lstbVerbe;
+    auto enHaut = [&] { return l->indexAt(QPoint(2, 2)).row(); };
+    l->scrollToBottom();
+    QVERIFY(enHaut() > 0);
+    QuandModale<TFrmGrep>([](TFrmGrep* g) {
+      g->edPatternGrep->setText(QStringLiteral("*er"));
+      g->btnValidate->click();
+    });
+    s->SbtSearchClick();
+    QVERIFY(l->model()->rowCount() * l->sizeHintForRow(0) > l->viewport()->height());
+    QCOMPARE(enHaut(), 0);
+    l->scrollToBottom();
+    QTest::keyClick(s->EdSelVerb, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(enHaut(), 0);
+  }
+
   void criteresQuiNeGardentRien() {
     TSelection t;
     TFrmSelVb* s = t.Sel();
@@ -415,6 +437,43 @@ class TestRechercheCriteres : public rorur::test::TTestFenetres {
     s->EdSelVerb->setText(QStringLiteral("a"));
     QVERIFY(!s->lstbVerbe->currentIndex().isValid());
     QVERIFY(t.boite.messages.isEmpty());
+  }
+
+  // Nothing of the dialog is cut, its bar of letters shown, with the usual
+  // fonts and with larger ones (a screen of 120 dots per inch): the last
+  // letter of the bar inside the dialog.
+  void rienNEstCoupe_data() {
+    QTest::addColumn<double>("echelle");
+    QTest::addRow("96dpi") << 1.0;
+    QTest::addRow("120dpi") << 1.25;
+  }
+
+  void rienNEstCoupe() {
+    QFETCH(double, echelle);
+    const QFont police = QApplication::font();
+    QFont f = police;
+    f.setPointSizeF(f.pointSizeF() * echelle);
+    QApplication::setFont(f);
+    {
+      TDialogue t(true);
+      TFrmGrep* d = t.d.get();
+      int vus = 0;
+      for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(d)) continue;
+        ++vus;
+        QVERIFY2(b->width() >= b->minimumWidth(), qPrintable(b->text()));
+        for (QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
+          const QRect r(b->mapTo(p, QPoint(0, 0)), b->size());
+          QVERIFY2(p->rect().contains(r),
+                   qPrintable(b->text() + QStringLiteral(" sort de ") + p->objectName()));
+          if (p == d) break;
+        }
+      }
+      QVERIFY(vus > 20);
+      // The design width with the usual fonts, the letters shown.
+      if (echelle == 1.0) QCOMPARE(d->width(), 632);
+    }
+    QApplication::setFont(police);
   }
 
   void laSelectionSuitLeDialogue() {

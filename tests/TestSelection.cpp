@@ -34,6 +34,16 @@ const TCasRecherche kRecherches[] = {
     {"apostrophe", "entr'", "entr'apercevoir"},
     {"aucun", "abc", ""},
     {"trop_long", "acheterr", ""},
+    // The pronoun in front, as the box shows a reflexive entry.
+    {"pronom_devant", "se méfier", "méfier (se)"},
+    {"pronom_devant_debut", "se mé", "méfier (se)"},
+    {"pronom_elide", "s'absenter", "absenter (s')"},
+    {"pronom_elide_debut", "s'h", "habituer (s')"},
+    {"pronom_devant_verbe_sans_entree_reflechie", "se servir", "servir"},
+    {"pronom_devant_majuscules", "SE MÉFIER", "méfier (se)"},
+    {"pronom_seul", "se ", "méfier (se)"},
+    {"se_debut_d_un_verbe", "se", "seoir"},
+    {"pronom_devant_aucun", "se zzz", ""},
 };
 
 class RechercheTest : public ::testing::TestWithParam<TCasRecherche> {};

@@ -330,9 +330,14 @@ TEST(Suggestions, SuggestionsRelues) {
         ASSERT_EQ(s.Lectures.size(), 1u);
         const auto lues = Id().Lire(s.Texte);
         bool trouve = false;
+        // A form in the 1990 spelling of a traditional entry (dinez of dîner)
+        // reads back as the entry that writes it so (diner), when there is one.
+        const TChaine25 rectifie = InfinitifRectifie(SansMarquePronominale(s.Lectures[0].Infinitif.Vue()));
         for (const auto& l : lues)
-          trouve = trouve || (l.Infinitif == s.Lectures[0].Infinitif && l.Tmp == s.Lectures[0].Tmp &&
-                              l.Prs == s.Lectures[0].Prs && l.Vox == s.Lectures[0].Vox);
+          trouve = trouve ||
+                   ((l.Infinitif == s.Lectures[0].Infinitif ||
+                     (s.Lectures[0].AutreOrthographe && l.Infinitif == rectifie.Vue())) &&
+                    l.Tmp == s.Lectures[0].Tmp && l.Prs == s.Lectures[0].Prs && l.Vox == s.Lectures[0].Vox);
         EXPECT_TRUE(trouve) << e.saisie << " -> " << U(s.Texte) << " ("
                             << U(ident::LibelleCourt(s.Lectures[0])) << ")";
       }

@@ -319,6 +319,32 @@ TEST(Tirage, VerbesAClasserPeuNombreux) {
   }
 }
 
+// In the 1990 spelling the infinitives to classify are written in it, and
+// the two entries of one verb (connaître, connaitre) are not both drawn.
+TEST(Tirage, VerbesAClasserOrthographe1990) {
+  const std::string d = DossierTemporaire();
+  EcrireDonnees(d + "vorav00.dat", {"0010001avoir", "0020002être", "0770001connaître", "0960001connaitre",
+                                    "2550001entraîner", "2550001entrainer", "2550001aimer"});
+  TLexique l;
+  TGenerateur g(GraineChiffre);
+  l.ChargerLexique(d, g);
+  l.Trier();
+  for (const bool nouvOrtho : {false, true}) {
+    for (std::uint32_t graine = 0; graine < 20; ++graine) {
+      TBanc b(l, graine);
+      b.moteur.NouvOrtho = nouvOrtho ? 1 : 0;
+      b.tirage.ConstruireListeTest(ParamTestClDefaut());
+      std::multiset<std::string> noms;
+      for (const auto& v : b.tirage.TirerVerbesClasser(7)) noms.insert(U(v.Infinitif));
+      const std::multiset<std::string> attendus =
+          nouvOrtho ? std::multiset<std::string>{"aimer", "avoir", "connaitre", "entrainer", "être"}
+                    : std::multiset<std::string>{"aimer",     "avoir",     "connaitre", "connaître",
+                                                 "entrainer", "entraîner", "être"};
+      EXPECT_EQ(noms, attendus) << (nouvOrtho ? "rectifications" : "traditionnelle") << ", graine " << graine;
+    }
+  }
+}
+
 TEST(Tirage, Indice) {
   TBanc b(Lexique());
   TInfoVerbe finir = Lexique().ChercheVerbe("finir");

@@ -24,7 +24,10 @@
 #include "commun/GroupeInfoVerbe.h"
 #include "commun/MenuVues.h"
 #include "commun/Texte.h"
+#include "consultation/EtatVue.h"
+#include "engine/DataCnj.h"
 #include "fenetres/consultation/FrmInfoVb.h"
+#include "fenetres/consultation/FrmTrans.h"
 
 using namespace rorur;
 using namespace rorur::test;
@@ -478,13 +481,88 @@ class TestVues : public rorur::test::TTestFenetres {
     const bool inconnu = verbe == QStringLiteral("zapouiller");
     QCOMPARE(info->gbInfoVerbe->ZnEmploi[0]->palette().color(QPalette::WindowText) == QColor(0, 0, 255),
              inconnu);
-    // At the place of the "Passé antérieur" box, whatever the mood shown.
-    QCOMPARE(info->pos(), v->gpTemps[6]->mapToGlobal(QPoint(0, 2)));
+    // At the place of the "Passé antérieur" box, whatever the mood shown,
+    // moved up as far as needed to leave the status bar in sight.
+    const QPoint place = v->gpTemps[6]->mapToGlobal(QPoint(0, 2));
+    QCOMPARE(info->x(), place.x());
+    QVERIFY(info->y() <= place.y());
+    for (QLabel* panneau : v->pnlEtat)
+      QVERIFY(!info->frameGeometry().intersects(QRect(panneau->mapToGlobal(QPoint(0, 0)), panneau->size())));
+    QVERIFY(info->y() >= v->mapToGlobal(QPoint(0, 0)).y());
     QVERIFY(info->testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(info->windowFlags() & Qt::WindowStaysOnTopHint);
     QTest::keyClick(v, Qt::Key_V, Qt::AltModifier);
     QVERIFY(!info->isVisible());
     QCOMPARE(TFrmInfoVb::Instance(), info);  // hidden, not destroyed
+  }
+
+  // The views by mood and of all tenses name the verb they show, as the
+  // view by tense does in its information group.
+  void verbeNomme_data() {
+    QTest::addColumn<int>("vue");
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<QString>("nom");
+    QTest::addRow("mode") << 1 << "aimer"
+                          << "aimer";
+    QTest::addRow("mode_pronominal") << 1 << "se méfier"
+                                     << "se méfier";
+    QTest::addRow("globale_elide") << 2 << "absenter"
+                                   << "s'absenter";
+    QTest::addRow("globale_voix_pronominale") << 2 << "se laver"
+                                              << "laver";
+  }
+
+  void verbeNomme() {
+    QFETCH(int, vue);
+    QFETCH(QString, verbe);
+    TBanc b;
+    QVERIFY(b.Creer());
+    TVueFormes* v = vue == 1 ? static_cast<TVueFormes*>(b.Mode()) : b.Globale();
+    b.MontrerVue(verbe.toUtf8().constData(), v);
+    QVERIFY(v->lbVerbe->isVisible());
+    QTEST(v->lbVerbe->text(), "nom");
+    QVERIFY(v->lbVerbe->width() >= v->lbVerbe->sizeHint().width());
+  }
+
+  // The view of all tenses writes its boxes in a fixed-pitch font, so that
+  // the pronoun, auxiliary and verb columns stand one under the other as
+  // in the other views; on a screen too small for it (1024 x 768 at 120
+  // dots per inch) the whole window comes smaller rather than go beyond
+  // the screen's edge.
+  void globaleAlignee() {
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.MontrerVue("aimer", b.Globale());
+    TFrmFlexGlobale1* v = b.Globale();
+    for (TBoiteTemps* boite : v->memTemps) QVERIFY(QFontInfo(boite->font()).fixedPitch());
+    QCOMPARE(v->Echelle(), 1.0);
+    QCOMPARE(v->size(), QSize(1016, 736));
+    v->reject();
+  }
+
+  void globaleSurUnPetitEcran() {
+    const QFont police = QApplication::font();
+    QFont f = police;
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    QApplication::setFont(f);
+    {
+      TBanc b;
+      b.largeurEcran = 819;  // 1024 x 768 at 120 dots per inch
+      QVERIFY(b.Creer());
+      b.MontrerVue("se méfier", b.Globale());
+      TFrmFlexGlobale1* v = b.Globale();
+      QVERIFY(v->Echelle() < 1.0);
+      QVERIFY2(v->frameGeometry().width() <= 819, qPrintable(QString::number(v->frameGeometry().width())));
+      QVERIFY(v->frameGeometry().height() <= 768);
+      // Nothing cut inside the smaller window.
+      for (QAbstractButton* w : v->findChildren<QAbstractButton*>()) {
+        if (!w->isVisibleTo(v)) continue;
+        QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+        QVERIFY(v->rect().contains(QRect(w->mapTo(v, QPoint(0, 0)), w->size())));
+      }
+      v->reject();
+    }
+    QApplication::setFont(police);
   }
 
   void notesEnOrdreDeLecture() {
@@ -684,6 +762,103 @@ class TestVues : public rorur::test::TTestFenetres {
   }
 
   // ---------------------------------------------------------------------
+  // The three views give the texts of the sentence forms exactly as the
+  // core's display grid has them, for every tense, voice and form: the
+  // popup of the view by tense (its lines in the line order), the boxes of
+  // the view by mood and those of the view of all tenses (the finite moods
+  // in order; the imperative and participle lines as a set, these boxes
+  // move their lines up).
+  void formesCommeLeNoyau_data() {
+    QTest::addColumn<QString>("verbe");
+    for (const char* v : {"aimer", "laver", "aller", "finir", "pouvoir", "habiter", "pleuvoir", "absenter"})
+      QTest::addRow("%s", v) << QString::fromUtf8(v);
+  }
+
+  void formesCommeLeNoyau() {
+    QFETCH(QString, verbe);
+    TBanc b;
+    QVERIFY(b.Creer());
+    auto noyau = [](int forme, int t, int ordre) {
+      TDataCnj data(Moteur());
+      const TInfoVerbe& v = Moteur().VerbeCourant;
+      data.bElision = VerbeElide(v.VbNom.Vue(), v.VbEmploi.VbStatut);
+      data.CarEAccent = CarEAccentDe(Moteur().NouvOrtho != 0);
+      const TLigneAffichage ligne = data.Ligne(forme, t);
+      QStringList r;
+      for (int p : OrdreLignes(t, ordre)) r << Q(ligne[static_cast<std::size_t>(p)].Vue());
+      return r;
+    };
+    auto nonVides = [](QStringList l) {
+      l.removeAll(QString());
+      l.sort();
+      return l;
+    };
+    int comparees = 0;
+    for (TVoix voix : {vActive, vPassive, vPronominale}) {
+      for (int ordre : {1, 0}) {
+        // The view by tense and its popup.
+        b.MontrerVue(verbe.toUtf8().constData());
+        TFrmFlechir* t = b.Vue();
+        if (voix != vActive && !CommandesVue(Moteur()).Voix) {
+          t->reject();
+          continue;
+        }
+        // The first round takes the voice the launch chose (the pronominal
+        // voice of an essentially pronominal verb).
+        if (voix != vActive) t->ClickVoix(voix);
+        if (voix != vActive && Moteur().Voix != voix) {
+          t->reject();
+          continue;
+        }
+        if (b.frm->EtatVues().OrdrePronom() != ordre) t->ClickOrdre();
+        for (int forme = FpNegative; forme <= FpInterroNegative; ++forme) {
+          t->OuvrirForme(forme);
+          QVERIFY(t->Trans());
+          for (int temps = 0; temps < NbTemps; ++temps) {
+            t->AfficherTemps(temps);
+            QCOMPARE(t->Trans()->Lignes(), noyau(forme, temps, ordre));
+            ++comparees;
+          }
+        }
+        t->OuvrirForme(FpAffirmative);
+        t->reject();
+
+        // The views by mood and of all tenses, on the same switches.
+        for (TVueFormes* v : {static_cast<TVueFormes*>(b.Mode()), static_cast<TVueFormes*>(b.Globale())}) {
+          b.MontrerVue(verbe.toUtf8().constData(), v);
+          if (voix != vActive) v->ExChangerVoix(voix);
+          if (b.frm->EtatVues().OrdrePronom() != ordre) v->ExChangerOrdre();
+          for (int forme = FpNegative; forme <= FpInterroNegative; ++forme) {
+            v->ExChangerForme(forme);
+            if (auto* m = qobject_cast<TFrmFlexMode*>(v)) {
+              for (TMode mode : {ModeInd, ModeSub, ModeCnd, ModeImp, ModeInf, ModePar}) {
+                m->ExChangerMode(mode);
+                const TDispositionMode d = DispositionMode(mode);
+                for (std::size_t i = 0; i < d.Temps.size(); ++i)
+                  if (d.Temps[i] >= 0) QCOMPARE(m->memTemps[i]->Lignes(), noyau(forme, d.Temps[i], ordre));
+              }
+            } else {
+              auto* g = static_cast<TFrmFlexGlobale1*>(v);
+              for (int temps = 0; temps < NbTemps; ++temps) {
+                const TMode mode = ModeDuTemps(temps);
+                const QStringList attendu =
+                    noyau(forme, temps, mode == ModeImp || mode == ModePar ? 1 : ordre);
+                const QStringList vu = g->memTemps[static_cast<std::size_t>(temps)]->Lignes();
+                if (mode == ModeInd || mode == ModeSub || mode == ModeCnd)
+                  QCOMPARE(vu, attendu);
+                else
+                  QCOMPARE(nonVides(vu), nonVides(attendu));
+              }
+            }
+            ++comparees;
+          }
+          v->reject();
+        }
+      }
+    }
+    QVERIFY(comparees > 100);
+  }
+
   // Nothing cut: every button, and every group, at least as large as its
   // text asks, inside its window; the window at its design size with the
   // usual fonts, larger only when the fonts are.

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
+#include <cmath>
 
 #include "commun/Bulles.h"
 #include "commun/Texte.h"
@@ -26,7 +27,10 @@ TBoiteTemps::TBoiteTemps(int lignesVisibles, TApresTouche apres, QWidget* parent
 }
 
 int TBoiteTemps::HauteurPour(int lignes) const {
-  return lignes * fontMetrics().lineSpacing() + 2 * static_cast<int>(document()->documentMargin()) +
+  // The text lays its lines out at their exact height, a fraction of a pixel
+  // more than the rounded one at some sizes: the sixth line would be cut.
+  const double ligne = std::max(QFontMetricsF(font()).lineSpacing(), QFontMetricsF(font()).height());
+  return static_cast<int>(std::ceil(lignes * ligne)) + 2 * static_cast<int>(document()->documentMargin()) +
          2 * frameWidth() + 1;
 }
 
@@ -71,7 +75,8 @@ QString TBoiteTemps::Bulle() const {
   for (const QString& l : lignes_) {
     if (l.isEmpty()) continue;
     if (!r.isEmpty()) r += QLatin1Char('\n');
-    r += Q(PhraseLisible(W(l)));
+    // Tidied as the sentence forms are: one blank between words.
+    r += Q(ReduireEspaces(W(l)).Vue());
   }
   return r;
 }

@@ -36,7 +36,8 @@ class TBoiteTemps : public QPlainTextEdit {
   // The longest line is wider than the box.
   bool Deborde() const;
   // The hint shown over the box: its own hint, then, when it overflows,
-  // every line that is not empty, one under the other.
+  // every line that is not empty, one under the other, with one blank
+  // between words.
   QString Bulle() const;
   // A click brings the box one line back up.
   void DefinirRemonteeAuClic(bool oui) { remonteeAuClic_ = oui; }

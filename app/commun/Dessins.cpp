@@ -1,5 +1,6 @@
 #include "commun/Dessins.h"
 
+#include <QFile>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -110,6 +111,25 @@ QPixmap DessinSplash() {
   p.setFont(petit);
   p.drawText(QRect(0, 210, 320, 24), Qt::AlignCenter, QStringLiteral("Chargement du lexique…"));
   return image;
+}
+
+QPixmap ImageSplash() {
+  const QString fichier = QStringLiteral(":/images/rorur-splash.bmp");
+  QPixmap image;
+  if (QFile::exists(fichier) && image.load(fichier)) return image;
+  return DessinSplash();
+}
+
+QIcon IconeProgramme() {
+  QIcon icone;
+  for (int t : {16, 32, 48, 64, 128, 256}) {
+    const QString fichier = QStringLiteral(":/images/rorur-%1.png").arg(t);
+    if (QFile::exists(fichier))
+      icone.addFile(fichier, QSize(t, t));
+    else
+      icone.addPixmap(QPixmap::fromImage(DessinIcone(t)));
+  }
+  return icone;
 }
 
 }  // namespace rorur

@@ -71,6 +71,14 @@ TFrmAide::TFrmAide(QHelpEngine& moteur, QWidget* parent) : QWidget(parent, Qt::W
   connect(index_, &QListView::activated, this, &TFrmAide::OuvrirMotCle);
   connect(index_, &QListView::clicked, this, &TFrmAide::OuvrirMotCle);
   onglets_->addTab(pageIndex, QStringLiteral("&Index"));
+  // Whichever way a tab is chosen (click, Alt key, menu), typing goes to it:
+  // the keyword field of the index, the tree of the contents.
+  connect(onglets_, &QTabWidget::currentChanged, this, [this](int onglet) {
+    if (onglet == 1)
+      recherche_->setFocus();
+    else
+      sommaire_->setFocus();
+  });
 
   navigateur_ = new TNavigateurAide(moteur_);
   navigateur_->setObjectName(QStringLiteral("navigateurAide"));

@@ -111,7 +111,7 @@ TGroupeInfoVerbe::TGroupeInfoVerbe(TDisposition disposition, QWidget* parent)
 }
 
 void TGroupeInfoVerbe::Afficher(const TInfoVerbe& verbe) {
-  setTitle(Q(TitreVerbe(verbe)));
+  setTitle(Q(TitreVerbe(verbe, Moteur().NouvOrtho != 0)));
   const TDescriptionVerbe d = DecrireVerbe(verbe);
   ZnGroup->setText(QString(QLatin1Char(d.DvGroupe)));
   ZnAux->setText(Q(d.DvAuxiliaire.Vue()));

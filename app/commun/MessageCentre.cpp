@@ -1,6 +1,7 @@
 #include "commun/MessageCentre.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -38,10 +39,25 @@ class TBoiteCentree : public QMessageBox {
   QWidget* sur_;
 };
 
+// The title's width in a bold title font, and room for three buttons of
+// the title bar and its edges.
+int LargeurMinimale(const QMessageBox& boite) {
+  QFont titre = boite.font();
+  titre.setBold(true);
+  const QFontMetrics m(titre);
+  return m.horizontalAdvance(boite.windowTitle()) + 3 * (m.height() + 12) + 64;
+}
+
 void PreparerBoite(QMessageBox& boite, const QString& texte, TBoutons boutons) {
   boite.setWindowTitle(QStringLiteral("Rorur"));
   boite.setTextFormat(Qt::PlainText);
   boite.setText(texte);
+  // A short text would make a box too narrow for its title bar, where a
+  // window manager then cuts the title ("R...r"): the box is at least as
+  // wide as its title and the title bar's buttons ask.
+  if (auto* grille = qobject_cast<QGridLayout*>(boite.layout()))
+    grille->addItem(new QSpacerItem(LargeurMinimale(boite), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    grille->rowCount(), 0, 1, grille->columnCount());
   if (boutons == TBoutons::OuiNon) {
     boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));

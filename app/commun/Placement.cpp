@@ -1,10 +1,12 @@
 #include "commun/Placement.h"
 
+#include <QLayout>
 #include <QPoint>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace rorur {
 
@@ -53,6 +55,60 @@ void CentrerSur(QWidget* fenetre, QWidget* autre) {
     t += a.size() - autre->size();
   PlacerCadre(fenetre, std::max(0, Centre(a.left(), a.width(), t.width())),
               std::max(0, Centre(a.top(), a.height(), t.height())));
+}
+
+namespace {
+
+QMargins Marges(const QWidget* fenetre) {
+  const QRect cadre = fenetre->frameGeometry();
+  const QRect dedans = fenetre->geometry();
+  return {dedans.left() - cadre.left(), dedans.top() - cadre.top(), cadre.right() - dedans.right(),
+          cadre.bottom() - dedans.bottom()};
+}
+
+}  // namespace
+
+TSuiviDeplacements::TSuiviDeplacements(QWidget* fenetre, std::function<QWidget*()> suiveur)
+    : QObject(fenetre), fenetre_(fenetre), suiveur_(std::move(suiveur)) {
+  fenetre->installEventFilter(this);
+}
+
+bool TSuiviDeplacements::eventFilter(QObject* objet, QEvent* e) {
+  if (objet != fenetre_) return false;
+  QWidget* suiveur = suiveur_();
+  switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide: actif_ = false; break;
+    case QEvent::Paint:
+      if (!actif_ && suiveur && suiveur != fenetre_) {
+        actif_ = true;
+        ecart_ = CoinCadre(suiveur) - CoinCadre(fenetre_);
+        marges_ = Marges(fenetre_);
+      }
+      break;
+    case QEvent::Move: {
+      if (!actif_ || !suiveur || !fenetre_->isVisible()) break;
+      const QPoint coin = CoinCadre(fenetre_);
+      const QMargins marges = Marges(fenetre_);
+      if (marges != marges_) {
+        // A new frame: the window was framed, not moved.
+        marges_ = marges;
+        ecart_ = CoinCadre(suiveur) - coin;
+        break;
+      }
+      const QPoint cible = coin + ecart_;
+      PlacerCadre(suiveur, std::max(0, cible.x()), std::max(0, cible.y()));
+      break;
+    }
+    default: break;
+  }
+  return false;
+}
+
+void TailleAuMoins(QWidget* fenetre, const QSize& dessin) {
+  if (!fenetre) return;
+  if (fenetre->layout()) fenetre->layout()->activate();
+  fenetre->setFixedSize(dessin.expandedTo(fenetre->minimumSizeHint()));
 }
 
 void DefinirEtatNormal(bool demande) { etatNormal = demande; }

@@ -1,7 +1,12 @@
 // Placing windows over one another.
 #pragma once
 
-class QPoint;
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <functional>
+
 class QWidget;
 
 namespace rorur {
@@ -27,6 +32,34 @@ void CentrerSur(QWidget* fenetre, QWidget* autre = nullptr);
 // The top-left corner that centres a box of the given size over a window,
 // each half rounded toward zero.
 int Centre(int debut, int longueur, int longueurBoite);
+
+// A window that another follows: the learner drags it, the other comes
+// along, keeping the offset it had when the window was first painted (its
+// left and top never below 0).  Only the moves of the frame once the window
+// is on the screen count: the window system placing the window, then
+// framing it (the title bar comes after the window is placed, and the frame
+// may be known in two steps), moves the window inside its frame, or its
+// frame, before it is first painted; those moves must not move the other.
+class TSuiviDeplacements : public QObject {
+ public:
+  // `suiveur` gives the window that follows (null: none) when it is needed.
+  TSuiviDeplacements(QWidget* fenetre, std::function<QWidget*()> suiveur);
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  QWidget* fenetre_;
+  std::function<QWidget*()> suiveur_;
+  bool actif_ = false;
+  QPoint ecart_;  // the follower's corner minus the window's
+  QMargins marges_;
+};
+
+// Fixes the window's size at its design size, or larger where its fonts
+// need it: no button, box or title is ever cut (larger fonts, a screen of
+// 120 dots per inch).
+void TailleAuMoins(QWidget* fenetre, const QSize& dessin);
 
 // Started with "echellenon": windows are put in the normal state when created.
 void DefinirEtatNormal(bool demande);

@@ -453,13 +453,19 @@ int main(int argc, char** argv) {
       },
       [&] { principale.FrmFlechir->sbTemps[TpIndFsi]->click(); },
       [&] { Enregistrer(QStringLiteral("12-conjugaison-temps"), Autour({principale.FrmFlechir})); },
-      [&] { QTimer::singleShot(0, principale.FrmFlechir, [&] { principale.FrmFlechir->OuvrirForme(3); }); },
+      [&] { principale.FrmFlechir->OuvrirForme(3); },
       [&] {
         Enregistrer(QStringLiteral("13-forme-interronegative"),
-                    Autour({principale.FrmFlechir, QApplication::activeModalWidget()}));
+                    Autour({principale.FrmFlechir, principale.FrmFlechir->Trans()}));
+      },
+      // The popup follows the tense chosen meanwhile.
+      [&] { principale.FrmFlechir->sbTemps[TpIndPco]->click(); },
+      [&] {
+        Enregistrer(QStringLiteral("13a-forme-autre-temps"),
+                    Autour({principale.FrmFlechir, principale.FrmFlechir->Trans()}));
       },
       [&] {
-        if (auto* t = qobject_cast<TFrmTrans*>(QApplication::activeModalWidget())) t->reject();
+        if (TFrmTrans* t = principale.FrmFlechir->Trans()) t->reject();
       },
       [&] {
         // The hint of the third line: its negative form.
@@ -500,13 +506,13 @@ int main(int argc, char** argv) {
       },
       [&] { principale.FrmFlechir->reject(); },
       [&] { ouvrir("finir", 0); },
-      [&] { QTimer::singleShot(0, principale.FrmFlechir, [&] { principale.FrmFlechir->OuvrirForme(3); }); },
+      [&] { principale.FrmFlechir->OuvrirForme(3); },
       [&] {
         Enregistrer(QStringLiteral("15c-forme-est-ce-que"),
-                    Autour({principale.FrmFlechir, QApplication::activeModalWidget()}));
+                    Autour({principale.FrmFlechir, principale.FrmFlechir->Trans()}));
       },
       [&] {
-        if (auto* t = qobject_cast<TFrmTrans*>(QApplication::activeModalWidget())) t->reject();
+        if (TFrmTrans* t = principale.FrmFlechir->Trans()) t->reject();
       },
       [&] { principale.FrmFlechir->reject(); },
       // The view by mood.

@@ -1,5 +1,6 @@
 // Writes the program's icon as PNG files of the usual sizes, for the desktop
-// entry (run at build time).  Usage: rorur-icones <folder>
+// entry and the program itself, and its splash picture (run at build time).
+// Usage: rorur-icones <folder>
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -25,6 +26,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "impossible d'écrire %s\n", qPrintable(chemin));
       return 1;
     }
+  }
+  const QString splash = dossier + QStringLiteral("/rorur-splash.bmp");
+  if (!rorur::DessinSplash().save(splash)) {
+    std::fprintf(stderr, "impossible d'écrire %s\n", qPrintable(splash));
+    return 1;
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace rorur {
 
@@ -46,12 +47,28 @@ std::string_view TListeSelection::Entree(int i) const { return lexique_->Infinit
 
 int TListeSelection::Chercher(std::string_view texte) const {
   const std::string cle = MinusculesCp1252(texte);
-  const std::size_t n = cle.size();
-  for (std::size_t i = 0; i < positions_.size(); ++i) {
-    const auto p = static_cast<std::size_t>(positions_[i]);
-    const std::size_t debut = debuts_[p];
-    if (debuts_[p + 1] - debut >= n && std::memcmp(minuscules_.data() + debut, cle.data(), n) == 0)
-      return static_cast<int>(i);
+  // The entry whose text, from `decalage` on, begins with `debut` and ends
+  // with `marque` (any ending when it is empty).
+  auto premiere = [&](std::string_view debut, std::string_view marque) {
+    for (std::size_t i = 0; i < positions_.size(); ++i) {
+      const auto p = static_cast<std::size_t>(positions_[i]);
+      const std::string_view e(minuscules_.data() + debuts_[p], debuts_[p + 1] - debuts_[p]);
+      if (!marque.empty() && (!e.ends_with(marque) || e.size() - marque.size() < debut.size())) continue;
+      if (e.starts_with(debut)) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int i = premiere(cle, {});
+  if (i >= 0) return i;
+  // A learner types the pronoun in front, as the box shows a reflexive entry
+  // ("se méfier" for "méfier (se)"): the reflexive entry, or else the verb
+  // (lever, conjugated at the pronominal voice).
+  for (const auto& [pronom, marque] : {std::pair<std::string_view, std::string_view>{"se ", " (se)"},
+                                       std::pair<std::string_view, std::string_view>{"s'", " (s')"}}) {
+    if (!std::string_view(cle).starts_with(pronom)) continue;
+    const std::string_view reste = std::string_view(cle).substr(pronom.size());
+    const int r = premiere(reste, marque);
+    return r >= 0 ? r : premiere(reste, {});
   }
   return -1;
 }

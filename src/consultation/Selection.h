@@ -43,7 +43,10 @@ class TListeSelection {
   const TParamVerbe& Param(int i) const { return lexique_->ParamVerbe(PositionLexique(i)); }
 
   // The first entry, from the top, that begins with `texte` regardless of
-  // case (accents count); -1 when none does.
+  // case (accents count); -1 when none does.  When none does, a text
+  // beginning with "se " or "s'" finds the first reflexive entry that its
+  // rest begins ("se mé": "méfier (se)"), else the first entry its rest
+  // begins ("se lev": "lever").
   int Chercher(std::string_view texte) const;
 
  private:

@@ -45,52 +45,41 @@ TSixLignes LignesTemps(const TMoteurCnj& m, int t, int ordrePronom) {
   return l;
 }
 
-TSixLignes BullesTemps(const TMoteurCnj& m, int t, int ordrePronom, bool bElision) {
+namespace {
+
+// The six cells of a row in the line order of the views.
+TSixLignes DansLOrdre(const TLigneAffichage& ligne, int t, int ordrePronom) {
   TSixLignes l;
   const auto ordre = OrdreLignes(t, ordrePronom);
-  for (int i = 0; i < NbPersonnes; ++i) {
-    const int p = ordre[static_cast<std::size_t>(i)];
-    l[static_cast<std::size_t>(i)] =
-        FormeNegative(m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)], p, t, bElision,
-                      m.Voix, m.TabPronoms)
-            .Texte();
-  }
-  if (AvecPuis(m, t) && !l[0].empty()) l[0] += "/ne puis pas";
+  for (std::size_t i = 0; i < l.size(); ++i) l[i] = ligne[static_cast<std::size_t>(ordre[i])].Texte();
+  return l;
+}
+
+}  // namespace
+
+TSixLignes BullesTemps(const TMoteurCnj& m, int t, int ordrePronom, bool bElision) {
+  TSixLignes l = LignesForme(m, t, ordrePronom, 1, bElision, CarEAccentDe(m.NouvOrtho != 0));
+  // A tense the verb lacks has no hints: its line says so already.
+  if (l[0] == MsgTempsVide) l[0].clear();
   return l;
 }
 
 TSixLignes LignesForme(const TMoteurCnj& m, int t, int ordrePronom, int forme, bool bElision,
                        char carEAccent) {
-  TSixLignes l;
-  const TMode mode = ModeDuTemps(t);
-  if (forme != 1 && mode != ModeInd && mode != ModeCnd) {
-    l[0] = std::string(MsgFormeAbsente);
-    return l;
-  }
-  const auto ordre = OrdreLignes(t, ordrePronom);
-  for (int i = 0; i < NbPersonnes; ++i) {
-    const int p = ordre[static_cast<std::size_t>(i)];
-    const auto& c = m.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
-    TCelluleAffichage f;
-    if (forme == 1)
-      f = FormeNegative(c, p, t, bElision, m.Voix, m.TabPronoms);
-    else if (forme == 2)
-      f = FormeInterrogative(m.VerbeCourant, c, p, bElision, m.Voix, t, m.TabPronoms, carEAccent);
-    else
-      f = FormeInterroNegative(m.VerbeCourant, c, p, bElision, m.Voix, t, m.TabPronoms, carEAccent);
-    l[static_cast<std::size_t>(i)] = f.Texte();
-  }
-  if (forme == 1 && AvecPuis(m, t) && !l[0].empty()) l[0] += "/ne puis pas";
-  if (ToutesVides(l)) l[0] = std::string(MsgTempsVide);
-  return l;
+  TDataCnj data(m);
+  data.OrdreTraditionnel = ordrePronom != 0;
+  data.bElision = bElision;
+  data.CarEAccent = carEAccent;
+  return DansLOrdre(data.Ligne(forme, t), t, ordrePronom);
 }
 
 }  // namespace rorur
 
 namespace rorur {
 
-std::string TitreVerbe(const TInfoVerbe& verbe) {
-  const auto nom = verbe.VbNom.Vue();
+std::string TitreVerbe(const TInfoVerbe& verbe, bool nouvOrtho) {
+  const TChaine25 rectifie = InfinitifRectifie(verbe.VbNom.Vue());
+  const auto nom = nouvOrtho ? rectifie.Vue() : verbe.VbNom.Vue();
   if (!(verbe.VbEmploi.VbStatut & StEssPronominal)) return std::string(nom);
   return (VerbeElide(nom, verbe.VbEmploi.VbStatut) ? "s'" : "se ") + std::string(nom);
 }

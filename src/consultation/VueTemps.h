@@ -28,11 +28,14 @@ std::array<int, NbPersonnes> OrdreLignes(int t, int ordrePronom);
 // "Ce verbe ne se conjugue pas à ce temps." when the tense is empty).
 TSixLignes LignesTemps(const TMoteurCnj& m, int t, int ordrePronom);
 
-// The hints of the six lines: the negative form of each cell.
+// The hints of the six lines: the negative form of each cell, as the views
+// show it.
 TSixLignes BullesTemps(const TMoteurCnj& m, int t, int ordrePronom, bool bElision);
 
-// The lines of the popup of a sentence form (1 negative, 2 interrogative,
-// 3 interro-negative) for tense t.
+// The lines of tense t in a sentence form (1 negative, 2 interrogative,
+// 3 interro-negative), in the line order of the views: exactly the row of the
+// display grid that TDataCnj fills for that form, as the views by mood and
+// all tenses show it.
 TSixLignes LignesForme(const TMoteurCnj& m, int t, int ordrePronom, int forme, bool bElision,
                        char carEAccent);
 
@@ -41,8 +44,9 @@ TSixLignes LignesForme(const TMoteurCnj& m, int t, int ordrePronom, int forme, b
 bool AvecPuis(const TMoteurCnj& m, int t);
 
 // The title of the verb's information group: the infinitive, after "se " or
-// "s'" for an essentially pronominal verb.
-std::string TitreVerbe(const TInfoVerbe& verbe);
+// "s'" for an essentially pronominal verb; in the 1990 spelling when it is
+// on, as the forms below it.
+std::string TitreVerbe(const TInfoVerbe& verbe, bool nouvOrtho = false);
 
 // The switches the view offers for the verb in the engine.
 struct TCommandesVue {

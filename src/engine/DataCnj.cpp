@@ -233,75 +233,94 @@ TTexte FormeInterroNegative(const TInfoVerbe& verbe, std::string_view cellule, i
 
 // ---------------------------------------------------------------------------
 
-void TDataCnj::MarquerTempsVide(TGrilleAffichage& g, int t) {
-  auto& ligne = g[static_cast<std::size_t>(t)];
+void TDataCnj::MarquerTempsVide(TLigneAffichage& ligne) {
   for (const auto& c : ligne)
     if (!c.Vide()) return;
   ligne[0] = MsgTempsVide;
 }
 
-void TDataCnj::MarquerFormeAbsente(TGrilleAffichage& g, int t) {
-  auto& ligne = g[static_cast<std::size_t>(t)];
+void TDataCnj::MarquerFormeAbsente(TLigneAffichage& ligne) {
   ligne[0] = MsgFormeAbsente;
   for (int p = 1; p < NbPersonnes; ++p) ligne[static_cast<std::size_t>(p)].Vider();
 }
 
-void TDataCnj::NettoyerLigne(TGrilleAffichage& g, int t) {
-  for (auto& c : g[static_cast<std::size_t>(t)]) c = ReduireEspaces(c);
+void TDataCnj::NettoyerLigne(TLigneAffichage& ligne) {
+  for (auto& c : ligne) c = ReduireEspaces(c);
+}
+
+void TDataCnj::MarquerTempsVide(TGrilleAffichage& g, int t) {
+  MarquerTempsVide(g[static_cast<std::size_t>(t)]);
+}
+void TDataCnj::MarquerFormeAbsente(TGrilleAffichage& g, int t) {
+  MarquerFormeAbsente(g[static_cast<std::size_t>(t)]);
+}
+void TDataCnj::NettoyerLigne(TGrilleAffichage& g, int t) { NettoyerLigne(g[static_cast<std::size_t>(t)]); }
+
+void TDataCnj::Affirmer(TLigneAffichage& ligne, int t) const {
+  for (int p = 0; p < NbPersonnes; ++p)
+    ligne[static_cast<std::size_t>(p)] =
+        moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
+  MarquerTempsVide(ligne);
+}
+
+void TDataCnj::Nier(TLigneAffichage& ligne, int t) const {
+  for (int p = 0; p < NbPersonnes; ++p)
+    ligne[static_cast<std::size_t>(p)] =
+        FormeNegative(moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)], p, t,
+                      bElision, moteur_.Voix, moteur_.TabPronoms);
+  if (t == TpIndPre && moteur_.VerbeCourant.VbNom == "pouvoir" && moteur_.Voix == vActive)
+    ligne[0].Ajouter("/ne puis pas");
+  MarquerTempsVide(ligne);
+  NettoyerLigne(ligne);
+}
+
+void TDataCnj::Interroger(TLigneAffichage& ligne, int t, bool negative) const {
+  const TMode m = ModeDuTemps(t);
+  if (m != ModeInd && m != ModeCnd) {
+    MarquerFormeAbsente(ligne);
+    return;
+  }
+  for (int p = 0; p < NbPersonnes; ++p) {
+    const auto& c = moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
+    ligne[static_cast<std::size_t>(p)] =
+        negative ? FormeInterroNegative(moteur_.VerbeCourant, c, p, bElision, moteur_.Voix, t,
+                                        moteur_.TabPronoms, CarEAccent)
+                 : FormeInterrogative(moteur_.VerbeCourant, c, p, bElision, moteur_.Voix, t,
+                                      moteur_.TabPronoms, CarEAccent);
+  }
+  MarquerTempsVide(ligne);
+  NettoyerLigne(ligne);
+}
+
+TLigneAffichage TDataCnj::Ligne(int forme, int t) const {
+  TLigneAffichage ligne;
+  switch (forme) {
+    case 1: Nier(ligne, t); break;
+    case 2: Interroger(ligne, t, false); break;
+    case 3: Interroger(ligne, t, true); break;
+    default: Affirmer(ligne, t); break;
+  }
+  return ligne;
 }
 
 void TDataCnj::SetAffirmativeDesinence(TGrilleAffichage& g) const {
-  for (int t = 0; t < NbTemps; ++t) {
-    for (int p = 0; p < NbPersonnes; ++p)
-      g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)] =
-          moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
-    MarquerTempsVide(g, t);
-  }
+  for (int t = 0; t < NbTemps; ++t) Affirmer(g[static_cast<std::size_t>(t)], t);
 }
 
 void TDataCnj::SetNegativeDesinence(TGrilleAffichage& g) const {
-  const bool pouvoir = moteur_.VerbeCourant.VbNom == "pouvoir" && moteur_.Voix == vActive;
-  for (int t = 0; t < NbTemps; ++t) {
-    for (int p = 0; p < NbPersonnes; ++p)
-      g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)] =
-          FormeNegative(moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)], p, t,
-                        bElision, moteur_.Voix, moteur_.TabPronoms);
-    if (pouvoir && t == TpIndPre) g[TpIndPre][0].Ajouter("/ne puis pas");
-    MarquerTempsVide(g, t);
-    NettoyerLigne(g, t);
-  }
+  for (int t = 0; t < NbTemps; ++t) Nier(g[static_cast<std::size_t>(t)], t);
 }
 
-void TDataCnj::Interroger(TGrilleAffichage& g, bool negative) const {
-  for (int t = 0; t < NbTemps; ++t) {
-    const TMode m = ModeDuTemps(t);
-    if (m != ModeInd && m != ModeCnd) {
-      MarquerFormeAbsente(g, t);
-      continue;
-    }
-    for (int p = 0; p < NbPersonnes; ++p) {
-      const auto& c = moteur_.GrilleCnj[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
-      auto& cible = g[static_cast<std::size_t>(t)][static_cast<std::size_t>(p)];
-      cible = negative ? FormeInterroNegative(moteur_.VerbeCourant, c, p, bElision, moteur_.Voix, t,
-                                              moteur_.TabPronoms, CarEAccent)
-                       : FormeInterrogative(moteur_.VerbeCourant, c, p, bElision, moteur_.Voix, t,
-                                            moteur_.TabPronoms, CarEAccent);
-    }
-    MarquerTempsVide(g, t);
-    NettoyerLigne(g, t);
-  }
+void TDataCnj::SetInterrogativeDesinence(TGrilleAffichage& g) const {
+  for (int t = 0; t < NbTemps; ++t) Interroger(g[static_cast<std::size_t>(t)], t, false);
 }
 
-void TDataCnj::SetInterrogativeDesinence(TGrilleAffichage& g) const { Interroger(g, false); }
-void TDataCnj::SetInterroNegativeDesinence(TGrilleAffichage& g) const { Interroger(g, true); }
+void TDataCnj::SetInterroNegativeDesinence(TGrilleAffichage& g) const {
+  for (int t = 0; t < NbTemps; ++t) Interroger(g[static_cast<std::size_t>(t)], t, true);
+}
 
 void TDataCnj::SetDesinence(int forme, TGrilleAffichage& g) const {
-  switch (forme) {
-    case 1: SetNegativeDesinence(g); break;
-    case 2: SetInterrogativeDesinence(g); break;
-    case 3: SetInterroNegativeDesinence(g); break;
-    default: SetAffirmativeDesinence(g); break;
-  }
+  for (int t = 0; t < NbTemps; ++t) g[static_cast<std::size_t>(t)] = Ligne(forme, t);
 }
 
 }  // namespace rorur

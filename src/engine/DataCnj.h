@@ -14,7 +14,8 @@ namespace rorur {
 // The display grid is wider than the engine's cells, so that a sentence form
 // is never cut before its spaces are reduced.
 using TCelluleAffichage = TChaine<100>;
-using TGrilleAffichage = std::array<std::array<TCelluleAffichage, NbPersonnes>, NbTemps>;
+using TLigneAffichage = std::array<TCelluleAffichage, NbPersonnes>;
+using TGrilleAffichage = std::array<TLigneAffichage, NbTemps>;
 using TTablePronoms = std::array<TChaine<6>, NbPersonnes>;
 
 extern const std::string_view MsgTempsVide;     // "Ce verbe ne se conjugue pas à ce temps."
@@ -51,13 +52,21 @@ class TDataCnj {
   void SetInterroNegativeDesinence(TGrilleAffichage& g) const;
   // One of the four above by form number (0 affirmative ... 3 interro-negative).
   void SetDesinence(int forme, TGrilleAffichage& g) const;
+  // Row t of the display grid as the method of that form fills it: what
+  // every window shows of a tense in a sentence form.
+  TLigneAffichage Ligne(int forme, int t) const;
 
   static void MarquerTempsVide(TGrilleAffichage& g, int t);
   static void MarquerFormeAbsente(TGrilleAffichage& g, int t);
   static void NettoyerLigne(TGrilleAffichage& g, int t);
 
  private:
-  void Interroger(TGrilleAffichage& g, bool negative) const;
+  static void MarquerTempsVide(TLigneAffichage& ligne);
+  static void MarquerFormeAbsente(TLigneAffichage& ligne);
+  static void NettoyerLigne(TLigneAffichage& ligne);
+  void Affirmer(TLigneAffichage& ligne, int t) const;
+  void Nier(TLigneAffichage& ligne, int t) const;
+  void Interroger(TLigneAffichage& ligne, int t, bool negative) const;
   const TMoteurCnj& moteur_;
 };
 

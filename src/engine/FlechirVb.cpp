@@ -312,6 +312,16 @@ int TMoteurCnj::LigneSubjonctif(int m) { return (Entre(m, 20, 24) || m == 87) ? 
 // ---------------------------------------------------------------------------
 // The request
 
+TChaine25 InfinitifRectifie(std::string_view infinitif) {
+  TChaine25 r(infinitif);
+  if (infinitif.substr(0, 6) == "jeûner"_w) return r;
+  for (int i = 0; i < r.Longueur(); ++i) {
+    if (r[i] == kICirc) r[i] = 'i';
+    if (r[i] == kUCirc) r[i] = 'u';
+  }
+  return r;
+}
+
 char TMoteurCnj::Lettre(int position) const {
   if (position < 1 || position > rd_.RdInfinitif.Longueur()) return '\0';
   return rd_.RdInfinitif[position - 1];
@@ -334,6 +344,7 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
     static constexpr std::uint8_t kSansCirconflexe[4] = {59, 77, 78, 79};
     modele = kSansCirconflexe[e.VbType - 95];
   }
+
   // 3. Gender of the pronouns.
   genreEffectif_ = GenrePronom;
   if (genreEffectif_ == GenrePronomFeminin && (e.VbStatut & StImpersonnel))
@@ -375,7 +386,12 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
   // 6-7.
   if (Entre(modele, 210, 255)) modele = e.VbType = 7;
   rd_.RdModele = modele;
-  rd_.RdInfinitif = req.VbNom;
+  // The 1990 spelling asked for a verb written the traditional way
+  // (connaître, entraîner): conjugated as the entry written without the
+  // circumflex is ("il connait", "qu'il entraine").  The endings and the
+  // auxiliaries keep theirs (nous connûmes, qu'il fût).
+  rd_.RdInfinitif = NouvOrtho ? InfinitifRectifie(req.VbNom.Vue()) : req.VbNom;
+  if (rd_.RdInfinitif != req.VbNom && Parmi(modele, {59, 77, 78, 79})) carICirconflexe_ = 'i';
   personnes_ = e.VbPersonne;
   accordPp_ = e.VbAccordPp;
   statut_ = e.VbStatut;

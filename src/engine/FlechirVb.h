@@ -60,6 +60,11 @@ struct TRadical {
   std::uint8_t RdPosAlt = 0;
 };
 
+// The infinitive in the 1990 spelling: the circumflex of i and u goes
+// (connaitre, entrainer, murir, couter); jeûner keeps it, as jeûne stays
+// apart from jeune.  Any other infinitive comes back as it is.
+TChaine25 InfinitifRectifie(std::string_view infinitif);
+
 class TMoteurCnj {
  public:
   TMoteurCnj();
@@ -75,6 +80,12 @@ class TMoteurCnj {
   TGrille GrilleCnj{};
   // Subject pronouns; entries 2 and 5 follow the gender of the last request.
   std::array<TChaine<6>, NbPersonnes> TabPronoms;
+
+  // The infinitive of a verb as the grid writes it: in the 1990 spelling
+  // when NouvOrtho is set.
+  TChaine25 Infinitif(const TInfoVerbe& verbe) const {
+    return NouvOrtho ? InfinitifRectifie(verbe.VbNom.Vue()) : verbe.VbNom;
+  }
 
   // One request, as every caller asks: the switches Voix, GenrePronom and
   // NouvOrtho are set from it, VerbeCourant becomes the record conjugated

@@ -19,7 +19,9 @@ int TExerciceConjugaison::NouveauTest(const TParamTest& options) {
 
   const TMoteurCnj& m = tirage.Moteur();
   const TInfoVerbe& verbe = m.VerbeCourant;
-  attendue_ = ReponseAttendue(verbe.VbNom, tirage.TempsQuestion, tirage.PersonneQuestion, LibVoix[m.Voix]);
+  // The infinitive shown and expected, in the 1990 spelling when it is on.
+  attendue_ = ReponseAttendue(m.Infinitif(verbe).Vue(), tirage.TempsQuestion, tirage.PersonneQuestion,
+                              LibVoix[m.Voix]);
   attendu_ = CompacterEspaces(m.GrilleCnj[tirage.TempsQuestion][tirage.PersonneQuestion]);
   // The question as drawn: the lexicon's entry, masculine pronouns.
   TQuestionCnj q;

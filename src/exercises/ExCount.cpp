@@ -3,7 +3,7 @@
 namespace rorur {
 
 const std::string_view MsgAbandonExercice =
-    "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifiez les options?";
+    "Il n'y a pas de verbes correspondant aux options choisies.\rVoulez-vous modifier les options?";
 const std::string_view MsgToutEstJuste = "Tout est juste.";
 
 void TCadreExercice::Debuter(const TParamTest& options) {

@@ -39,7 +39,7 @@ int TempsDesLibelles(std::string_view mode, std::string_view temps) {
 std::string Ecrire(std::string_view quoi) { return std::string("Vous devez écrire "_w) + std::string(quoi); }
 std::string PasCeci(std::string_view quoi) { return "Ce n'est pas " + std::string(quoi); }
 std::string Verifier(bool accents) {
-  return accents ? std::string("\rVérifiez le(s) accent(s)"_w) : std::string("\rVérifiez l'orthographe"_w);
+  return accents ? std::string(".\rVérifiez le(s) accent(s)"_w) : std::string(".\rVérifiez l'orthographe"_w);
 }
 
 TReponse Rogne(const TReponse& r) {
@@ -217,8 +217,12 @@ int TExerciceIdentification::NouveauTest(const TParamTest& options) {
   tirage.TempsImpersonnel = t == TpInfPre || t == TpParPre || t == TpInfPas || t == TpParPas;
   tirage.QuestionPersonne = tirage.PersonneSeule && !tirage.TempsImpersonnel;
   const TMoteurCnj& m = tirage.Moteur();
-  attendue_ =
-      ReponseAttendue(m.VerbeCourant.VbNom, t, tirage.QuestionPersonne ? tirage.PersonneQuestion : -1, {});
+  attendue_ = ReponseAttendue(m.Infinitif(m.VerbeCourant).Vue(), t,
+                              tirage.QuestionPersonne ? tirage.PersonneQuestion : -1, {});
+  // Both spellings of the infinitive are right, whatever the option: the
+  // traditional one (entraîner) and the 1990 one (entrainer).
+  infinitifs_ = {std::string(Rogner(m.VerbeCourant.VbNom.Vue())),
+                 std::string(Rogner(InfinitifRectifie(m.VerbeCourant.VbNom.Vue()).Vue()))};
   tirage.IndiceQuestion(true);
   grille_ = m.GrilleCnj;
 
@@ -293,11 +297,12 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
   const TLexique& lexique = Cadre.Tirage().Lexique();
   std::string note;
   if (eleve.RepInfinitif != a.RepInfinitif) {
-    // The same verb in the other spelling (connaitre, connaître).
-    const int autre = AutreOrthographe(lexique, a.RepInfinitif);
-    if (autre >= 0 && lexique.Infinitif(autre) == eleve.RepInfinitif)
+    // The same verb in the other spelling (connaitre, connaître), an entry of
+    // its own or not (rentrainer, rentraîner).
+    const bool rectifiee = eleve.RepInfinitif == infinitifs_[1] && infinitifs_[1] != infinitifs_[0];
+    if (InfinitifJuste(eleve.RepInfinitif))
       note = std::string(
-          OrthographeRectifiee(lexique, eleve.RepInfinitif)
+          (OrthographeRectifiee(lexique, eleve.RepInfinitif) || rectifiee)
               ? "Vous avez écrit l'infinitif dans l'orthographe rectifiée de 1990 ; la question "
                 "suit l'orthographe traditionnelle."_w
               : "Vous avez écrit l'infinitif dans l'orthographe traditionnelle ; la question suit "
@@ -317,7 +322,7 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
     }
     std::string m = PasCeci("cet infinitif");
     if (SansAccents(eleve.RepInfinitif) == SansAccents(a.RepInfinitif))
-      m += "\r\rVérifiez les accents, les trémas ou les cédilles"_w;
+      m += ".\r\rVérifiez les accents, les trémas ou les cédilles"_w;
     faux(TChampId::Infinitif, m);
     c.Explication = CeQueDonne(eleve, true);
     return noter(c);
@@ -395,6 +400,13 @@ TCorrectionId TExerciceIdentification::Corriger(const TReponse& saisie,
   return noter(c);
 }
 
+bool TExerciceIdentification::InfinitifJuste(std::string_view saisi) const {
+  if (saisi == attendue_.RepInfinitif || saisi == infinitifs_[0] || saisi == infinitifs_[1]) return true;
+  const TLexique& lexique = Cadre.Tirage().Lexique();
+  const int autre = AutreOrthographe(lexique, attendue_.RepInfinitif);
+  return autre >= 0 && lexique.Infinitif(autre) == saisi;
+}
+
 TReponse TExerciceIdentification::Solution(const TReponse& saisie) {
   TReponse r = Rogne(saisie);
   if (!Cadre.Autre) {
@@ -405,8 +417,8 @@ TReponse TExerciceIdentification::Solution(const TReponse& saisie) {
     Cadre.Noter(n);
   }
   const TReponse& a = attendue_;
-  auto corrige = [&](std::string& champ, const std::string& juste, bool casse) {
-    if (casse ? champ == juste : MemeTexte(champ, juste)) return;
+  auto corrige = [&](std::string& champ, const std::string& juste, bool infinitif) {
+    if (infinitif ? InfinitifJuste(champ) : MemeTexte(champ, juste)) return;
     champ = juste;
     Cadre.NbDePoints -= 2;
   };

@@ -80,7 +80,10 @@ class TExerciceIdentification {
   TGrille grille_{};                    // the question's grid
   std::unique_ptr<TMoteurCnj> moteur_;  // conjugates the learner's verb, not the question's
   std::array<std::string, NbPersonnes> flexion_;
+  bool InfinitifJuste(std::string_view saisi) const;
+
   TReponse attendue_;
+  std::array<std::string, 2> infinitifs_;  // traditional and 1990 spellings
   std::string statut_;
 };
 

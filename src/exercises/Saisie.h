@@ -8,7 +8,7 @@ namespace rorur {
 enum class TChampSaisie {
   Conjugaison,  // the conjugated form
   Infinitif,    // identification: the infinitive (typed letters become small)
-  Mode,         // identification: the mood
+  Mode,         // identification: the mood (capitals kept: the labels have one)
   Temps,        // identification: the tense
   Personne,     // identification: the person
 };

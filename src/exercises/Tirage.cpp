@@ -178,13 +178,24 @@ std::vector<TVerbeClasse> TTirage::TirerVerbesClasser(std::uint16_t ptGroupes) {
   if (voulus == 0) return verbes;
 
   std::vector<bool> pris(n, false);
+  // The infinitives as the 1990 spelling writes them when it is on; two
+  // entries that it spells alike (connaître, connaitre) are not both shown.
+  auto nom = [&](int b) {
+    return moteur_.NouvOrtho ? std::string(InfinitifRectifie(lexique_.Infinitif(b)).Vue())
+                             : std::string(lexique_.Infinitif(b));
+  };
   auto groupe = [&](std::uint32_t r) { return GroupeModele(lexique_.ParamVerbe(liste_[r]).VbType); };
   // `g` 0: any group the options allow.
   auto acceptable = [&](std::uint32_t r, int g) {
     if (pris[r]) return false;
     const int b = liste_[r];
-    return (g == 0 ? GroupePermis(ptGroupes, groupe(r)) : groupe(r) == g) &&
-           lexique_.Infinitif(b).size() <= static_cast<std::size_t>(LongueurMaxClasser);
+    if (!(g == 0 ? GroupePermis(ptGroupes, groupe(r)) : groupe(r) == g) ||
+        lexique_.Infinitif(b).size() > static_cast<std::size_t>(LongueurMaxClasser))
+      return false;
+    const std::string texte = nom(b);
+    for (const TVerbeClasse& v : verbes)
+      if (v.Infinitif == texte) return false;
+    return true;
   };
   auto tirer = [&](int g) {
     std::uint32_t trouve = n;
@@ -201,7 +212,7 @@ std::vector<TVerbeClasse> TTirage::TirerVerbesClasser(std::uint16_t ptGroupes) {
   auto prendre = [&](std::uint32_t r) {
     pris[r] = true;
     const int b = liste_[r];
-    verbes.push_back({std::string(lexique_.Infinitif(b)), lexique_.Objet(b), b});
+    verbes.push_back({nom(b), lexique_.Objet(b), b});
   };
 
   // A test mixes the groups: first a share of each group the options allow

@@ -1,6 +1,9 @@
 #include "identification/IndexLexique.h"
 
+#include <algorithm>
 #include <array>
+
+#include "engine/FlechirVb.h"
 
 namespace rorur::ident {
 
@@ -90,6 +93,12 @@ TIndexLexique::TIndexLexique(const TLexique& lexique) : lexique_(lexique) {
     while (table_[k] != 0 && table_[k] != h) k = (k + 1) & masque_;
     table_[k] = h;
   }
+  for (int i = 0; i < lexique.Nombre(); ++i) {
+    const std::string_view nom = lexique.Infinitif(i);
+    const TChaine25 r = InfinitifRectifie(nom);
+    if (r != nom && lexique.Position(r.Vue()) < 0) rectifiees_.emplace_back(std::string(r.Vue()), i);
+  }
+  std::sort(rectifiees_.begin(), rectifiees_.end());
 }
 
 int TIndexLexique::Position(std::string_view texte) const {
@@ -103,7 +112,11 @@ int TIndexLexique::Position(std::string_view texte) const {
       k = (k + 1) & masque_;
     }
   }
-  return lexique_.Position(texte);
+  const int position = lexique_.Position(texte);
+  if (position >= 0 || rectifiees_.empty()) return position;
+  const auto it = std::lower_bound(rectifiees_.begin(), rectifiees_.end(), texte,
+                                   [](const auto& e, std::string_view t) { return e.first < t; });
+  return it != rectifiees_.end() && it->first == texte ? it->second : -1;
 }
 
 }  // namespace rorur::ident

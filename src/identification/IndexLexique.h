@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lexicon/LstVerbe.h"
@@ -20,7 +22,9 @@ class TIndexLexique {
   // apostrophe or parenthesis): texts that the lexicon's collation finds
   // equal always reduce alike, so a reduction absent from the index settles
   // the answer without the collation.  A text holding any other character
-  // goes straight to the lexicon.
+  // goes straight to the lexicon.  A text in the 1990 spelling of an entry
+  // that has no entry of its own in it (rentrainer for rentraîner) gives
+  // that entry's position: the views write its forms so.
   int Position(std::string_view texte) const;
 
  private:
@@ -31,7 +35,8 @@ class TIndexLexique {
   const TLexique& lexique_;
   std::vector<std::uint64_t> table_;  // open addressing, 0 = free
   std::uint64_t masque_ = 0;
-  bool complet_ = true;  // every entry reduces
+  bool complet_ = true;                                  // every entry reduces
+  std::vector<std::pair<std::string, int>> rectifiees_;  // sorted by text
 };
 
 }  // namespace rorur::ident

@@ -277,6 +277,7 @@ void TFrmFlechir::AfficherTemps(int t) {
   for (const auto& x : l) lignes << Q(x);
   memDesinence->setPlainText(lignes.join(QLatin1Char('\n')));
   bulles_ = BullesTemps(moteur_, t, etat_.OrdrePronom(), etat_.Elision());
+  if (TFrmTrans* popup = trans_.data()) popup->DefinirLignes(LignesTrans());
 }
 
 QStringList TFrmFlechir::Lignes() const { return memDesinence->toPlainText().split(QLatin1Char('\n')); }
@@ -322,46 +323,71 @@ void TFrmFlechir::ClickOrdre() {
   Barre->Regler(etat_);
 }
 
-void TFrmFlechir::OuvrirForme(int forme) {
-  static const std::array<QString, 3> kTitres = {QStringLiteral("Forme négative"),
-                                                 QStringLiteral("Forme interrogative"),
-                                                 QStringLiteral("Forme interronégative")};
-  static const std::array<QColor, 3> kCouleurs = {QColor(183, 201, 234), QColor(225, 225, 225),
-                                                  QColor(250, 230, 197)};
-  static constexpr std::array<int, 3> kTouches = {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
-  if (forme < FpNegative || forme > FpInterroNegative) return;
-  const std::size_t i = static_cast<std::size_t>(forme - 1);
-  QToolButton* bouton = std::array<QToolButton*, 3>{sbNegation, sbInterrogation, SbInterroNegative}[i];
-  if (!bouton->isEnabled()) return;
+namespace {
 
-  // While the popup is open, neither it nor the window can be opened or closed again.
-  struct TGarde {
-    TFrmFlechir* f;
-    QToolButton* b;
-    ~TGarde() {
-      f->sbAffirmation->setEnabled(false);
-      b->setEnabled(true);
-      f->btnQuitter->setEnabled(true);
-    }
-  } garde{this, bouton};
-  btnQuitter->setEnabled(false);
-  bouton->setEnabled(false);
-  sbAffirmation->setEnabled(true);
+const std::array<QString, 3> kTitresFormes = {QStringLiteral("Forme négative"),
+                                              QStringLiteral("Forme interrogative"),
+                                              QStringLiteral("Forme interronégative")};
+const std::array<QColor, 3> kCouleursFormes = {QColor(183, 201, 234), QColor(225, 225, 225),
+                                               QColor(250, 230, 197)};
+constexpr std::array<int, 3> kTouchesFormes = {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
 
-  // Each line read as a sentence: the popup has no columns to keep.
-  const TSixLignes l = LignesForme(moteur_, tempsCourant_, etat_.OrdrePronom(), forme, etat_.Elision(),
-                                   CarEAccentDe(options_.NouvOrtho != 0));
+}  // namespace
+
+TFrmTrans* TFrmFlechir::Trans() const { return trans_.data(); }
+
+QStringList TFrmFlechir::LignesTrans() const {
+  // The lines as the views by mood and all tenses show this form.
+  const TSixLignes l = LignesForme(moteur_, tempsCourant_, etat_.OrdrePronom(), formeOuverte_,
+                                   etat_.Elision(), CarEAccentDe(options_.NouvOrtho != 0));
   QStringList lignes;
-  for (const auto& x : l) lignes << Q(PhraseLisible(x));
+  for (const auto& x : l) lignes << Q(x);
+  return lignes;
+}
+
+void TFrmFlechir::OuvrirForme(int forme) {
+  if (forme == FpAffirmative) {
+    // The affirmative is the box itself: the popup goes.
+    if (TFrmTrans* t = trans_.data()) t->reject();
+    return;
+  }
+  if (forme < FpNegative || forme > FpInterroNegative || forme == formeOuverte_) return;
+  const std::array<QToolButton*, 3> boutons = {sbNegation, sbInterrogation, SbInterroNegative};
+  const std::size_t i = static_cast<std::size_t>(forme - 1);
+  // While a popup is open, its own button and "Quitter" are off, the
+  // affirmative on: it closes the popup.
+  if (formeOuverte_ != FpAffirmative) boutons[static_cast<std::size_t>(formeOuverte_ - 1)]->setEnabled(true);
+  formeOuverte_ = forme;
+  btnQuitter->setEnabled(false);
+  boutons[i]->setEnabled(false);
+  sbAffirmation->setEnabled(true);
+  if (TFrmTrans* t = trans_.data()) {
+    t->Definir(kTitresFormes[i], kCouleursFormes[i], kTouchesFormes[i], LignesTrans());
+    return;
+  }
   const QRect boite(memDesinence->mapToGlobal(QPoint(0, 0)), memDesinence->size());
-  TFrmTrans trans(kTitres[i], kCouleurs[i], kTouches[i], boite, lignes, this);
-  trans.exec();
+  auto* t =
+      new TFrmTrans(kTitresFormes[i], kCouleursFormes[i], kTouchesFormes[i], boite, LignesTrans(), this);
+  trans_ = t;
+  t->setAttribute(Qt::WA_DeleteOnClose);
+  connect(t, &QDialog::finished, this, &TFrmFlechir::FormeFermee);
+  t->show();
+  t->activateWindow();
+}
+
+void TFrmFlechir::FormeFermee() {
+  trans_ = nullptr;
+  formeOuverte_ = FpAffirmative;
+  sbAffirmation->setEnabled(false);
+  for (QToolButton* b : {sbNegation, sbInterrogation, SbInterroNegative}) b->setEnabled(true);
+  btnQuitter->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------
 // Keys, mouse and hints
 
 void TFrmFlechir::hideEvent(QHideEvent* e) {
+  if (TFrmTrans* t = trans_.data(); t && !e->spontaneous()) t->reject();
   qApp->removeEventFilter(this);
   CouleursBulleHabituelles();
   TVueConjugaison::hideEvent(e);
@@ -372,8 +398,13 @@ bool TFrmFlechir::Touche(QKeyEvent* k) {
   switch (const TCommande c = CommandeDeTouche(k)) {
     case TCommande::Aucune: break;
     case TCommande::MenuVues: PopUpShowDes->OuvrirSur(this); return true;
-    case TCommande::Affirmative: return true;  // the affirmative is the box itself
     default: Barre->Executer(c); return true;
+  }
+  // Esc or the popup's key, in the view while the popup is open, closes the
+  // popup rather than the view.
+  if (TFrmTrans* t = trans_.data(); t && (k->key() == Qt::Key_Escape || k->key() == t->FrmKey())) {
+    t->reject();
+    return true;
   }
   if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString texte = k->text().toUpper();
@@ -395,7 +426,7 @@ bool TFrmFlechir::Bulle(QHelpEvent* e, QObject* objet) {
     QRect ligne = memDesinence->cursorRect(curseur);
     ligne.setLeft(0);
     ligne.setRight(memDesinence->viewport()->width());
-    AfficherBulle(e, memDesinence->viewport(), Q(PhraseLisible(W(BulleEn(e->pos())))), {}, ligne);
+    AfficherBulle(e, memDesinence->viewport(), BulleEn(e->pos()), {}, ligne);
     return true;
   }
   auto* bouton = qobject_cast<QToolButton*>(objet);
@@ -415,6 +446,10 @@ bool TFrmFlechir::Bulle(QHelpEvent* e, QObject* objet) {
 
 bool TFrmFlechir::eventFilter(QObject* objet, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(objet);
+  // The view's keys work in the popup too.
+  if (w && trans_ && w->window() == trans_.data() && e->type() == QEvent::KeyPress &&
+      CommandeDeTouche(static_cast<QKeyEvent*>(e)) != TCommande::Aucune && Touche(static_cast<QKeyEvent*>(e)))
+    return true;
   if (!w || w->window() != this) return TVueConjugaison::eventFilter(objet, e);
   switch (e->type()) {
     case QEvent::KeyPress:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <array>
 
 #include "commun/GroupeInfoVerbe.h"
@@ -29,6 +30,7 @@ namespace rorur {
 
 class TBarreCommandes;
 class TImpressionVue;
+class TFrmTrans;
 
 class TFrmFlechir : public TVueConjugaison {
   Q_OBJECT
@@ -46,8 +48,11 @@ class TFrmFlechir : public TVueConjugaison {
   void ClickGenrePronom();
   void ClickOrdre();
   // 1 negative, 2 interrogative, 3 interro-negative: the popup of the tense
-  // shown, until it closes.
+  // shown, until it closes; while it is open, the tense and the switches
+  // chosen change its lines and another form its form.  0 closes it.
   void OuvrirForme(int forme);
+  // The popup open, or null.
+  TFrmTrans* Trans() const;
 
   int TempsCourant() const { return tempsCourant_; }
   int ModeEclaire() const { return modeEclaire_; }
@@ -104,6 +109,10 @@ class TFrmFlechir : public TVueConjugaison {
   void EclairerMode(int mode);
   bool Touche(QKeyEvent* k);
   bool Bulle(QHelpEvent* e, QObject* objet);
+  // The popup's lines for the tense shown.
+  QStringList LignesTrans() const;
+  // The popup has closed: its button and "Quitter" come back.
+  void FormeFermee();
 
   const TMoteurCnj& moteur_;
   TEtatVue& etat_;  // shared by the three views
@@ -111,6 +120,8 @@ class TFrmFlechir : public TVueConjugaison {
   int modeEclaire_ = ModeInd;
   TSixLignes bulles_;
   bool focusInterne_ = false;
+  QPointer<TFrmTrans> trans_;
+  int formeOuverte_ = FpAffirmative;
 };
 
 }  // namespace rorur

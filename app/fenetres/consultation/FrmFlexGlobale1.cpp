@@ -1,11 +1,14 @@
 #include "fenetres/consultation/FrmFlexGlobale1.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "commun/Aide.h"
 #include "commun/BoiteTemps.h"
@@ -26,6 +29,7 @@ struct TBoiteGlobale {
 };
 
 constexpr int kLargeurBoite = 233;
+const QSize kDessin(1016, 736);
 
 constexpr std::array<TBoiteGlobale, NbTemps> kBoites = {{
     {TpIndPre, "memIndPre", "Présent", 6, 0, 0},
@@ -67,21 +71,12 @@ TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TEtatVue& vues, Q
   for (QGroupBox* g : {gbService, Barre->gbFormes, Barre->gbPronoms, Barre->gbVoix, Barre->gbAux})
     outils->addWidget(g);
   outils->addStretch(1);
+  outils->addWidget(lbVerbe);
   racine->addLayout(outils);
 
-  QFont serif(QStringLiteral("Times New Roman"));
-  serif.setStyleHint(QFont::Serif);
-  serif.setPixelSize(13);
-  serif.setBold(false);
-  // The boxes in the window's font, whatever their group's title.
-  QFont texte = font();
-  texte.setBold(false);
   for (int m = 0; m < 6; ++m) {
     auto* g = new QGroupBox(Q(LibModes[static_cast<std::size_t>(m)]), this);
     g->setObjectName(QStringLiteral("gbMode%1").arg(m));
-    QFont titre = g->font();
-    titre.setBold(true);
-    g->setFont(titre);
     auto* grille = new QGridLayout(g);
     grille->setContentsMargins(6, 2, 6, 4);
     grille->setHorizontalSpacing(8);
@@ -94,7 +89,6 @@ TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TEtatVue& vues, Q
     auto* cellule = new QVBoxLayout;
     cellule->setSpacing(0);
     auto* l = new QLabel(QString::fromUtf8(d.Libelle), g);
-    l->setFont(serif);
     // An infinitive box shows two of its four lines: each key shows the
     // next one.  The other boxes go back to their first line.
     const bool infinitif = ModeDuTemps(d.Temps) == ModeInf;
@@ -102,8 +96,6 @@ TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TEtatVue& vues, Q
         d.Lignes,
         infinitif ? TBoiteTemps::TApresTouche::LigneSuivante : TBoiteTemps::TApresTouche::RetourDebut, g,
         d.Nom);
-    b->setFont(texte);
-    b->setFixedWidth(infinitif ? kLargeurBoite - 3 : kLargeurBoite);
     if (infinitif) b->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     cellule->addWidget(l);
     cellule->addWidget(b);
@@ -124,11 +116,62 @@ TFrmFlexGlobale1::TFrmFlexGlobale1(TOptionsProgramme& options, TEtatVue& vues, Q
   racine->addLayout(bas);
   racine->addStretch(1);
 
-  AjusterTaille(QSize(1016, 736));
+  Polices(1.0);
+  AjusterTaille(kDessin);
   AppliquerEtatNormal(this);
 }
 
-void TFrmFlexGlobale1::Preparer() { memTemps[TpIndPre]->setFocus(Qt::OtherFocusReason); }
+void TFrmFlexGlobale1::Polices(double echelle) {
+  echelle_ = echelle;
+  QFont fenetre = QApplication::font();
+  fenetre.setPointSizeF(fenetre.pointSizeF() * echelle);
+  setFont(fenetre);
+  QFont titre = fenetre;
+  titre.setBold(true);
+  for (QGroupBox* g : gbModes) g->setFont(titre);
+  QFont verbe = titre;
+  verbe.setPointSizeF(titre.pointSizeF() * 1.3);
+  lbVerbe->setFont(verbe);
+  QFont serif(QStringLiteral("Times New Roman"));
+  serif.setStyleHint(QFont::Serif);
+  serif.setPixelSize(qRound(13 * echelle));
+  // The boxes in a fixed-pitch font, as in the other views: the grid's
+  // columns (pronoun, auxiliary, verb) stand one under the other.
+  QFont texte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  texte.setPixelSize(qRound(11 * echelle));
+  for (const TBoiteGlobale& d : kBoites) {
+    lbTemps[d.Temps]->setFont(serif);
+    TBoiteTemps* b = memTemps[d.Temps];
+    b->setFont(texte);
+    const int largeur = ModeDuTemps(d.Temps) == ModeInf ? kLargeurBoite - 3 : kLargeurBoite;
+    b->setFixedWidth(qRound(largeur * echelle));
+  }
+}
+
+void TFrmFlexGlobale1::AjusterAEcran() {
+  // The screen as the program measures it for its views, less the window's
+  // frame (a title bar's worth before it has one).
+  const TTailleEcran ecran = options_.Systeme.TailleEcran();
+  if (ecran.Largeur <= 0 || ecran.Hauteur <= 0) return;
+  const QSize cadre = frameGeometry().size() - size();
+  const QSize dispo = QSize(ecran.Largeur, ecran.Hauteur) - (cadre.isEmpty() ? QSize(8, 32) : cadre);
+  // On a small screen or with large fonts (1024 x 768 at 120 dots per inch)
+  // the whole window comes smaller, boxes and fonts alike, rather than go
+  // beyond the screen's edge.
+  double echelle = 1.0;
+  for (int essai = 0; essai < 4; ++essai) {
+    Polices(echelle);
+    AjusterTaille(kDessin * echelle);
+    const QSize voulu = minimumSizeHint().expandedTo(kDessin * echelle);
+    if (voulu.width() <= dispo.width() && voulu.height() <= dispo.height()) return;
+    echelle *= std::min(1.0 * dispo.width() / voulu.width(), 1.0 * dispo.height() / voulu.height()) * 0.99;
+  }
+}
+
+void TFrmFlexGlobale1::Preparer() {
+  AjusterAEcran();
+  memTemps[TpIndPre]->setFocus(Qt::OtherFocusReason);
+}
 
 void TFrmFlexGlobale1::Remplir() {
   for (int t = 0; t < NbTemps; ++t)

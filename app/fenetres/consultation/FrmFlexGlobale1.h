@@ -26,6 +26,8 @@ class TFrmFlexGlobale1 : public TVueFormes {
   std::array<TBoiteTemps*, NbTemps> memTemps{};
   std::array<QLabel*, NbTemps> lbTemps{};
   std::array<QGroupBox*, 6> gbModes{};
+  // 1, or less when the window is made smaller to fit the screen.
+  double Echelle() const { return echelle_; }
 
  protected:
   void Remplir() override;
@@ -34,6 +36,13 @@ class TFrmFlexGlobale1 : public TVueFormes {
   bool ToucheQuitter(const QKeyEvent* k) const override;
   QWidget* CoinMenu() const override;
   bool EstFond(const QObject* objet) const override;
+
+ private:
+  // The fonts and boxes at a scale of their design size.
+  void Polices(double echelle);
+  void AjusterAEcran();
+
+  double echelle_ = 1.0;
 };
 
 }  // namespace rorur

@@ -65,6 +65,7 @@ TFrmFlexMode::TFrmFlexMode(TOptionsProgramme& options, TEtatVue& vues, QWidget* 
   ligne1->addWidget(gbService);
   ligne1->addWidget(gbModes);
   ligne1->addStretch(1);
+  ligne1->addWidget(lbVerbe);
   racine->addLayout(ligne1);
   auto* ligne2 = new QHBoxLayout;
   ligne2->setSpacing(4);
@@ -153,6 +154,11 @@ void TFrmFlexMode::BarreEtat() {
 }
 
 QPoint TFrmFlexMode::PositionInfo() const { return gpTemps[6]->mapToGlobal(QPoint(0, 2)); }
+
+QRect TFrmFlexMode::ZoneInfo() const {
+  // Above the status bar.
+  return QRect(mapToGlobal(QPoint(0, 0)), QSize(width(), pnlEtat[0]->mapTo(this, QPoint(0, 0)).y()));
+}
 
 bool TFrmFlexMode::ToucheQuitter(const QKeyEvent* k) const {
   return k->key() == Qt::Key_Q && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;

@@ -38,6 +38,7 @@ class TFrmFlexMode : public TVueFormes {
   void Remplir() override;
   void Preparer() override;
   QPoint PositionInfo() const override;
+  QRect ZoneInfo() const override;
   bool ToucheQuitter(const QKeyEvent* k) const override;
   bool ToucheVue(const QKeyEvent* k) override;
   QWidget* CoinMenu() const override { return pnlTemps; }

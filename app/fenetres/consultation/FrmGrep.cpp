@@ -151,7 +151,7 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   auto* lf = new QHBoxLayout(gbForme);
   for (QWidget* w : std::initializer_list<QWidget*>{edPatternGrep, tlbbtnShowSpecialChars, clbSpecialChars})
     w->setParent(gbForme);
-  edPatternGrep->setMinimumWidth(200);
+  edPatternGrep->setMinimumWidth(170);
   lf->addWidget(edPatternGrep, 1);
   lf->addWidget(tlbbtnShowSpecialChars);
   lf->addWidget(clbSpecialChars);
@@ -196,7 +196,9 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   connect(btnEffacer, &QPushButton::clicked, this, [this] { FrmActivate(true); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  setFixedSize(632, 443);
+  // The caller follows the moves of the dialog.
+  new TSuiviDeplacements(this, [this] { return FrmCaller; });
+  TailleAuMoins(this, QSize(632, 443));
   AppliquerEtatNormal(this, true);
   FrmActivate();
 }
@@ -284,20 +286,9 @@ int TFrmGrep::Ouvrir(QWidget* appelant) {
 
 void TFrmGrep::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (e->spontaneous() || suivi_) return;
+  if (e->spontaneous()) return;
   CentrerSur(this, FrmCaller);
   ChkGrp1->setFocus();
-  // From the dialog's place once shown, the caller follows its moves.
-  QTimer::singleShot(0, this, [this] {
-    if (!FrmCaller) return;
-    ecart_ = FrmCaller->pos() - pos();
-    suivi_ = true;
-  });
-}
-
-void TFrmGrep::moveEvent(QMoveEvent* e) {
-  QDialog::moveEvent(e);
-  if (suivi_ && FrmCaller && isVisible()) FrmCaller->move(pos() + ecart_);
 }
 
 }  // namespace rorur

@@ -80,14 +80,11 @@ class TFrmGrep : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void moveEvent(QMoveEvent* e) override;
 
  private:
   void MettreEnMinuscules(const QString& texte);
 
   TOptionsProgramme& options_;
-  bool suivi_ = false;  // moves of the dialog move FrmCaller
-  QPoint ecart_;        // FrmCaller's place minus the dialog's
 };
 
 // The pattern box's text in Windows-1252; a character the code page lacks

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "commun/Aide.h"
 #include "commun/GroupeInfoVerbe.h"
@@ -116,7 +117,7 @@ TFrmInfoVb::TFrmInfoVb(QWidget* proprietaire)
 TFrmInfoVb* TFrmInfoVb::Instance() { return instance.data(); }
 
 TFrmInfoVb* TFrmInfoVb::ShowInfoVerbe(const TInfoVerbe& verbe, const QPoint& position, QWidget* proprietaire,
-                                      QWidget* appelant) {
+                                      QWidget* appelant, const QRect& zone) {
   TFrmInfoVb* f = instance.data();
   if (!f) {
     // Filled once: the panel describes the verb as it was when opened.
@@ -124,7 +125,10 @@ TFrmInfoVb* TFrmInfoVb::ShowInfoVerbe(const TInfoVerbe& verbe, const QPoint& pos
     f->gbInfoVerbe->Afficher(verbe);
     instance = f;
   }
-  f->move(position);
+  QPoint p = position;
+  if (zone.isValid() && p.y() + f->height() > zone.bottom() + 1)
+    p.setY(std::max(zone.top(), zone.bottom() + 1 - f->height()));
+  f->move(p);
   f->show();
   f->raise();
   if (appelant) appelant->activateWindow();

@@ -26,10 +26,12 @@ class TFrmInfoVb : public QFrame {
   static inline const QString Titre = QStringLiteral("Information");
 
   // The panel of the verb, created and filled on first use (a later call
-  // only moves and shows it), at a point of the screen; the focus goes back
-  // to `appelant` when given.  The panel belongs to `proprietaire`.
+  // only moves and shows it), at a point of the screen, moved up as far as
+  // needed to stay inside `zone` (a part of the view it must not leave, on
+  // the screen: its status bar stays in sight) when given; the focus goes
+  // back to `appelant` when given.  The panel belongs to `proprietaire`.
   static TFrmInfoVb* ShowInfoVerbe(const TInfoVerbe& verbe, const QPoint& position, QWidget* proprietaire,
-                                   QWidget* appelant);
+                                   QWidget* appelant, const QRect& zone = {});
   // The single panel, null while none exists.
   static TFrmInfoVb* Instance();
   // Closes and destroys the panel, if there is one.

@@ -5,9 +5,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -133,27 +131,9 @@ TFrmPref::TFrmPref(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* pare
   pgcPreference->setCurrentIndex(0);
   setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
   CentrerSur(this);
-}
-
-void TFrmPref::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous() || suivi_) return;
-  // The offsets of this opening, once the window system has placed the
-  // dialog with its frame; from then on the main window follows.
-  QTimer::singleShot(0, this, [this] {
-    if (QWidget* principale = FenetrePrincipale()) {
-      DeltaLeft = principale->x() - x();
-      DeltaTop = principale->y() - y();
-      suivi_ = true;
-    }
-  });
-}
-
-void TFrmPref::moveEvent(QMoveEvent* e) {
-  QDialog::moveEvent(e);
-  QWidget* principale = FenetrePrincipale();
-  if (suivi_ && principale && isVisible())
-    PlacerCadre(principale, std::max(0, x() + DeltaLeft), std::max(0, y() + DeltaTop));
+  // The main window follows the moves of the dialog, from its place once
+  // shown: placing the dialog never moves it.
+  new TSuiviDeplacements(this, [] { return FenetrePrincipale(); });
 }
 
 void TFrmPref::btnValidateClick() {

@@ -41,17 +41,9 @@ class TFrmPref : public QDialog {
   QPushButton* btnValidate = nullptr;
   QPushButton* btnCancel = nullptr;
 
-  int DeltaLeft = 0;
-  int DeltaTop = 0;
-
- protected:
-  void showEvent(QShowEvent* e) override;
-  void moveEvent(QMoveEvent* e) override;
-
  private:
   TOptionsProgramme& options_;
   TMoteurCnj& moteur_;
-  bool suivi_ = false;  // moves of the dialog move the main window
   int offertes_ = 1;
 };
 

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -242,7 +243,7 @@ TFrmSelVb::TFrmSelVb(const TLexique& lexique, TOptionsProgramme& options, TEtatV
   connect(ToolBtListe, &QToolButton::clicked, this, &TFrmSelVb::ListeComplete);
   connect(ToolBtSelection, &QToolButton::clicked, this, &TFrmSelVb::SbtSearchClick);
 
-  setFixedSize(632, 448);
+  TailleAuMoins(this, QSize(632, 448));
   AppliquerEtatNormal(this);
 
   // A smaller screen caps the preferred view to those it can show.
@@ -276,16 +277,20 @@ QHBoxLayout* TFrmSelVb::CreerHaut() {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromLatin1(nom));
     b->setText(texte);
+    // The underline only shows the letter: the window's own Alt keys act
+    // (ToucheAlt); a mnemonic would act a second time.
+    b->setShortcut(QKeySequence());
     b->setToolTip(hint);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
+  // The letter of each button's Alt key is underlined, as the help says.
   ToolBtSelection =
-      outil(QStringLiteral("Rechercher"), QStringLiteral("Recherche et sélection"), "ToolBtSelection");
-  ToolBtListe = outil(QStringLiteral("Liste"), QStringLiteral("Liste complète"), "ToolBtListe");
-  ToolBtInfoVerbe = outil(QStringLiteral("Aperçu"), QStringLiteral("Aperçu verbe"), "ToolBtInfoVerbe");
+      outil(QStringLiteral("&Rechercher"), QStringLiteral("Recherche et sélection"), "ToolBtSelection");
+  ToolBtListe = outil(QStringLiteral("&Liste"), QStringLiteral("Liste complète"), "ToolBtListe");
+  ToolBtInfoVerbe = outil(QStringLiteral("&Aperçu"), QStringLiteral("Aperçu verbe"), "ToolBtInfoVerbe");
   ToolBtGrep =
-      outil(QStringLiteral("Critères"), QStringLiteral("Voir les critères de recherche"), "ToolBtGrep");
+      outil(QStringLiteral("Critère&s"), QStringLiteral("Voir les critères de recherche"), "ToolBtGrep");
   ToolBtSpecialChars = outil(QStringLiteral("â ç"), TBarreCaracteres::Hint, "ToolBtSpecialChars");
   haut->addWidget(ToolBtSelection);
   haut->addWidget(ToolBtListe);
@@ -398,6 +403,8 @@ void TFrmSelVb::FiltrerListe() {
   lstbVerbe->setUpdatesEnabled(false);
   liste_.Remplir(lexique_, filtre_.Filtrer(critereApplique_));
   modele_->Recharger();
+  // A shorter list would keep the place of the longer one, its end.
+  lstbVerbe->scrollToTop();
   lstbVerbe->setUpdatesEnabled(true);
   QApplication::restoreOverrideCursor();
   lbNbVerbe->setText(Nombre(liste_.Nombre()));
@@ -408,6 +415,7 @@ void TFrmSelVb::ChargerListeComplete() {
   lstbVerbe->setUpdatesEnabled(false);
   liste_.Remplir(lexique_);
   modele_->Recharger();
+  lstbVerbe->scrollToTop();
   critereApplique_ = options_.CritereDemande = CritereDefaut();
   AfficherCriteres();
   lbNbVerbe->setText(Nombre(liste_.Nombre()));

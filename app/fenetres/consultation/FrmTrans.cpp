@@ -15,7 +15,6 @@ TFrmTrans::TFrmTrans(const QString& titre, const QColor& couleur, int toucheFerm
                      const QStringList& lignes, QWidget* parent)
     : QDialog(parent), frmKey_(toucheFermeture) {
   setObjectName(QStringLiteral("FrmTrans"));
-  setWindowTitle(titre);
   TAide::DefinirContexte(this, AideConjugaisonTemps);
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
@@ -28,17 +27,32 @@ TFrmTrans::TFrmTrans(const QString& titre, const QColor& couleur, int toucheFerm
   f.setBold(true);
   f.setPointSize(12);
   memNeg->setFont(f);
+  l->addWidget(memNeg);
+  Definir(titre, couleur, toucheFermeture, lignes);
+  setFixedSize(boite.size());
+  // Its frame on the lines' top-left corner: the title bar that a window
+  // manager adds goes over the lines, never over the title of the box.
+  PlacerCadre(this, boite.left(), boite.top());
+  AppliquerEtatNormal(this, true);
+}
+
+void TFrmTrans::Definir(const QString& titre, const QColor& couleur, int toucheFermeture,
+                        const QStringList& lignes) {
+  setWindowTitle(titre);
+  frmKey_ = toucheFermeture;
   QPalette p = memNeg->palette();
   p.setColor(QPalette::Base, couleur);
   p.setColor(QPalette::Text, Qt::black);
   memNeg->setPalette(p);
+  DefinirLignes(lignes);
+}
+
+void TFrmTrans::DefinirLignes(const QStringList& lignes) {
   memNeg->setPlainText(lignes.join(QLatin1Char('\n')));
   memNeg->moveCursor(QTextCursor::Start);
-  l->addWidget(memNeg);
-  setFixedSize(boite.size());
-  move(boite.left(), boite.top() - boite.height() + 20);
-  AppliquerEtatNormal(this, true);
 }
+
+QStringList TFrmTrans::Lignes() const { return memNeg->toPlainText().split(QLatin1Char('\n')); }
 
 void TFrmTrans::keyPressEvent(QKeyEvent* e) {
   if (e->key() == frmKey_ || e->key() == Qt::Key_Escape) {

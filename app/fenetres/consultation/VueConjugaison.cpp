@@ -58,8 +58,7 @@ void TVueConjugaison::GarderSurLEcran() {
 
 void TVueConjugaison::AjusterTaille(const QSize& dessin) {
   dessin_ = dessin;
-  if (layout()) layout()->activate();
-  setFixedSize(dessin_.expandedTo(minimumSizeHint()));
+  TailleAuMoins(this, dessin_);
 }
 
 void TVueConjugaison::moveEvent(QMoveEvent* e) {

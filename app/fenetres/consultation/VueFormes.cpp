@@ -4,12 +4,14 @@
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QToolButton>
 
 #include "commun/BoiteTemps.h"
 #include "commun/Bulles.h"
+#include "commun/Texte.h"
 #include "fenetres/consultation/FrmInfoVb.h"
 #include "fenetres/consultation/ImpressionVue.h"
 
@@ -27,6 +29,14 @@ TVueFormes::TVueFormes(int numero, TOptionsProgramme& options, TEtatVue& vues, Q
   gbService->layout()->addWidget(Impression->Bouton(gbService));
   connect(tlbtQuitter, &QToolButton::clicked, this, &TVueFormes::ExFrmClose);
   connect(tlbtInfoVb, &QToolButton::clicked, this, &TVueFormes::ExInfoVb);
+
+  lbVerbe = new QLabel(this);
+  lbVerbe->setObjectName(QStringLiteral("lbVerbe"));
+  QFont grand = lbVerbe->font();
+  grand.setBold(true);
+  grand.setPointSizeF(grand.pointSizeF() * 1.3);
+  lbVerbe->setFont(grand);
+  lbVerbe->setContentsMargins(8, 0, 8, 0);
 
   Barre = new TBarreCommandes(TBarreCommandes::TStyle::EnPlace, this);
   connect(Barre, &TBarreCommandes::FormeDemandee, this, &TVueFormes::ExChangerForme);
@@ -61,6 +71,7 @@ std::vector<int> TVueFormes::TempsMontres() const {
 void TVueFormes::Activer() {
   qApp->installEventFilter(this);
   etat_.Ouvrir();
+  lbVerbe->setText(Q(TitreVerbe(moteur_.VerbeCourant, moteur_.NouvOrtho != 0)));
   Barre->Regler(etat_);
   Preparer();
   Redessiner();
@@ -116,8 +127,10 @@ void TVueFormes::ExInfoVb() {
     info->hide();
     return;
   }
-  TFrmInfoVb::ShowInfoVerbe(moteur_.VerbeCourant, PositionInfo(), this, this);
+  TFrmInfoVb::ShowInfoVerbe(moteur_.VerbeCourant, PositionInfo(), this, this, ZoneInfo());
 }
+
+QRect TVueFormes::ZoneInfo() const { return QRect(mapToGlobal(QPoint(0, 0)), size()); }
 
 bool TVueFormes::EstFond(const QObject* objet) const {
   return objet == this || objet == gbService || objet == Barre->gbFormes || objet == Barre->gbPronoms ||

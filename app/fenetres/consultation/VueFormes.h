@@ -15,6 +15,7 @@
 
 class QGroupBox;
 class QKeyEvent;
+class QLabel;
 class QToolButton;
 
 namespace rorur {
@@ -47,6 +48,8 @@ class TVueFormes : public TVueConjugaison {
   const QList<TBoiteTemps*>& Boites() const { return boites_; }
 
   TBarreCommandes* Barre = nullptr;
+  // The verb shown, as the view by tense titles its information group.
+  QLabel* lbVerbe = nullptr;
   QGroupBox* gbService = nullptr;
   QToolButton* tlbtQuitter = nullptr;
   QToolButton* tlbtInfoVb = nullptr;
@@ -69,8 +72,10 @@ class TVueFormes : public TVueConjugaison {
   virtual void Remplir() = 0;
   // After the common set-up of each showing.
   virtual void Preparer() {}
-  // Where the verb information popup opens, on the screen.
+  // Where the verb information popup opens, on the screen, and the part of
+  // the view it must stay in (the whole view by default).
   virtual QPoint PositionInfo() const = 0;
+  virtual QRect ZoneInfo() const;
   // The key that closes the window besides Esc.
   virtual bool ToucheQuitter(const QKeyEvent* k) const = 0;
   // A key of the view's own (the moods of the view by mood).

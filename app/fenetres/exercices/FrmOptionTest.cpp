@@ -134,7 +134,7 @@ TFrmOptionTest::TFrmOptionTest(const TLexique& lexique, TOptionsProgramme& optio
   auto* racine = new QVBoxLayout(this);
   racine->addWidget(pgcOption, 1);
   racine->addLayout(boutons);
-  setFixedSize(kTaille);
+  TailleAuMoins(this, kTaille);
   AppliquerEtatNormal(this, true);
 }
 

@@ -1,64 +1,95 @@
 #include "fenetres/principale/Demarrage.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 #include "commun/Dessins.h"
 #include "commun/Francais.h"
+#include "commun/Jalons.h"
 #include "commun/MessageCentre.h"
 #include "commun/Placement.h"
 #include "core/Alea.h"
 #include "fenetres/principale/FrmRorur.h"
 #include "fenetres/principale/FrmSplash.h"
+#include "fenetres/principale/LectureLexique.h"
 #include "lexicon/Chiffre.h"
 
 namespace rorur {
 
 namespace {
 
-// With RORUR_MESURE_DEMARRAGE set to the launch time (nanoseconds since the
-// epoch), the program prints how long it took to show the main window, then
-// quits.  Used by the start-up measurement, never by a user.
-class TMesureDemarrage : public QObject {
+long long Maintenant() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// Once the main window is on the screen, the rest of the start-up: what only
+// the other windows need (Achever).  With RORUR_MESURE_DEMARRAGE set to the
+// launch time (nanoseconds since the epoch), the program prints how long it
+// took to show the main window and to have every window ready, then quits:
+// the start-up measurement, never used by a user.
+class TApresAffichage : public QObject {
  public:
-  explicit TMesureDemarrage(long long debut) : debut_(debut) {}
+  explicit TApresAffichage(TFrmRorur& principale) : principale_(principale) {
+    principale_.winId();
+    principale_.windowHandle()->installEventFilter(this);
+    // A window that is never exposed (started minimised) gets its menu all the same.
+    QTimer::singleShot(2000, this, &TApresAffichage::Achever);
+  }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
     auto* fenetre = qobject_cast<QWindow*>(objet);
-    if (e->type() == QEvent::Expose && fenetre && fenetre->isExposed() && !fait_) {
-      fait_ = true;
-      auto maintenant = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
-      std::printf("fenetre-principale-affichee-ms %.1f\n", static_cast<double>(maintenant - debut_) / 1e6);
-      std::fflush(stdout);
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (e->type() == QEvent::Expose && fenetre && fenetre->isExposed() && !affichee_) {
+      affichee_ = true;
+      Signaler("fenetre-principale-affichee-ms");
+      // After this first painting.
+      QTimer::singleShot(0, this, &TApresAffichage::Achever);
     }
     return false;
   }
 
  private:
-  long long debut_;
+  void Achever() {
+    if (fait_) return;
+    fait_ = true;
+    principale_.Achever();
+    // Its pictures read, the icon is no need for the first window.
+    QApplication::setWindowIcon(IconeProgramme());
+    Jalon("fenetres-creees");
+    if (DebutMesure() != 0) {
+      Signaler("fenetres-pretes-ms");
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+  }
+  static void Signaler(const char* quoi) {
+    if (DebutMesure() == 0) return;
+    std::printf("%s %.1f\n", quoi, static_cast<double>(Maintenant() - DebutMesure()) / 1e6);
+    std::fflush(stdout);
+  }
+
+  TFrmRorur& principale_;
+  bool affichee_ = false;
   bool fait_ = false;
 };
 
 }  // namespace
 
 int LancerRorur(QApplication& application) {
+  Jalon("qapplication");
   QApplication::setApplicationName(QStringLiteral("rorur"));
   QApplication::setDesktopFileName(QStringLiteral("rorur"));
-  QIcon icone;
-  for (int t : {16, 32, 48, 64, 128, 256}) icone.addPixmap(QPixmap::fromImage(DessinIcone(t)));
-  QApplication::setWindowIcon(icone);
+  // The lexicon is read while the windows are built.
+  TConfigDemarrage config = TConfigDemarrage::DuProgramme();
+  TLectureLexique lecture(config.DossierDonnees.toStdString());
+  config.LireLexique = [&lecture](TLexique& lexique, TGenerateur& g) { lecture.Recevoir(lexique, g); };
   InstallerFrancais(application);
+  Jalon("traductions");
 
   // Before any window: the cipher's seed, the command line.
   Generateur().Initialiser(GraineChiffre);
@@ -76,12 +107,13 @@ int LancerRorur(QApplication& application) {
 
   TFrmSplash splash;
   splash.Montrer();
+  Jalon("splash");
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
-  TConfigDemarrage config = TConfigDemarrage::DuProgramme();
   config.AvantErreurFatale = [&splash] { splash.close(); };
   TFrmRorur principale(config, options, boite);
-  bool cree = principale.Creer();
+  Jalon("fenetre-construite");
+  bool cree = principale.Creer(true);
   splash.close();
   QApplication::restoreOverrideCursor();
   if (!cree) {
@@ -89,15 +121,10 @@ int LancerRorur(QApplication& application) {
     return 1;
   }
 
-  TMesureDemarrage* mesure = nullptr;
-  if (const char* debut = std::getenv("RORUR_MESURE_DEMARRAGE")) {
-    mesure = new TMesureDemarrage(std::atoll(debut));
-    principale.winId();
-    principale.windowHandle()->installEventFilter(mesure);
-  }
+  TApresAffichage apres(principale);
   principale.show();
+  Jalon("show");
   int code = application.exec();
-  delete mesure;
   InstallerBoiteMessages(nullptr);
   return code;
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "commun/Impression.h"
+#include "commun/Jalons.h"
 #include "commun/MarqueOrthographe.h"
 #include "commun/Placement.h"
 #include "core/Alea.h"
@@ -179,7 +180,7 @@ void TFrmRorur::CreerMenu() {
           [this] { menuBar()->setActiveAction(mmVerbe->menuAction()); });
 }
 
-bool TFrmRorur::Creer() {
+bool TFrmRorur::Creer(bool differer) {
   // The options file is named after the program, beside it when possible.
   QFileInfo programme(config_.CheminProgramme);
   std::string chemin =
@@ -196,6 +197,7 @@ bool TFrmRorur::Creer() {
   }
   Moteur().NouvOrtho = options_.NouvOrtho;
   AppliquerEtatNormal(this);
+  Jalon("options");
   if (config_.FichierHistorique && !historique_) {
     historique_ = std::make_unique<THistorique>(*config_.FichierHistorique, &messagesHistorique_);
     mmiProgres->setEnabled(true);
@@ -207,7 +209,10 @@ bool TFrmRorur::Creer() {
     // The cipher's keystream starts from its seed (set before any window, and
     // again here so that the window can be created more than once).
     Generateur().Initialiser(GraineChiffre);
-    listeVerbes_.ChargerLexique(config_.DossierDonnees.toStdString(), Generateur());
+    if (config_.LireLexique)
+      config_.LireLexique(listeVerbes_, Generateur());
+    else
+      listeVerbes_.ChargerLexique(config_.DossierDonnees.toStdString(), Generateur());
   } catch (const ErreurLexique& e) {
     QApplication::restoreOverrideCursor();
     if (config_.AvantErreurFatale) config_.AvantErreurFatale();
@@ -217,28 +222,42 @@ bool TFrmRorur::Creer() {
     QApplication::restoreOverrideCursor();
     throw;
   }
-  listeVerbes_.Trier();
+  Jalon("lexique-lu");
   Moteur().InfoEtre = listeVerbes_.InfoEtre();
-
   aide_.Installer(config_.FichierAide);
-  CreerFenetres();
+  if (!differer) Achever();
   return true;
 }
 
-void TFrmRorur::CreerFenetres() {
+void TFrmRorur::Achever() {
   if (FrmSelVb) return;
+  if (!listeVerbes_.EstTrie()) listeVerbes_.Trier();
+  Jalon("lexique-trie");
+  CreerFenetres();
+}
+
+void TFrmRorur::CreerFenetres() {
   FrmSelVb = new TFrmSelVb(listeVerbes_, options_, etatVues_, this);
+  Jalon("selvb");
   FrmFlechir = new TFrmFlechir(options_, etatVues_, this);
+  Jalon("flechir");
   FrmFlexMode = new TFrmFlexMode(options_, etatVues_, this);
+  Jalon("mode");
   FrmFlexGlobale1 = new TFrmFlexGlobale1(options_, etatVues_, this);
+  Jalon("globale");
   FrmSelVb->DefinirVue(0, FrmFlechir);
   FrmDesToInf = new TFrmDesToInf(listeVerbes_, options_, Moteur(), FrmSelVb, this);
+  Jalon("destoinf");
   FrmSelVb->DefinirVue(1, FrmFlexMode);
   FrmSelVb->DefinirVue(2, FrmFlexGlobale1);
   FrmOptionTest = new TFrmOptionTest(listeVerbes_, options_, this);
+  Jalon("optiontest");
   FrmTestCl = new TFrmTestCl(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
+  Jalon("testcl");
   FrmTestId = new TFrmTestId(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
+  Jalon("testid");
   FrmTestCn = new TFrmTestCn(listeVerbes_, Moteur(), options_, FrmOptionTest, this);
+  Jalon("testcn");
   for (QAction* a : {mmiConsulter, mmiRechercher, mmiGrouper, mmiIdentifier, mmiConjuguer, mmiFiche})
     a->setEnabled(true);
   TImpression::DefinirLexique(&listeVerbes_);

@@ -46,6 +46,10 @@ struct TConfigDemarrage {
   std::function<int()> CodeLangue = CodeLangueSysteme;
   // Run just before a fatal message (the splash window goes away).
   std::function<void()> AvantErreurFatale;
+  // Reads the lexicon into the list (empty) and the generator (at the
+  // cipher's seed), throwing ErreurLexique; by default ChargerLexique from
+  // DossierDonnees.  The program reads it on a thread started earlier.
+  std::function<void(TLexique&, TGenerateur&)> LireLexique;
 
   // The running program's own places.
   static TConfigDemarrage DuProgramme();
@@ -64,8 +68,15 @@ class TFrmRorur : public QMainWindow {
   ~TFrmRorur() override;
 
   // The creation proper: settings, lexicon, help.  False after a lexicon that
-  // could not be loaded (its message was shown): the program ends.
-  bool Creer();
+  // could not be loaded (its message was shown): the program ends.  With
+  // `differer`, the lexicon is read (a damaged one still ends the program
+  // before any window shows) but what only the other windows need, the
+  // sorted list and the windows themselves, waits for Achever.
+  bool Creer(bool differer = false);
+  // What Creer left for later: the list sorted, the other windows created,
+  // the menu items that open them enabled.  Runs once; the program calls it
+  // as soon as the main window is on the screen.
+  void Achever();
 
   TLexique& ListeVerbes() { return listeVerbes_; }
   TOptionsProgramme& Options() { return options_; }

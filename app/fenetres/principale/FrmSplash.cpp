@@ -15,7 +15,7 @@ TFrmSplash::TFrmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt:
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(320, 240);
   auto* image = new QLabel(this);
-  image->setPixmap(DessinSplash());
+  image->setPixmap(ImageSplash());
   auto* cadre = new QVBoxLayout(this);
   cadre->setContentsMargins(0, 0, 0, 0);
   cadre->addWidget(image);
