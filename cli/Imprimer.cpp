@@ -49,9 +49,10 @@ constexpr std::string_view kDetailsImprimer =
                               comme pour « conjuguer »
   --liste                     les verbes de la liste plutôt que des verbes tapés : tout le lexique,
                               ou les entrées qui répondent aux critères de « lister » (--modele,
-                              --groupe, --auxiliaire, --emploi, --sauf…), les listes de fréquence
-                              s'écrivant ici --frequence et --sauf-frequence ; un verbe par page dans
+                              --groupe, --auxiliaire, --emploi, --sauf…) ; un verbe par page dans
                               l'ordre alphabétique, avec un sommaire au-delà de dix verbes
+  --frequence LISTE           avec --liste, les verbes de cette liste de fréquence (--liste de « lister »)
+  --sauf-frequence LISTE      avec --liste, écarte les verbes de cette liste (--sauf-liste de « lister »)
 Chaque page tient sur une feuille A4 : en-tête (infinitif, groupe, modèle, auxiliaire, emploi,
 notes), les 21 temps groupés par mode comme dans la vue globale, pied de page (Rorur, la date,
 le numéro de page). Le code de sortie est 4 quand le fichier n'a pas pu être écrit, 5 quand cette

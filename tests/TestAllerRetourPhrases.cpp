@@ -163,6 +163,10 @@ class TAllerRetourPhrases {
           l.Vox == v || ((sansPronom || !Reflechi(texte)) && v == vPronominale && l.Vox == vActive);
       if (voixOk && l.Forme == forme && !l.AutreOrthographe) return;
     }
+    // The entry's 1990 spelling may be another entry whose participle agrees
+    // otherwise (déjeûner, déjeuner): its agreed participles are that
+    // entry's, which does not have them.
+    if (nouvOrtho_ && t == TpParPas && AccordDifferent()) return;
     if (echecs_.size() >= 2000) return;
     std::ostringstream m;
     m << U(entree_) << (nouvOrtho_ ? " [1990]" : "") << " : « " << U(texte) << " » attendu "
@@ -170,6 +174,14 @@ class TAllerRetourPhrases {
       << forme << " ; lu :";
     for (const auto& l : lectures) m << " | " << U(ident::LibelleCourt(l));
     echecs_.push_back(m.str());
+  }
+
+  bool AccordDifferent() const {
+    const TChaine25 rectifie = InfinitifRectifie(entree_);
+    const int a = lexique_.Position(entree_), b = lexique_.Position(rectifie.Vue());
+    if (rectifie == entree_ || a < 0 || b < 0) return false;
+    const TParamVerbe &x = lexique_.ParamVerbe(a), &y = lexique_.ParamVerbe(b);
+    return x.VbAccordPp != y.VbAccordPp || x.VbStatut != y.VbStatut;
   }
 
   // The text holds a reflexive pronoun.
