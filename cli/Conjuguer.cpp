@@ -217,12 +217,7 @@ int Conjuguer(TArguments& a, const TFlux& flux) {
   auto& [entree, sortie, erreurs] = flux;
   TOptions o;
   OptionLexique(a, o.lexique);
-  OptionVoix(a, o.demande.voix);
-  OptionAuxiliaire(a, o.demande.auxiliaire);
-  a.Drapeau({"--feminin", "--féminin"}, o.feminin);
-  OptionForme(a, o.forme);
-  a.Drapeau({"--rectifications"}, o.rectifications);
-  a.Drapeau({"--seconde-forme"}, o.demande.secondeForme);
+  OptionsVerbeMontre(a, o.demande, o.feminin, o.forme, o.rectifications);
   a.Choix({"--format"}, "--format demande texte, tsv ou json.", "format inconnu", "texte, tsv ou json",
           {{"texte", TFormat::Texte}, {"tsv", TFormat::Tsv}, {"json", TFormat::Json}}, o.format);
   a.Positionnels([&](const std::string& verbe) {

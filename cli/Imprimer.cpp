@@ -126,12 +126,7 @@ int Imprimer(TArguments& a, const TFlux& flux) {
   auto& [entree, sortie, erreurs] = flux;
   TOptionsImprimer o;
   OptionLexique(a, o.lexique);
-  OptionVoix(a, o.demande.voix);
-  OptionAuxiliaire(a, o.demande.auxiliaire);
-  a.Drapeau({"--feminin", "--féminin"}, o.feminin);
-  OptionForme(a, o.forme);
-  a.Drapeau({"--rectifications"}, o.rectifications);
-  a.Drapeau({"--seconde-forme"}, o.demande.secondeForme);
+  OptionsVerbeMontre(a, o.demande, o.feminin, o.forme, o.rectifications);
   a.Drapeau({"--remplacer"}, o.remplacer);
   a.Valeur({"--pdf"}, "--pdf demande le chemin du fichier à écrire.", o.pdf);
   a.Drapeau({"--liste"}, o.liste);

@@ -1,4 +1,5 @@
 #include "VerbeTape.h"
+#include "Arguments.h"
 #include "Sortie.h"
 #include "VoixTapee.h"
 
@@ -60,6 +61,16 @@ std::string LigneTerminal(std::string_view msg) {
     }
   }
   return r;
+}
+
+void OptionsVerbeMontre(TArguments& a, TDemandeVerbe& demande, bool& feminin, int& forme,
+                        bool& rectifications) {
+  OptionVoix(a, demande.voix);
+  OptionAuxiliaire(a, demande.auxiliaire);
+  a.Drapeau({"--feminin", "--féminin"}, feminin);
+  OptionForme(a, forme);
+  a.Drapeau({"--rectifications"}, rectifications);
+  a.Drapeau({"--seconde-forme"}, demande.secondeForme);
 }
 
 std::optional<TVerbeTape> ResoudreVerbe(std::string_view tapeUtf8, const TLexique& lexique,

@@ -16,6 +16,7 @@
 
 namespace rorur::cli {
 
+class TArguments;
 class TSortie;
 
 struct TDemandeVerbe {
@@ -31,6 +32,11 @@ struct TVerbeTape {
   TRequeteCnj Requete{};
   TVoix Voix = vActive;
 };
+
+// The options of the commands that show a verb's tables: --voix,
+// --auxiliaire, --feminin, --forme, --rectifications, --seconde-forme.
+void OptionsVerbeMontre(TArguments& a, TDemandeVerbe& demande, bool& feminin, int& forme,
+                        bool& rectifications);
 
 // Nothing when the verb is refused; the reason (and, for a verb the lexicon
 // lacks, the verbs near it) is then written on `erreurs` after what `sortie`

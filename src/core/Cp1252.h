@@ -115,4 +115,28 @@ constexpr char Car1252() {
   return detail::Litteral1252<T>::valeur.s[0];
 }
 
+// A small letter of Windows-1252 without its accent, cedilla or diaeresis
+// (é -> e, ç -> c, ÿ -> y); any other byte as it is.
+constexpr char LettreSansAccent(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case 0xE0:
+    case 0xE2:
+    case 0xE4: return 'a';
+    case 0xE7: return 'c';
+    case 0xE8:
+    case 0xE9:
+    case 0xEA:
+    case 0xEB: return 'e';
+    case 0xEE:
+    case 0xEF: return 'i';
+    case 0xF4:
+    case 0xF6: return 'o';
+    case 0xF9:
+    case 0xFB:
+    case 0xFC: return 'u';
+    case 0xFF: return 'y';
+    default: return c;
+  }
+}
+
 }  // namespace rorur

@@ -1,6 +1,7 @@
 #include "identification/IndexFormes.h"
 
 #include "consultation/Validation.h"
+#include "core/Cp1252.h"
 #include "engine/FlechirVb.h"
 #include "identification/SearchVbInf.h"
 
@@ -170,35 +171,14 @@ std::uint64_t TIndexFormes::Squelette(std::string_view mot) {
   const auto muette = [](char c) {
     return c == 's' || c == 't' || c == 'x' || c == 'd' || c == 'z' || c == 'e';
   };
-  const auto base = [](char c) {
-    switch (static_cast<unsigned char>(c)) {
-      case 0xE0:
-      case 0xE2:
-      case 0xE4: return 'a';
-      case 0xE7: return 'c';
-      case 0xE8:
-      case 0xE9:
-      case 0xEA:
-      case 0xEB: return 'e';
-      case 0xEE:
-      case 0xEF: return 'i';
-      case 0xF4:
-      case 0xF6: return 'o';
-      case 0xF9:
-      case 0xFB:
-      case 0xFC: return 'u';
-      case 0xFF: return 'y';
-      default: return c;
-    }
-  };
-  while (n > 1 && muette(base(mot[n - 1]))) --n;
+  while (n > 1 && muette(LettreSansAccent(mot[n - 1]))) --n;
   std::uint64_t h = 0xCBF29CE484222325ull;
   char avant = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const char c = base(mot[i]);
+    const char c = LettreSansAccent(mot[i]);
     if (c == avant) continue;
     if (c == 'e' && avant == 'g' && i + 1 < n) {
-      const char d = base(mot[i + 1]);
+      const char d = LettreSansAccent(mot[i + 1]);
       if (d == 'a' || d == 'o' || d == 'u') continue;
     }
     avant = c;

@@ -110,28 +110,6 @@ const std::string& Lettres() {
 
 constexpr unsigned char C_CEDILLE = 0xE7, E_GRAVE = 0xE8, E_AIGU = 0xE9;
 
-char Base(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0xE0:
-    case 0xE2:
-    case 0xE4: return 'a';
-    case 0xE7: return 'c';
-    case 0xE8:
-    case 0xE9:
-    case 0xEA:
-    case 0xEB: return 'e';
-    case 0xEE:
-    case 0xEF: return 'i';
-    case 0xF4:
-    case 0xF6: return 'o';
-    case 0xF9:
-    case 0xFB:
-    case 0xFC: return 'u';
-    case 0xFF: return 'y';
-    default: return c;
-  }
-}
-
 bool Voyelle(char c) { return EstVoyelle(c) || c == 'h' || c == 'y'; }
 
 // Final letters that are not heard: "il a prit", "je finit".
@@ -199,7 +177,7 @@ void Changements(std::string_view mot, bool legers, bool sansLegers, F&& f) {
     mot.copy(b, n);
     for (char x : lettres) {
       if (x == c) continue;
-      const bool accent = Base(x) == Base(c);
+      const bool accent = LettreSansAccent(x) == LettreSansAccent(c);
       const bool muette = finale && Muette(x) && Muette(c);
       if (!accent && (i == 0 || (legers && !muette))) continue;
       b[i] = x;
@@ -1018,8 +996,8 @@ std::vector<TSuggestion> TSuggesteur::Suggerer(const std::string& texte, bool no
   const bool passifCompose = cadre.verbes.size() == 3;
   TReparation repEte;
   if (passifCompose && cadre.verbes[1] != "été"_w) {
-    if (Base(cadre.verbes[1][0]) == 'e' && cadre.verbes[1].size() == 3 && Base(cadre.verbes[1][1]) == 't' &&
-        Base(cadre.verbes[1][2]) == 'e')
+    if (LettreSansAccent(cadre.verbes[1][0]) == 'e' && cadre.verbes[1].size() == 3 &&
+        LettreSansAccent(cadre.verbes[1][1]) == 't' && LettreSansAccent(cadre.verbes[1][2]) == 'e')
       repEte = {TGenreErreur::Orthographe, CoutLegere, DetAccent};
     else
       return resultat;
