@@ -279,6 +279,11 @@ def comparer_simples(comp, lignes, emplois, vb, vb_modeles, lf, hs, cli):
             refs.append(("lefff", sources.formes_lefff(lf[inf])))
         h = hs.get(inf)
         infinitif_seul = inf in hs.infinitif_seul
+        inf_1990 = r1.get((0, 0))
+        if h is not None and inf_1990 not in (None, inf) and inf_1990 in hs:
+            # hunspell gives the 1990 spelling of a verb (abimer) as a lemma of its own
+            h = {cle: h.get(cle, set()) | hs[inf_1990].get(cle, set()) for cle in h.keys() | hs[inf_1990].keys()}
+            infinitif_seul = infinitif_seul and inf_1990 in hs.infinitif_seul
         for cle in CELLULES:
             nous = {f for f in (f1.get(cle), f2.get(cle)) if f}
             for nom_ref, r in refs:
