@@ -30,8 +30,8 @@ TEST(CliIdentifier, Texte) {
   EXPECT_EQ(r.sortie,
             "aimons\n"
             "  aimer\n"
-            "    Actif : Impératif Présent à la 1° personne du pluriel\n"
             "    Actif : Indicatif Présent à la 1° personne du pluriel\n"
+            "    Actif : Impératif Présent à la 1° personne du pluriel\n"
             "\n"
             "ont été prises\n"
             "  prendre\n"

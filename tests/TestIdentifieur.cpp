@@ -1,6 +1,9 @@
 // Identification of whole texts and suggestions, on the real lexicon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "Fixture.h"
 #include "identification/Identifieur.h"
 
@@ -69,6 +72,42 @@ TEST(Identifieur, TextesDesTables) {
     const auto l = Id().Lire(W(c.texte));
     EXPECT_TRUE(Contient(l, c)) << c.texte << " lu :" << Lu(l);
   }
+}
+
+// Homographs of two verbs: the commoner comes first, and each verb's readings
+// come as the view by mood shows them (the indicative before the imperative,
+// simple tenses before compound ones, variants last).
+TEST(Identifieur, OrdreDesLectures) {
+  const struct {
+    const char* texte;
+    const char* premier;
+  } cas[] = {
+      {"suis", "être"},      {"sommes", "être"}, {"vis", "voir"},    {"vit", "voir"},
+      {"finissons", "finir"}, {"finis", "finir"}, {"mis", "mettre"}, {"soit", "être"},
+      {"fut", "être"},        {"aimez", "aimer"}, {"veuillez", "vouloir"},
+  };
+  for (const auto& c : cas) {
+    const auto l = Id().Lire(W(c.texte));
+    ASSERT_FALSE(l.empty()) << c.texte;
+    EXPECT_EQ(U(l[0].Infinitif.Vue()), c.premier) << c.texte << " lu :" << Lu(l);
+    std::vector<std::string> vus;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      const std::string v = U(l[i].Infinitif.Vue());
+      if (i == 0 || l[i].Infinitif != l[i - 1].Infinitif) {
+        EXPECT_EQ(std::count(vus.begin(), vus.end(), v), 0) << c.texte << ": " << v << " en deux endroits";
+        vus.push_back(v);
+        continue;
+      }
+      const auto rang = [](const TLecture& x) {
+        return std::tuple(x.Variante, x.AutreOrthographe, x.Vox, ModeDuTemps(x.Tmp), x.Tmp, x.Prs);
+      };
+      EXPECT_LE(rang(l[i - 1]), rang(l[i])) << c.texte << " lu :" << Lu(l);
+    }
+  }
+  const auto l = Id().Lire("finissons");
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].Tmp, TpIndPre);
+  EXPECT_EQ(l[1].Tmp, TpImpPre);
 }
 
 TEST(Identifieur, Variantes) {

@@ -333,11 +333,11 @@ class TestRechercheInfinitif : public rorur::test::TTestFenetres {
     QTest::addColumn<QStringList>("details");
     QTest::addRow("sans_pronom") << "finis"
                                  << QStringList{
-                                        "Actif : Impératif Présent à la 2° personne du singulier",
                                         "Actif : Indicatif Présent à la 1° personne du singulier",
                                         "Actif : Indicatif Présent à la 2° personne du singulier",
                                         "Actif : Indicatif Passé simple à la 1° personne du singulier",
                                         "Actif : Indicatif Passé simple à la 2° personne du singulier",
+                                        "Actif : Impératif Présent à la 2° personne du singulier",
                                         "Actif : Participe Passé au masculin-pluriel"};
     QTest::addRow("je") << "je finis"
                         << QStringList{"Actif : Indicatif Présent à la 1° personne du singulier",
@@ -473,18 +473,23 @@ class TestRechercheInfinitif : public rorur::test::TTestFenetres {
     b.Montrer();
     TFrmDesToInf* r = b.Rech();
     b.Chercher(QStringLiteral("suis"));
-    QCOMPARE(b.Liste(), (QStringList{"suivre", "être"}));
+    // The commonest verb first.
+    QCOMPARE(b.Liste(), (QStringList{"être", "suivre"}));
     QCOMPARE(r->LstBInf->currentRow(), 0);
-    QCOMPARE(r->LignesDetails().value(0),
-             QStringLiteral("Actif : Impératif Présent à la 2° personne du singulier"));
-    // A click on the other verb shows its own details.
-    QListWidgetItem* etre = r->LstBInf->item(1);
-    QTest::mouseClick(r->LstBInf->viewport(), Qt::LeftButton, {}, r->LstBInf->visualItemRect(etre).center());
     QCOMPARE(r->LignesDetails(), QStringList{"Actif : Indicatif Présent à la 1° personne du singulier"});
+    // A click on the other verb shows its own details, the indicative before the imperative.
+    QListWidgetItem* suivre = r->LstBInf->item(1);
+    QTest::mouseClick(r->LstBInf->viewport(), Qt::LeftButton, {}, r->LstBInf->visualItemRect(suivre).center());
+    QCOMPARE(r->LignesDetails().size(), 3);
+    QCOMPARE(r->LignesDetails().value(0),
+             QStringLiteral("Actif : Indicatif Présent à la 1° personne du singulier"));
+    QCOMPARE(r->LignesDetails().value(2),
+             QStringLiteral("Actif : Impératif Présent à la 2° personne du singulier"));
     // The keyboard too.
     r->LstBInf->setFocus();
     QTest::keyClick(r->LstBInf, Qt::Key_Up);
-    QCOMPARE(r->LignesDetails().size(), 3);
+    QCOMPARE(r->LignesDetails().size(), 1);
+    QListWidgetItem* etre = r->LstBInf->item(0);
     // A double click conjugates the verb clicked.
     QString verbe;
     QuandModale<TFrmFlechir>([&](TFrmFlechir* v) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 
 #include "consultation/Validation.h"
@@ -11,6 +12,7 @@
 #include "identification/LibellesRecherche.h"
 #include "identification/Pronoms.h"
 #include "identification/Suggestions.h"
+#include "lexicon/Usage.h"
 
 namespace rorur::ident {
 
@@ -568,6 +570,40 @@ std::optional<std::string> SansY(const std::string& t, bool& apres) {
   return std::nullopt;
 }
 
+// The readings in the order a learner looks for them: the commonest verb
+// first (« suis » : être, then suivre), and the readings of each verb as the
+// view by mood shows them: the forms of the tables before their variants,
+// voice by voice, mood by mood (indicative, subjunctive, conditional,
+// imperative, infinitive, participle), tense by tense, person by person.
+void OrdonnerLectures(std::vector<TLecture>& l, const TLexique& lexique) {
+  struct TVerbe {
+    const TChaine30* infinitif;
+    std::uint32_t rang;
+  };
+  std::vector<TVerbe> verbes;
+  const auto verbe = [&](const TLecture& x) {
+    for (std::size_t i = 0; i < verbes.size(); ++i)
+      if (*verbes[i].infinitif == x.Infinitif) return i;
+    const int p = lexique.Position(x.Infinitif.Vue());
+    const std::uint16_t rang = p >= 0 ? RangUsage(lexique.Objet(p)) : 0;
+    verbes.push_back({&x.Infinitif, rang == 0 ? 0x10000u : rang});
+    return verbes.size() - 1;
+  };
+  std::vector<std::pair<std::size_t, const TLecture*>> cles;
+  cles.reserve(l.size());
+  for (const auto& x : l) cles.emplace_back(verbe(x), &x);
+  const auto cle = [&](const std::pair<std::size_t, const TLecture*>& p) {
+    const TLecture& x = *p.second;
+    return std::tuple(verbes[p.first].rang, p.first, x.Variante, x.AutreOrthographe, x.Vox, ModeDuTemps(x.Tmp),
+                      x.Tmp, x.Prs, x.Feminin, x.Forme);
+  };
+  std::stable_sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) { return cle(a) < cle(b); });
+  std::vector<TLecture> r;
+  r.reserve(l.size());
+  for (const auto& p : cles) r.push_back(*p.second);
+  l = std::move(r);
+}
+
 }  // namespace
 
 std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool avecVariantes) {
@@ -632,7 +668,9 @@ std::vector<TLecture> TIdentifieur::LireNormalise(const std::string& texte, bool
 }
 
 std::vector<TLecture> TIdentifieur::Lire(std::string_view texte) {
-  return LireNormalise(NormaliserTexte(texte), true);
+  std::vector<TLecture> l = LireNormalise(NormaliserTexte(texte), true);
+  OrdonnerLectures(l, lexique_);
+  return l;
 }
 
 const TIndexFormes& TIdentifieur::Index() { return suggesteur_->Index(); }
@@ -645,6 +683,7 @@ TIdentification TIdentifieur::Identifier(std::string_view brut, int maxSuggestio
   TIdentification id;
   id.Forme = NormaliserTexte(brut);
   id.Lectures = LireNormalise(id.Forme, true);
+  OrdonnerLectures(id.Lectures, lexique_);
   id.Code = id.Lectures.empty() ? dernierCode_ : RechTrouve;
   if (id.Code == RechTrouve) return id;
   const int code = id.Code;
