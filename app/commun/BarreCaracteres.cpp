@@ -26,7 +26,7 @@ TBarreCaracteres::TBarreCaracteres(QWidget* parent) : QWidget(parent) {
 
 QToolButton* TBarreCaracteres::CreerBoutonBascule(QWidget* parent) {
   auto* b = new QToolButton(parent);
-  b->setObjectName(QStringLiteral("ToolBtSpecialChars"));
+  b->setObjectName(QStringLiteral("tlbbtnSpecialChars"));
   b->setText(QStringLiteral("â ç"));
   b->setToolTip(Hint);
   b->setFocusPolicy(Qt::NoFocus);

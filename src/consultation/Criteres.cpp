@@ -90,24 +90,7 @@ TControleCriteres ControlerChoix(const TChoixCriteres& choix) {
 // ---------------------------------------------------------------------------
 // One entry
 
-namespace {
-
-constexpr std::array<std::uint8_t, 256> kGroupesRecherche = [] {
-  std::array<std::uint8_t, 256> t{};
-  for (int m = 6; m <= 19; ++m) t[static_cast<std::size_t>(m)] = 1;
-  t[210] = t[220] = 1;
-  for (int m = 224; m <= 255; ++m) t[static_cast<std::size_t>(m)] = 1;
-  for (int m = 20; m <= 24; ++m) t[static_cast<std::size_t>(m)] = 2;
-  t[1] = t[2] = 3;
-  for (int m = 25; m <= 110; ++m) t[static_cast<std::size_t>(m)] = 3;
-  return t;
-}();
-
-}  // namespace
-
-int GroupeRecherche(int modele) {
-  return modele >= 0 && modele < 256 ? kGroupesRecherche[static_cast<std::size_t>(modele)] : 0;
-}
+int GroupeRecherche(int modele) { return GroupeDuModele(modele); }
 
 std::string_view MotDeLEntree(std::string_view entree, std::array<char, 64>& tampon) {
   const std::size_t p = entree.find('(');

@@ -18,11 +18,11 @@ std::string_view NoteCG(std::string_view inf) {
 TDescriptionVerbe DecrireVerbe(const TInfoVerbe& verbe) {
   TDescriptionVerbe d;
   const int m = verbe.VbEmploi.VbType;
-  const bool groupe1 = (m >= 6 && m <= 19) || (m >= 210 && m <= 255);
+  const bool groupe1 = EstPremierGroupe(m);
   if (groupe1) {
     d.DvGroupe = '1';
     d.Couleur = TCouleurGroupe::Jaune;
-  } else if (m >= 20 && m <= 24) {
+  } else if (ModelesDeuxiemeGroupe.Contient(m)) {
     d.DvGroupe = '2';
     d.Couleur = TCouleurGroupe::Cyan;
   }
@@ -76,22 +76,22 @@ TDescriptionVerbe DecrireVerbe(const TInfoVerbe& verbe) {
   if (groupe1) {
     const auto inf = verbe.VbNom.Vue();
     switch (m) {
-      case 6:
-      case 8: n[4] = "alternance -ay-/-ai- ou -ai-"; break;
-      case 9: n[4] = "alternance -y-/-i-"; break;
-      case 10: n[4] = "alternance -y-/-i- et -verr-"; break;
-      case 11:
+      case MpgPayerY:
+      case MpgPayerI: n[4] = "alternance -ay-/-ai- ou -ai-"; break;
+      case MpgNettoyer: n[4] = "alternance -y-/-i-"; break;
+      case MpgEnvoyer: n[4] = "alternance -y-/-i- et -verr-"; break;
+      case MpgAppeler:
         n[4] = (inf.size() >= 3 && inf[inf.size() - 3] == 'l') ? "alternance -el-/-ell-"
                                                                : "alternance -et-/-ett-";
         break;
-      case 12: n[4] = "alternance -e-/-è-"_w; break;
-      case 13: n[4] = "alternance -é-/-è-"_w; break;
-      case 14: n[4] = NoteCG(inf); break;
-      case 15:
+      case MpgLever: n[4] = "alternance -e-/-è-"_w; break;
+      case MpgCeder: n[4] = "alternance -é-/-è-"_w; break;
+      case MpgPlacer: n[4] = NoteCG(inf); break;
+      case MpgDepecer:
         n[4] = "alternance -e-/-è-"_w;
         n[5] = NoteCG(inf);
         break;
-      case 16:
+      case MpgProteger:
         n[4] = "alternance -é-/-è-"_w;
         n[5] = NoteCG(inf);
         break;

@@ -108,7 +108,7 @@ TApercuVerbe ApercuVerbe(std::string_view entree, const TParamVerbe& param, TMot
   v.VbNom = entree;
   v.VbEmploi = param;
   const int m = param.VbType;
-  if ((m >= 6 && m <= 19) || (m >= 210 && m <= 255)) {
+  if (EstPremierGroupe(m)) {
     // The alternation of a first-group verb comes from its written form, as
     // the engine finds it when it conjugates.
     TRequeteCnj r = brouillon.Requete();

@@ -38,21 +38,12 @@ void ArretProgramme(int code) {
   std::exit(code);
 }
 
-bool ModeleConnu(int modele) {
-  return (modele >= 1 && modele <= 2) || (modele >= 6 && modele <= 110) || modele == 210 || modele == 220 ||
-         (modele >= 224 && modele <= 255);
-}
+bool ModeleConnu(int modele) { return GroupeDuModele(modele) != 0; }
 
 int GroupeModele(int modele) {
-  if ((modele >= 6 && modele <= 19) || modele == 210 || modele == 220 || (modele >= 224 && modele <= 255))
-    return 1;
-  if (modele >= 20 && modele <= 24) return 2;
-  if (modele == 1 || modele == 2 || (modele >= 25 && modele <= 110)) return 3;
-  ArretProgramme(100);
-}
-
-bool EstPremierGroupe(int modele) {
-  return (modele >= 6 && modele <= 19) || (modele >= 210 && modele <= 255);
+  const int g = GroupeDuModele(modele);
+  if (g == 0) ArretProgramme(100);
+  return g;
 }
 
 namespace {

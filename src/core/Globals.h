@@ -143,11 +143,58 @@ struct TReponse {
   std::string RepInfinitif, RepMode, RepTemps, RepPersonne, RepVoix;
 };
 
-// Model numbers: 1 avoir, 2 être, 6-19 first-group alternation models of the
-// engine, 20-24 second group, 25-110 third group, 210-255 first-group catalogue.
+// Conjugation models.  The lexicon gives every first-group verb a model of the
+// catalogue, conjugated as the engine's generic first-group model, whose
+// alternation (je lève, nous plaçons) the engine finds from the infinitive.
+inline constexpr int ModeleAvoir = 1;
+inline constexpr int ModeleEtre = 2;
+struct TFamilleModeles {
+  int premier, dernier;
+  constexpr bool Contient(int m) const { return m >= premier && m <= dernier; }
+};
+inline constexpr TFamilleModeles ModelesPremierGroupeMoteur{6, 19};  // TModelePremierGroupe
+inline constexpr TFamilleModeles ModelesDeuxiemeGroupe{20, 24};
+inline constexpr TFamilleModeles ModelesTroisiemeGroupe{25, 110};
+inline constexpr TFamilleModeles ModelesCatalogue{210, 255};  // first group
+// The catalogue numbers that the lexicon may hold.
+constexpr bool ModeleCatalogueConnu(int m) { return m == 210 || m == 220 || (m >= 224 && m <= 255); }
+
+// The engine's first-group models.
+enum TModelePremierGroupe : std::uint8_t {
+  MpgPayerY = 6,     // the second conjugation of -ayer: je paye
+  MpgAimer = 7,      // no alternation; the catalogue's models are conjugated as this one
+  MpgPayerI = 8,     // -ayer: je paie
+  MpgNettoyer = 9,   // -oyer, -uyer: je nettoie, j'essuie
+  MpgEnvoyer = 10,   // envoyer, renvoyer: j'enverrai
+  MpgAppeler = 11,   // double consonant: j'appelle, je jette
+  MpgLever = 12,     // e becomes è: je lève
+  MpgCeder = 13,     // é becomes è: je cède
+  MpgPlacer = 14,    // c becomes ç, g becomes ge: nous plaçons, nous mangeons
+  MpgDepecer = 15,   // MpgLever and MpgPlacer: je dépèce, nous dépeçons
+  MpgProteger = 16,  // MpgCeder and MpgPlacer: je protège, nous protégeons
+};
+// The models whose stem takes è before a mute syllable (je lève, je cède).
+constexpr bool AvecEGrave(int m) {
+  return m == MpgLever || m == MpgCeder || m == MpgDepecer || m == MpgProteger;
+}
+// The models whose stem takes ç or ge before a and o (nous plaçons, nous mangeons).
+constexpr bool AvecCedilleOuGe(int m) { return m == MpgPlacer || m == MpgDepecer || m == MpgProteger; }
+// The models whose y becomes i before a mute e (je paie, je nettoie).
+constexpr bool AvecYEnI(int m) { return m == MpgPayerI || m == MpgNettoyer || m == MpgEnvoyer; }
+
+// 1, 2 or 3; 0 for a number that is no model.
+constexpr int GroupeDuModele(int m) {
+  if (ModelesPremierGroupeMoteur.Contient(m) || ModeleCatalogueConnu(m)) return 1;
+  if (ModelesDeuxiemeGroupe.Contient(m)) return 2;
+  if (m == ModeleAvoir || m == ModeleEtre || ModelesTroisiemeGroupe.Contient(m)) return 3;
+  return 0;
+}
 int GroupeModele(int modele);  // 1, 2 or 3; exit code 100 otherwise
 bool ModeleConnu(int modele);  // GroupeModele is defined for it
-bool EstPremierGroupe(int modele);
+// The engine's first-group models and the whole catalogue range.
+constexpr bool EstPremierGroupe(int m) {
+  return ModelesPremierGroupeMoteur.Contient(m) || ModelesCatalogue.Contient(m);
+}
 
 TMode ModeDuTemps(int t);  // exit code 211 for t >= 21
 constexpr bool EstTempsSimple(int t) { return t <= 9; }

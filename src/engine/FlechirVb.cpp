@@ -281,8 +281,8 @@ TMoteurCnj::TMoteurCnj() : carICirconflexe_(kICirc) {
 // Ending rows
 
 int TMoteurCnj::LignePresent(int m, std::string_view inf) {
-  if (Entre(m, 6, 19) || Parmi(m, {31, 34, 35, 91})) return 0;
-  if (Entre(m, 20, 24) || m == 87) return 1;
+  if (ModelesPremierGroupeMoteur.Contient(m) || Parmi(m, {31, 34, 35, 91})) return 0;
+  if (ModelesDeuxiemeGroupe.Contient(m) || m == 87) return 1;
   if (Parmi(m, {43, 44, 49})) return 3;
   if (m == 25) return 4;
   if (m == 61) return 5;
@@ -292,7 +292,7 @@ int TMoteurCnj::LignePresent(int m, std::string_view inf) {
 }
 
 int TMoteurCnj::LignePasseSimple(int m) {
-  if (Entre(m, 6, 19) || m == 25 || m == 91) return 0;
+  if (ModelesPremierGroupeMoteur.Contient(m) || m == 25 || m == 91) return 0;
   if (Parmi(m, {29, 30, 41, 42, 43, 44, 45, 46, 47, 48, 49, 53, 54,
                 59, 63, 67, 70, 74, 75, 77, 79, 80, 82, 83, 88, 90}))
     return 2;
@@ -307,7 +307,7 @@ int TMoteurCnj::LigneFutur(int m) {
   return 2;
 }
 
-int TMoteurCnj::LigneSubjonctif(int m) { return (Entre(m, 20, 24) || m == 87) ? 1 : 0; }
+int TMoteurCnj::LigneSubjonctif(int m) { return (ModelesDeuxiemeGroupe.Contient(m) || m == 87) ? 1 : 0; }
 
 // ---------------------------------------------------------------------------
 // The request
@@ -384,7 +384,7 @@ void TMoteurCnj::ConjuguerVerbe(TInfoVerbe& req) {
     for (auto& c : ligne) c.Vider();
 
   // 6-7.
-  if (Entre(modele, 210, 255)) modele = e.VbType = 7;
+  if (ModelesCatalogue.Contient(modele)) modele = e.VbType = MpgAimer;
   rd_.RdModele = modele;
   // The 1990 spelling asked for a verb written the traditional way
   // (connaître, entraîner): conjugated as the entry written without the
@@ -482,22 +482,22 @@ void TMoteurCnj::ClasserPremierGroupe() {
   int b = 0;
   if (c1 == 'c') {
     rd_.RdAlt1 = "ç"_w;
-    rd_.RdModele = 14;
+    rd_.RdModele = MpgPlacer;
     b = 3;
   } else if (c1 == 'g') {
     if (c2 == 'g') return;  // the hard g of "jogger": nous joggons
     rd_.RdAlt1 = "ge";
-    rd_.RdModele = 14;
+    rd_.RdModele = MpgPlacer;
     b = 3;
   }
   if (c1 == 'y') {
     if (c2 == 'a' || c2 == 'o' || c2 == 'u') {
-      rd_.RdModele = 9;
+      rd_.RdModele = MpgNettoyer;
       rd_.RdAlt1 = "i";
       if (c2 == 'a')
-        rd_.RdModele = 8;
+        rd_.RdModele = MpgPayerI;
       else if (rd_.RdInfinitif == "envoyer" || rd_.RdInfinitif == "renvoyer")
-        rd_.RdModele = 10;
+        rd_.RdModele = MpgEnvoyer;
     }
     return;
   }
@@ -505,7 +505,7 @@ void TMoteurCnj::ClasserPremierGroupe() {
   if (c2 == eAigu || c3 == eAigu) {
     rd_.RdAlt2 = "è"_w;
     rd_.RdPosAlt = 1;
-    rd_.RdModele = static_cast<std::uint8_t>(13 + b);
+    rd_.RdModele = b ? MpgProteger : MpgCeder;
     if (c3 == eAigu) {
       if (EstConsonne(c2) &&
           (c1 != 'u' || rd_.RdInfinitif.FinitPar("éguer"_w) || rd_.RdInfinitif.FinitPar("équer"_w))) {
@@ -514,7 +514,7 @@ void TMoteurCnj::ClasserPremierGroupe() {
         // No è ("afféager"), but a -cer or -ger verb keeps its ç or ge ("afféageons").
         rd_.RdAlt2.Vider();
         rd_.RdPosAlt = 0;
-        rd_.RdModele = static_cast<std::uint8_t>(b ? 14 : 7);
+        rd_.RdModele = b ? MpgPlacer : MpgAimer;
       }
     }
     return;
@@ -525,14 +525,14 @@ void TMoteurCnj::ClasserPremierGroupe() {
   const bool testB = c3 == 'e' && c2 == 'v';
   if (!testA && !testB) return;
   rd_.RdAlt2 = "è"_w;
-  rd_.RdModele = 12;
+  rd_.RdModele = MpgLever;
   if ((c1 == 'l' || c1 == 't') && DoubleConsonne()) {
     rd_.RdAlt1.Vider();
     rd_.RdAlt1.Ajouter(c1);
     rd_.RdAlt2.Vider();
-    rd_.RdModele = 11;
+    rd_.RdModele = MpgAppeler;
   } else {
-    rd_.RdModele = static_cast<std::uint8_t>(12 + b);
+    rd_.RdModele = b ? MpgDepecer : MpgLever;
     rd_.RdPosAlt = testB ? 2 : 1;
   }
 }
@@ -546,30 +546,30 @@ void TMoteurCnj::RadicauxPresent(int temps) {
   auto tous = [&](const TChaine25& s) {
     rd_.RdPres = rd_.RdPresNous = rd_.RdPresVous = rd_.RdPresIls = rd_.RdSubj = rd_.RdSubjNous = s;
   };
-  if (Entre(m, 6, 19)) {
+  if (ModelesPremierGroupeMoteur.Contient(m)) {
     tous(Coupe(inf, 2));
-    if (m == 6 || m == 7) return;
+    if (m == MpgPayerY || m == MpgAimer) return;
     if (temps != TpIndPre && temps != TpSubPre) return;
-    if (Parmi(m, {12, 13, 15, 16})) {
+    if (AvecEGrave(m)) {
       int i = rd_.RdPres.Longueur() - rd_.RdPosAlt - 1;
       if (i >= 0 && i < rd_.RdPres.Longueur()) rd_.RdPres[i] = kEGrave;
       rd_.RdPresIls = rd_.RdPres;
       rd_.RdSubj = rd_.RdPres;
     }
-    if (m == 11) {
+    if (m == MpgAppeler) {
       rd_.RdPres.Ajouter(rd_.RdAlt1);
       rd_.RdPresIls = rd_.RdSubj = rd_.RdPres;
       return;
     }
-    if (Parmi(m, {8, 9, 10})) {
+    if (AvecYEnI(m)) {
       if (!rd_.RdPres.Vide()) rd_.RdPres[rd_.RdPres.Longueur() - 1] = 'i';
       rd_.RdPresIls = rd_.RdSubj = rd_.RdPres;
       return;
     }
-    if (Parmi(m, {14, 15, 16})) rd_.RdPresNous.Couper(1).Ajouter(rd_.RdAlt1);
+    if (AvecCedilleOuGe(m)) rd_.RdPresNous.Couper(1).Ajouter(rd_.RdAlt1);
     return;
   }
-  if (Entre(m, 20, 24) || m == 87 || m == 100) {
+  if (ModelesDeuxiemeGroupe.Contient(m) || m == 87 || m == 100) {
     tous(Coupe(inf, (m == 24 || m == 100) ? 3 : 2));
     return;
   }
@@ -690,13 +690,13 @@ void TMoteurCnj::RadicauxPresent(int temps) {
 void TMoteurCnj::RadicauxImparfait() {
   const int m = rd_.RdModele;
   if (rd_.RdPres.Vide()) RadicauxPresent(-1);  // no first-group alternation
-  if (Parmi(m, {14, 15, 16})) {
+  if (AvecCedilleOuGe(m)) {
     rd_.RdImp = rd_.RdPresNous;
     rd_.RdImpNous = rd_.RdPresIls;
     const auto inf = rd_.RdInfinitif.Vue();
     const auto p = inf.find("cer");
     const bool finCer = p != std::string_view::npos && p + 3 == inf.size();
-    if (m == 16) {
+    if (m == MpgProteger) {
       rd_.RdImpNous = rd_.RdPresNous;
       rd_.RdImpNous.Couper(1);
       if (finCer) rd_.RdImpNous.Ajouter('c');
@@ -706,7 +706,7 @@ void TMoteurCnj::RadicauxImparfait() {
     }
   } else {
     rd_.RdImp = rd_.RdImpNous = rd_.RdPresNous;
-    if (Entre(m, 20, 24) || m == 87) {
+    if (ModelesDeuxiemeGroupe.Contient(m) || m == 87) {
       if (m == 20) rd_.RdImp = "flor";
       rd_.RdImp.Ajouter("iss");
       rd_.RdImpNous = rd_.RdImp;
@@ -741,7 +741,7 @@ void TMoteurCnj::RadicauxPasseSimple() {
   else if (const auto* r = Regle(kTabRadicalPs, m))
     rd_.RdPs = Coupe(inf, r->coupe, r->suffixe);
   rd_.RdPsIls = rd_.RdPs;
-  if (Parmi(m, {14, 15, 16})) rd_.RdPs.Couper(1).Ajouter(rd_.RdAlt1);
+  if (AvecCedilleOuGe(m)) rd_.RdPs.Couper(1).Ajouter(rd_.RdAlt1);
 }
 
 void TMoteurCnj::RadicauxFutur() {
@@ -982,13 +982,13 @@ void TMoteurCnj::ParticipePasse() {
   if (const auto* r = Regle(kTabParticipe, m)) {
     pp = Coupe(inf, r->coupe, r->suffixe);
   } else {
-    if (rd_.RdPs.Vide() && !Entre(m, 6, 19)) RadicauxPasseSimple();
-    if (Entre(m, 6, 19)) {
+    if (rd_.RdPs.Vide() && !ModelesPremierGroupeMoteur.Contient(m)) RadicauxPasseSimple();
+    if (ModelesPremierGroupeMoteur.Contient(m)) {
       pp = Coupe(inf, 2, "é"_w);
     } else if (m == 25) {
       pp = rd_.RdPs;
       pp.Ajouter("é"_w);
-    } else if (Entre(m, 20, 24) || m == 27 || Entre(m, 32, 36) || Parmi(m, {38, 66, 86, 87, 92, 93})) {
+    } else if (ModelesDeuxiemeGroupe.Contient(m) || m == 27 || Entre(m, 32, 36) || Parmi(m, {38, 66, 86, 87, 92, 93})) {
       pp = rd_.RdPs;
       pp.Ajouter('i');
       if ((inf == "maudire" && m == 24) || (inf == "circuir" && m == 93))
@@ -1009,7 +1009,7 @@ void TMoteurCnj::ParticipePasse() {
       pp.Ajouter('u');
     }
   }
-  if (Entre(m, 20, 24) || Parmi(m, {53, 59, 68, 73, 76, 80, 83, 87, 92, 93})) {
+  if (ModelesDeuxiemeGroupe.Contient(m) || Parmi(m, {53, 59, 68, 73, 76, 80, 83, 87, 92, 93})) {
     if (FinitPar(inf, "suffire") || inf == "occire" || FinitPar(inf, "circoncire")) {
       pp.Couper(1);
       if (!FinitPar(inf, "suffire")) pp.Ajouter('s');  // "suffi", "autosuffi"; "occis"

@@ -30,7 +30,7 @@ struct TRequeteCnj {
 
 // The catalogue's first-group models (210-255) are conjugated as the
 // engine's generic first-group model.
-constexpr int ModeleMoteur(int modele) { return modele >= 210 && modele <= 255 ? 7 : modele; }
+constexpr int ModeleMoteur(int modele) { return ModelesCatalogue.Contient(modele) ? MpgAimer : modele; }
 
 // Verbs with two conjugations, and the change the second one (or the first,
 // for "saillir") makes to the record.  A catalogue model counts as the

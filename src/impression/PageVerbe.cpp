@@ -132,16 +132,11 @@ std::vector<TBande> DispositionPage(int colonnes) {
 
 bool ChargerEntree(TMoteurCnj& moteur, const TLexique& lexique, int position) {
   if (position < 0 || position >= lexique.Nombre()) return false;
-  const std::string entree(lexique.Infinitif(position));
-  TVerbeChoisi choix;
-  choix.Ok = true;
-  choix.s = entree;
-  choix.Verbe = lexique.InfoVerbeIndex(position);
-  choix.Voix = entree.find(" (") != std::string::npos ? vPronominale : vActive;
-  auto& e = choix.Verbe.VbEmploi;
-  if (e.VbType >= 210) e.VbType = 7;
-  if (DeuxFormes(choix.Verbe)) AppliquerMorphologie(choix.Verbe, 0);
-  ConjuguerVerbeChoisi(moteur, choix);
+  TRequeteCnj r = moteur.Requete();
+  r.Verbe = lexique.InfoVerbeIndex(position);
+  r.Voix = lexique.Infinitif(position).find(" (") != std::string_view::npos ? vPronominale : vActive;
+  r.Conjugaison = TConjugaison::Premiere;
+  moteur.Conjuguer(r);
   return true;
 }
 

@@ -77,7 +77,6 @@ TFrmTestCn::TFrmTestCn(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProg
   clbSpecialChars->DefinirCible(EdFlechir);
   clbSpecialChars->setVisible(options.CarSpeciauxVisibles != 0);
   tlbbtnSpecialChars = clbSpecialChars->CreerBoutonBascule(gbConjugaison);
-  tlbbtnSpecialChars->setObjectName(QStringLiteral("tlbbtnSpecialChars"));
   ligne->addWidget(EdFlechir, 1);
   ligne->addWidget(tlbbtnSpecialChars);
   lc->addLayout(ligne);

@@ -84,7 +84,6 @@ TFrmTestId::TFrmTestId(const TLexique& lexique, TMoteurCnj& moteur, TOptionsProg
   clbSpecialChars->DefinirCible(EdInfinitif);
   clbSpecialChars->setVisible(options.CarSpeciauxVisibles != 0);
   tlbbtnSpecialChars = clbSpecialChars->CreerBoutonBascule(gbReponse);
-  tlbbtnSpecialChars->setObjectName(QStringLiteral("tlbbtnSpecialChars"));
   cbMode = Liste("cbMode", gbReponse);
   cbTemps = Liste("cbTemps", gbReponse);
   cbPersonne = Liste("cbPersonne", gbReponse);

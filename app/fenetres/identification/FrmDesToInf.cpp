@@ -159,7 +159,6 @@ QFrame* TFrmDesToInf::CreerEdition() {
   clbSpecialChars->DefinirCible(EdDesToSearch);
   clbSpecialChars->setVisible(options_.CarSpeciauxVisibles != 0);
   tlbbtnSpecialChars = clbSpecialChars->CreerBoutonBascule(pnlEdition);
-  tlbbtnSpecialChars->setObjectName(QStringLiteral("tlbbtnSpecialChars"));
   ligne->addWidget(tlbbtnSpecialChars);
   l->addLayout(ligne);
   l->addWidget(clbSpecialChars);
