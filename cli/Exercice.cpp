@@ -246,8 +246,7 @@ class TSession {
 
   static THorloge Horloge(const TOptions& o) {
     if (!o.graine) return GraineHorloge;
-    // A fixed seed: the clock then gives it, then the following numbers.
-    return [n = *o.graine]() mutable { return n++; };
+    return HorlogeReproductible(*o.graine);
   }
 
   bool Encore(long n) const { return o_.questions == 0 || n <= o_.questions; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -252,6 +253,10 @@ TEST(Fiche, MemeGraineMemeFiche) {
     EXPECT_EQ(ea, eb);
     EXPECT_NE(ea, ec);
     EXPECT_EQ(a.Fiche.Graine, 42u);
+    // Drawn, not listed: the verbs do not come in the lexicon's (alphabetical) order.
+    std::vector<int> verbes;
+    for (const auto& q : a.Fiche.Questions) verbes.push_back(q.Verbe);
+    EXPECT_FALSE(std::is_sorted(verbes.begin(), verbes.end())) << ea.front();
   }
 }
 

@@ -120,7 +120,7 @@ std::vector<std::function<void()>> Exercices(TFrmRorur& principale, TOptionsProg
   TFrmTestCn* cn = principale.FrmTestCn;
   for (TFrmExercice* f : std::initializer_list<TFrmExercice*>{cl, id, cn}) {
     std::uint32_t graine = 1000;
-    f->Cadre().Tirage().DefinirHorloge([graine]() mutable { return graine++; });
+    f->Cadre().Tirage().DefinirHorloge(HorlogeReproductible(graine));
   }
   auto ouvrir = [&principale](TOptionTest test) {
     QTimer::singleShot(0, &principale, [&principale, test] { principale.Exercer(test); });

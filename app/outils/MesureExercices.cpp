@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
       TFrmExercice* f = principale.FrmTest(s.Test);
       f->Options() = s.Options;
       std::uint32_t graine = 1000;
-      f->Cadre().Tirage().DefinirHorloge([graine]() mutable { return graine++; });
+      f->Cadre().Tirage().DefinirHorloge(HorlogeReproductible(graine));
       f->Cadre().Ouvrir();
       f->show();
       if (!AttendreExposition(f)) {

@@ -16,6 +16,19 @@ std::uint32_t GraineHorloge() {
   return static_cast<std::uint32_t>(duration_cast<milliseconds>(maintenant).count() % 86'400'000);
 }
 
+THorloge HorlogeReproductible(std::uint32_t graine) {
+  return [graine, rang = 0u]() mutable {
+    // The finaliser of MurmurHash3 over a Weyl sequence.
+    std::uint32_t h = graine + 0x9E3779B9u * rang++;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+  };
+}
+
 // What the options ask of a verb and of its question.
 struct TTirage::TContraintes {
   std::uint16_t Groupes = 0;

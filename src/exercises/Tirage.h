@@ -24,6 +24,10 @@ namespace rorur {
 using THorloge = std::function<std::uint32_t()>;
 // The system clock: milliseconds since midnight.
 std::uint32_t GraineHorloge();
+// A reproducible series of seeds from one number (a worksheet, a scripted
+// exercise): well mixed, since the generator's first draws from neighbouring
+// seeds are neighbours too (the verbs would come in alphabetical order).
+THorloge HorlogeReproductible(std::uint32_t graine);
 
 // Random draws of verbs that the options refuse before the drawer looks at
 // every verb of the list in turn instead: a draw never loops for ever, and

@@ -124,8 +124,8 @@ TResultatFiche ComposerFiche(const TLexique& lexique, std::uint8_t nouvOrtho, TE
   moteur.InfoEtre = lexique.InfoEtre();
   moteur.NouvOrtho = nouvOrtho;
   TGenerateur generateur;
-  // Each draw seeds the generator: the seed, then the numbers after it.
-  TTirage tirage(lexique, moteur, generateur, [g = graine]() mutable { return g++; });
+  // Each draw seeds the generator from the sheet's seed.
+  TTirage tirage(lexique, moteur, generateur, HorlogeReproductible(graine));
   std::set<int> verbes;
   std::set<std::tuple<int, int, int>> questions;
 
