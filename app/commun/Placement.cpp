@@ -75,19 +75,26 @@ TSuiviDeplacements::TSuiviDeplacements(QWidget* fenetre, std::function<QWidget*(
 
 bool TSuiviDeplacements::eventFilter(QObject* objet, QEvent* e) {
   if (objet != fenetre_) return false;
-  QWidget* suiveur = suiveur_();
+  // The follower is asked for only when a paint or a move needs it: the
+  // window's own destructor has run by the time it is hidden for the last
+  // time, and what it would answer is gone.
   switch (e->type()) {
     case QEvent::Show:
     case QEvent::Hide: actif_ = false; break;
-    case QEvent::Paint:
-      if (!actif_ && suiveur && suiveur != fenetre_) {
+    case QEvent::Paint: {
+      if (actif_) break;
+      QWidget* suiveur = suiveur_();
+      if (suiveur && suiveur != fenetre_) {
         actif_ = true;
         ecart_ = CoinCadre(suiveur) - CoinCadre(fenetre_);
         marges_ = Marges(fenetre_);
       }
       break;
+    }
     case QEvent::Move: {
-      if (!actif_ || !suiveur || !fenetre_->isVisible()) break;
+      if (!actif_ || !fenetre_->isVisible()) break;
+      QWidget* suiveur = suiveur_();
+      if (!suiveur) break;
       const QPoint coin = CoinCadre(fenetre_);
       const QMargins marges = Marges(fenetre_);
       if (marges != marges_) {

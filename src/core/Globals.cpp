@@ -227,3 +227,12 @@ bool FinInfinitive(std::string_view mot) {
 }
 
 }  // namespace rorur
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker of the sanitizer build: fontconfig keeps its caches until
+// the process ends, by design, and they are not ours to free.  Every program
+// and test links this file, so each carries the rule.
+// Quietly: a program whose error stream a test reads prints nothing more.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
