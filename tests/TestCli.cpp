@@ -5,28 +5,16 @@
 
 #include "Commandes.h"
 #include "Fixture.h"
+#include "LancerCli.h"
 
 namespace rorur::test {
 namespace {
 
-struct TResultat {
-  int code;
-  std::string sortie, erreurs;
-};
-
-TResultat Lancer(std::vector<std::string> args, const std::string& entree = {}) {
-  args.push_back("--lexique");
-  args.push_back(CheminLexique());
-  std::istringstream in(entree);
-  std::ostringstream out, err;
-  int code = cli::Executer(args, in, out, err);
-  return {code, out.str(), err.str()};
-}
 
 int Lignes(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
 TEST(Cli, ConjuguerTexte) {
-  auto r = Lancer({"conjuguer", "aimer"});
+  auto r = LancerCli({"conjuguer", "aimer"});
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.sortie.find("aimer — voix active"), std::string::npos);
   EXPECT_NE(r.sortie.find("    j'aime\n"), std::string::npos);
@@ -35,7 +23,7 @@ TEST(Cli, ConjuguerTexte) {
 }
 
 TEST(Cli, ConjuguerTsv) {
-  auto r = Lancer({"conjuguer", "--format", "tsv", "aimer"});
+  auto r = LancerCli({"conjuguer", "--format", "tsv", "aimer"});
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.sortie.find("aimer\t3\t0\tj'    aime\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("aimer\t11\t5\tayant aimé\n"), std::string::npos);
@@ -45,63 +33,63 @@ TEST(Cli, ConjuguerTsv) {
 }
 
 TEST(Cli, ConjuguerPronominalEtFeminin) {
-  auto r = Lancer({"conjuguer", "--format", "tsv", "--feminin", "se méfier"});
+  auto r = LancerCli({"conjuguer", "--format", "tsv", "--feminin", "se méfier"});
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.sortie.find("méfier (se)\t13\t2\telle  s'   est      méfiée\n"), std::string::npos);
-  r = Lancer({"conjuguer", "--format", "tsv", "--voix", "pronominale", "laver"});
+  r = LancerCli({"conjuguer", "--format", "tsv", "--voix", "pronominale", "laver"});
   EXPECT_NE(r.sortie.find("laver\t3\t0\tje    me   lave\n"), std::string::npos);
 }
 
 // An entry as "lister" writes it is the pronominal infinitive.
 TEST(Cli, ConjuguerUneEntreeCommeListerLEcrit) {
-  auto r = Lancer({"conjuguer", "--format", "tsv", "méfier (se)", " absenter (s') "});
+  auto r = LancerCli({"conjuguer", "--format", "tsv", "méfier (se)", " absenter (s') "});
   EXPECT_EQ(r.code, 0) << r.erreurs;
   EXPECT_NE(r.sortie.find("méfier (se)\t3\t0\tje    me   méfie\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("absenter (s')\t3\t0\tje    m'   absente\n"), std::string::npos);
-  r = Lancer({"conjuguer", "aimer (se)"});  // the pronominal voice of a transitive verb
+  r = LancerCli({"conjuguer", "aimer (se)"});  // the pronominal voice of a transitive verb
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.sortie.find("s'aimer — voix pronominale"), std::string::npos);
-  r = Lancer({"conjuguer", "zapouillir (se)"});
+  r = LancerCli({"conjuguer", "zapouillir (se)"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.erreurs, "zapouillir (se) : Ce type de verbe doit appartenir à la liste.\n");
 }
 
 TEST(Cli, ConjuguerPassifEtFormes) {
-  auto r = Lancer({"conjuguer", "--format", "tsv", "--voix", "passive", "aimer"});
+  auto r = LancerCli({"conjuguer", "--format", "tsv", "--voix", "passive", "aimer"});
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.sortie.find("aimer\t3\t0\tje    suis     aimé\n"), std::string::npos);
-  r = Lancer({"conjuguer", "--format", "tsv", "--forme", "negative", "chanter"});
+  r = LancerCli({"conjuguer", "--format", "tsv", "--forme", "negative", "chanter"});
   EXPECT_NE(r.sortie.find("chanter\t13\t0\tje n' ai pas chanté\n"), std::string::npos);
-  r = Lancer({"conjuguer", "--format", "tsv", "--forme", "interrogative", "chanter"});
+  r = LancerCli({"conjuguer", "--format", "tsv", "--forme", "interrogative", "chanter"});
   EXPECT_NE(r.sortie.find("chanter\t7\t0\tLa forme n'existe pas pour ce mode et ce temps.\n"),
             std::string::npos);
-  r = Lancer({"conjuguer", "--forme", "interronegative", "chanter"});
+  r = LancerCli({"conjuguer", "--forme", "interronegative", "chanter"});
   EXPECT_NE(r.sortie.find("    ne chanté-je pas ?\n"), std::string::npos);
 }
 
 TEST(Cli, AuxiliaireEtSecondeForme) {
-  auto r = Lancer({"conjuguer", "--format", "tsv", "--seconde-forme", "payer"});
+  auto r = LancerCli({"conjuguer", "--format", "tsv", "--seconde-forme", "payer"});
   EXPECT_NE(r.sortie.find("payer\t3\t0\tje    paye\n"), std::string::npos);
-  r = Lancer({"conjuguer", "--format", "tsv", "payer"});
+  r = LancerCli({"conjuguer", "--format", "tsv", "payer"});
   EXPECT_NE(r.sortie.find("payer\t3\t0\tje    paie\n"), std::string::npos);
-  r = Lancer({"conjuguer", "--auxiliaire", "etre", "aimer"});
+  r = LancerCli({"conjuguer", "--auxiliaire", "etre", "aimer"});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.erreurs.find("uniquement avec l'auxiliaire avoir"), std::string::npos);
 }
 
 TEST(Cli, RefusEnFrancais) {
-  auto r = Lancer({"conjuguer", "zapouillir"});
+  auto r = LancerCli({"conjuguer", "zapouillir"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.erreurs, "zapouillir : Ce type de verbe doit appartenir à la liste.\n");
-  r = Lancer({"conjuguer", "--voix", "passive", "aller"});
+  r = LancerCli({"conjuguer", "--voix", "passive", "aller"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.erreurs, "aller : Ce verbe ne se conjugue pas à la voix passive.\n");
-  r = Lancer({"conjuguer", "se pleuvoir"});
+  r = LancerCli({"conjuguer", "se pleuvoir"});
   EXPECT_EQ(r.erreurs, "se pleuvoir : Ce verbe ne se conjugue pas à la voix pronominale.\n");
-  r = Lancer({"conjuguer", "\xff\xfe"});
+  r = LancerCli({"conjuguer", "\xff\xfe"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.erreurs, "\\xFF\\xFE : Le verbe contient des caractères que le programme ne connaît pas.\n");
-  r = Lancer({"conjuguer", "日本語er"});
+  r = LancerCli({"conjuguer", "日本語er"});
   EXPECT_EQ(r.code, 1);
 }
 
@@ -119,7 +107,7 @@ class SaisieEnLigneDeCommande : public ::testing::TestWithParam<TCasSaisie> {};
 
 TEST_P(SaisieEnLigneDeCommande, RegleDeLaCase) {
   const auto& c = GetParam();
-  auto r = Lancer({"conjuguer", "--format", "tsv", c.verbe});
+  auto r = LancerCli({"conjuguer", "--format", "tsv", c.verbe});
   EXPECT_EQ(r.code, c.code);
   EXPECT_EQ(r.erreurs, c.erreurs);
   if (c.code == 0) {
@@ -185,7 +173,7 @@ class EchoSurLaSortieDErreur : public ::testing::TestWithParam<TCasEcho> {};
 
 TEST_P(EchoSurLaSortieDErreur, ControlesBidiEchappes) {
   const auto& c = GetParam();
-  const auto r = Lancer(c.arguments, c.entree);
+  const auto r = LancerCli(c.arguments, c.entree);
   EXPECT_NE(r.code, 0);
   EXPECT_NE(r.erreurs.find("\\xE2\\x80\\xAE"), std::string::npos) << r.erreurs;
   for (const char* brut : {"\u202E", "\u2066", "\u200F", "\u061C"})
@@ -231,7 +219,7 @@ class AccentsDecomposes : public ::testing::TestWithParam<TCasAccents> {};
 
 TEST_P(AccentsDecomposes, CommeComposes) {
   const auto& c = GetParam();
-  const auto r = Lancer(c.arguments, c.entree);
+  const auto r = LancerCli(c.arguments, c.entree);
   EXPECT_EQ(r.code, c.code) << r.erreurs;
   EXPECT_NE(r.sortie.find(c.sortie), std::string::npos) << r.sortie;
 }
@@ -273,13 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
 // before it were conjugated.
 TEST(Cli, LigneDEntreeTropLongue) {
   for (const char* commande : {"conjuguer", "identifier"}) {
-    auto r = Lancer({commande, "--format", "tsv", "-"}, "aimer\n" + std::string(5000, 'a') + "\nfinir\n");
+    auto r = LancerCli({commande, "--format", "tsv", "-"}, "aimer\n" + std::string(5000, 'a') + "\nfinir\n");
     EXPECT_EQ(r.code, 4) << commande;
     EXPECT_EQ(r.erreurs, "rorur-cli : la ligne 2 de l'entrée dépasse 4096 octets ; lecture arrêtée.\n")
         << commande;
     EXPECT_EQ(r.sortie.find("finir"), std::string::npos) << commande;
   }
-  auto r = Lancer({"conjuguer", "-"}, std::string(4096, 'a'));  // at the limit: read, then refused
+  auto r = LancerCli({"conjuguer", "-"}, std::string(4096, 'a'));  // at the limit: read, then refused
   EXPECT_EQ(r.code, 1);
   std::istringstream nuls(std::string(10000, '\0'));
   std::ostringstream out, err;
@@ -317,7 +305,7 @@ TEST(Cli, SortieImpossibleAEcrire) {
 }
 
 TEST(Cli, LotSurEntreeStandard) {
-  auto r = Lancer({"conjuguer", "--format", "tsv", "-"}, "aimer\n\nfinir\r\nzapouillir\nvenir\n");
+  auto r = LancerCli({"conjuguer", "--format", "tsv", "-"}, "aimer\n\nfinir\r\nzapouillir\nvenir\n");
   EXPECT_EQ(r.code, 1);  // one verb refused, the others conjugated
   EXPECT_NE(r.sortie.find("finir\t3\t0\tje    finis\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("venir\t3\t5\tils   viennent\n"), std::string::npos);
@@ -325,7 +313,7 @@ TEST(Cli, LotSurEntreeStandard) {
 }
 
 TEST(Cli, Json) {
-  auto r = Lancer({"conjuguer", "--format", "json", "aimer", "finir"});
+  auto r = LancerCli({"conjuguer", "--format", "json", "aimer", "finir"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.sortie.front(), '[');
   EXPECT_NE(r.sortie.find("\"verbe\": \"aimer\""), std::string::npos);
@@ -335,7 +323,7 @@ TEST(Cli, Json) {
 }
 
 TEST(Cli, Lister) {
-  auto r = Lancer({"lister"});
+  auto r = LancerCli({"lister"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(Lignes(r.sortie), Lexique().Nombre() + 1);
   EXPECT_NE(r.sortie.find("\naimer\t255\t0\t0\t1\t1\t63\t1023\t8188\t0\t0\t16\ttrès courant\t0\n"),
@@ -343,10 +331,10 @@ TEST(Cli, Lister) {
 }
 
 TEST(Cli, ErreursDUtilisation) {
-  EXPECT_EQ(Lancer({"conjuguer", "--voix", "moyenne", "aimer"}).code, 2);
-  EXPECT_EQ(Lancer({"conjuguer", "--inconnue"}).code, 2);
-  EXPECT_EQ(Lancer({"conjuguer"}).code, 2);
-  EXPECT_EQ(Lancer({"danser"}).code, 2);
+  EXPECT_EQ(LancerCli({"conjuguer", "--voix", "moyenne", "aimer"}).code, 2);
+  EXPECT_EQ(LancerCli({"conjuguer", "--inconnue"}).code, 2);
+  EXPECT_EQ(LancerCli({"conjuguer"}).code, 2);
+  EXPECT_EQ(LancerCli({"danser"}).code, 2);
   std::istringstream in;
   std::ostringstream out, err;
   EXPECT_EQ(cli::Executer({"conjuguer", "--lexique", "/nulle/part/vorav00.dat", "aimer"}, in, out, err), 3);
@@ -509,7 +497,7 @@ TEST(Cli, AideGenerale) {
 }
 
 TEST(Cli, Statistiques) {
-  auto r = Lancer({"statistiques"});
+  auto r = LancerCli({"statistiques"});
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.sortie.find("Entrées du lexique : " + std::to_string(Lexique().Nombre()) + "\n"),
             std::string::npos);
@@ -531,7 +519,7 @@ TEST(Cli, Statistiques) {
   EXPECT_NE(r.sortie.find("  invariable : " + std::to_string(invariables) + "\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("  Echelle orthographique Dubois-Buyse : 0\n"), std::string::npos);
   EXPECT_NE(r.sortie.find("Entrées avec des constructions : 1\n"), std::string::npos);  // rappeler
-  EXPECT_EQ(Lancer({"statistiques", "--par-groupe"}).code, 2);
+  EXPECT_EQ(LancerCli({"statistiques", "--par-groupe"}).code, 2);
   std::istringstream in;
   std::ostringstream out, err;
   EXPECT_EQ(cli::Executer({"statistiques", "--lexique", "/nulle/part/vorav00.dat"}, in, out, err), 3);

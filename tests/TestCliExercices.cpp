@@ -6,25 +6,13 @@
 
 #include "Commandes.h"
 #include "Fixture.h"
+#include "LancerCli.h"
 #include "core/Options.h"
 #include "exercises/OptionsTest.h"
 
 namespace rorur::test {
 namespace {
 
-struct TResultat {
-  int code;
-  std::string sortie, erreurs;
-};
-
-TResultat Lancer(std::vector<std::string> args, const std::string& entree = {}) {
-  args.push_back("--lexique");
-  args.push_back(CheminLexique());
-  std::istringstream in(entree);
-  std::ostringstream out, err;
-  const int code = cli::Executer(args, in, out, err);
-  return {code, out.str(), err.str()};
-}
 
 struct TCasCorriger {
   const char* nom;
@@ -119,7 +107,7 @@ class CliCorriger : public ::testing::TestWithParam<TCasCorriger> {};
 TEST_P(CliCorriger, Diagnostic) {
   std::vector<std::string> args = {"corriger"};
   args.insert(args.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-  const TResultat r = Lancer(args);
+  const TResultatCli r = LancerCli(args);
   EXPECT_EQ(r.code, GetParam().code) << r.erreurs;
   EXPECT_EQ(r.sortie, GetParam().sortie);
 }
@@ -144,7 +132,7 @@ TEST(CliCorriger, QuestionsImpossibles) {
   for (const auto& c : cas) {
     std::vector<std::string> args = {"corriger"};
     args.insert(args.end(), c.arguments.begin(), c.arguments.end());
-    const TResultat r = Lancer(args);
+    const TResultatCli r = LancerCli(args);
     EXPECT_EQ(r.code, 1) << c.erreur;
     EXPECT_EQ(r.sortie, "");
     EXPECT_EQ(r.erreurs.substr(0, std::string(c.erreur).size()), c.erreur);
@@ -152,8 +140,8 @@ TEST(CliCorriger, QuestionsImpossibles) {
 }
 
 TEST(CliCorriger, Lot) {
-  const TResultat r =
-      Lancer({"corriger", "-"}, "aimer\t3\t0\tj'aime\n\nfinir\t3\t0\tje finit\r\nxyz\naimer\t2\t0\taime\n");
+  const TResultatCli r =
+      LancerCli({"corriger", "-"}, "aimer\t3\t0\tj'aime\n\nfinir\t3\t0\tje finit\r\nxyz\naimer\t2\t0\taime\n");
   EXPECT_EQ(r.code, 1);
   // One line per question: the explanation after a tab.
   EXPECT_EQ(
@@ -162,14 +150,14 @@ TEST(CliCorriger, Lot) {
       "», le verbe se termine ici par « -s ».\n"
       "quatre champs séparés par des tabulations sont attendus.\nCette forme n'existe pas.\n");
   EXPECT_NE(r.erreurs.find("ligne 4 : "), std::string::npos);
-  EXPECT_EQ(Lancer({"corriger", "-"}, "aimer\t3\t0\tj'aime\naimer\t3\t1\ttu aimes\n").code, 0);
+  EXPECT_EQ(LancerCli({"corriger", "-"}, "aimer\t3\t0\tj'aime\naimer\t3\t1\ttu aimes\n").code, 0);
 }
 
 TEST(CliCorriger, Utilisation) {
-  EXPECT_EQ(Lancer({"corriger", "aimer", "3"}).code, 2);
-  EXPECT_EQ(Lancer({"corriger", "--voix", "moyenne", "aimer", "3", "0", "x"}).code, 2);
-  EXPECT_EQ(Lancer({"corriger", "--inconnue", "aimer", "3", "0", "x"}).code, 2);
-  const TResultat aide = Lancer({"--help"});
+  EXPECT_EQ(LancerCli({"corriger", "aimer", "3"}).code, 2);
+  EXPECT_EQ(LancerCli({"corriger", "--voix", "moyenne", "aimer", "3", "0", "x"}).code, 2);
+  EXPECT_EQ(LancerCli({"corriger", "--inconnue", "aimer", "3", "0", "x"}).code, 2);
+  const TResultatCli aide = LancerCli({"--help"});
   EXPECT_NE(aide.sortie.find("rorur-cli corriger"), std::string::npos);
   EXPECT_NE(aide.sortie.find("rorur-cli exercice"), std::string::npos);
 }
@@ -205,8 +193,8 @@ TEST(CliExercice, ConjuguerAvecLesOptionsEnregistrees) {
   // Only the present of the model of finir, at je: the fixture's finir,
   // fleurir and obéir.
   const std::string options = FichierOptions(FinirAuPresent(ParamTestCnDefaut()), ParamTestIdDefaut());
-  const TResultat r =
-      Lancer({"exercice", "conjuguer", "--options", options, "--graine", "4", "--questions", "3"},
+  const TResultatCli r =
+      LancerCli({"exercice", "conjuguer", "--options", options, "--graine", "4", "--questions", "3"},
              "je finit\n?\n!\n!\n");
   EXPECT_EQ(r.code, 0) << r.erreurs;
   EXPECT_NE(r.sortie.find("Question 1 : conjuguez « "), std::string::npos) << r.sortie;
@@ -221,11 +209,11 @@ TEST(CliExercice, ConjuguerJuste) {
   const std::vector<std::string> args = {"exercice", "conjuguer", "--options",   options,
                                          "--graine", "9",         "--questions", "1"};
   // The same seed asks the same question: its solution, typed, is right.
-  const TResultat vue = Lancer(args, "!\n");
+  const TResultatCli vue = LancerCli(args, "!\n");
   const auto debut = vue.sortie.find("Solution : ");
   ASSERT_NE(debut, std::string::npos);
   const std::string solution = vue.sortie.substr(debut + 11, vue.sortie.find('\n', debut) - debut - 11);
-  const TResultat r = Lancer(args, "\n" + solution + "\n");
+  const TResultatCli r = LancerCli(args, "\n" + solution + "\n");
   EXPECT_NE(r.sortie.find("Vous devez écrire la conjugaison du verbe.\nTout est juste.\n"), std::string::npos)
       << r.sortie;
   EXPECT_NE(r.sortie.find("Tests  : 1   Points : 1\n"), std::string::npos);
@@ -235,7 +223,7 @@ TEST(CliExercice, Identifier) {
   const std::string options = FichierOptions(ParamTestCnDefaut(), FinirAuPresent(ParamTestIdDefaut()));
   const std::vector<std::string> args = {"exercice", "identifier", "--options",   options,
                                          "--graine", "2",          "--questions", "1"};
-  const TResultat vue = Lancer(args, "!\n");
+  const TResultatCli vue = LancerCli(args, "!\n");
   EXPECT_NE(vue.sortie.find("Entrez l'infinitif, le mode, le temps et la personne"), std::string::npos)
       << vue.sortie;
   const auto debut = vue.sortie.find("Solution : ");
@@ -246,7 +234,7 @@ TEST(CliExercice, Identifier) {
   ASSERT_EQ(champs.size(), 4u);
   EXPECT_EQ(champs[1], "Indicatif");
   EXPECT_EQ(champs[2], "Présent");
-  const TResultat r = Lancer(args, champs[0] + "\nIndicatif\nPassé\n" + champs[3] + "\n" + champs[0] +
+  const TResultatCli r = LancerCli(args, champs[0] + "\nIndicatif\nPassé\n" + champs[3] + "\n" + champs[0] +
                                        "\nindicatif\nprésent\n" + champs[3] + "\n");
   EXPECT_NE(r.sortie.find("Ce temps ne correspond pas au mode.\nTout est juste.\n"), std::string::npos)
       << r.sortie;
@@ -254,7 +242,7 @@ TEST(CliExercice, Identifier) {
 }
 
 TEST(CliExercice, Classer) {
-  const TResultat r = Lancer({"exercice", "classer", "--graine", "1", "--questions", "1", "--options",
+  const TResultatCli r = LancerCli({"exercice", "classer", "--graine", "1", "--questions", "1", "--options",
                               FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut())},
                              "1\n2\n?\n4\n!\n");
   EXPECT_EQ(r.code, 0) << r.erreurs;
@@ -269,16 +257,16 @@ TEST(CliExercice, SansQuestionEtUtilisation) {
   TParamTest vide = ParamTestCnDefaut();
   for (int g = 1; g <= 3; ++g)
     for (int m = 0; m < 256; ++m) vide.ChoisirModele(g, m, false);
-  const TResultat r =
-      Lancer({"exercice", "conjuguer", "--options", FichierOptions(vide, ParamTestIdDefaut())});
+  const TResultatCli r =
+      LancerCli({"exercice", "conjuguer", "--options", FichierOptions(vide, ParamTestIdDefaut())});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.sortie, "Il n'y a pas de verbes correspondant aux options choisies.\n");
-  EXPECT_EQ(Lancer({"exercice"}).code, 2);
-  EXPECT_EQ(Lancer({"exercice", "nager"}).code, 2);
-  EXPECT_EQ(Lancer({"exercice", "conjuguer", "--graine", "x"}).code, 2);
-  EXPECT_EQ(Lancer({"exercice", "conjuguer", "--questions", "0"}).code, 2);
+  EXPECT_EQ(LancerCli({"exercice"}).code, 2);
+  EXPECT_EQ(LancerCli({"exercice", "nager"}).code, 2);
+  EXPECT_EQ(LancerCli({"exercice", "conjuguer", "--graine", "x"}).code, 2);
+  EXPECT_EQ(LancerCli({"exercice", "conjuguer", "--questions", "0"}).code, 2);
   // The end of the input ends the exercise.
-  EXPECT_EQ(Lancer({"exercice", "identifier", "--options",
+  EXPECT_EQ(LancerCli({"exercice", "identifier", "--options",
                     FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut())})
                 .code,
             0);
@@ -311,7 +299,7 @@ TEST_P(OptionsNommees, DitCeQuIlEnEst) {
   const auto& c = GetParam();
   const std::string chemin = c.preparer(DossierTemporaire());
   const std::string contenu = Contenu(chemin);
-  const TResultat r = Lancer({"exercice", "classer", "--options", chemin, "--questions", "1"}, "!\n");
+  const TResultatCli r = LancerCli({"exercice", "classer", "--options", chemin, "--questions", "1"}, "!\n");
   EXPECT_EQ(r.code, c.code) << r.erreurs;
   std::string attendu = c.erreurs;
   std::string montre = chemin;

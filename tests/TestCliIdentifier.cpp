@@ -5,23 +5,14 @@
 
 #include "Commandes.h"
 #include "Fixture.h"
+#include "LancerCli.h"
 
 namespace rorur::test {
 namespace {
 
-struct TSortie {
-  int code;
-  std::string sortie, erreurs;
-};
-
-TSortie Identifier(std::vector<std::string> args, const std::string& entree = {}) {
+TResultatCli Identifier(std::vector<std::string> args, const std::string& entree = {}) {
   args.insert(args.begin(), "identifier");
-  args.push_back("--lexique");
-  args.push_back(CheminLexique());
-  std::istringstream in(entree);
-  std::ostringstream out, err;
-  const int code = cli::Executer(args, in, out, err);
-  return {code, out.str(), err.str()};
+  return LancerCli(std::move(args), entree);
 }
 
 TEST(CliIdentifier, Texte) {

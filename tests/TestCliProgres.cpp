@@ -10,6 +10,7 @@
 
 #include "Commandes.h"
 #include "Fixture.h"
+#include "LancerCli.h"
 #include "core/Options.h"
 #include "history/Historique.h"
 
@@ -18,17 +19,6 @@ namespace {
 
 constexpr std::int64_t kJour = 86'400'000;
 
-struct TResultat {
-  int code;
-  std::string sortie, erreurs;
-};
-
-TResultat Lancer(std::vector<std::string> args, const std::string& entree = {}) {
-  std::istringstream in(entree);
-  std::ostringstream out, err;
-  const int code = cli::Executer(args, in, out, err);
-  return {code, out.str(), err.str()};
-}
 
 bool Existe(const std::string& chemin) {
   struct stat st {};
@@ -48,12 +38,12 @@ struct TBanc {
     o.OptionsParDefaut();
     EXPECT_TRUE(o.SauverOptions());
   }
-  TResultat Exercice(const std::string& exercice, const std::string& entree,
+  TResultatCli Exercice(const std::string& exercice, const std::string& entree,
                      std::vector<std::string> plus = {}) {
     std::vector<std::string> a = {"exercice", exercice,       "--lexique", CheminLexique(), "--options",
                                   options,    "--historique", historique,  "--graine",      "11"};
     a.insert(a.end(), plus.begin(), plus.end());
-    return Lancer(a, entree);
+    return ExecuterCli(a, entree);
   }
   std::int64_t Reponses() {
     THistorique h(historique);
@@ -69,7 +59,7 @@ TEST(CliHistorique, ChaqueExerciceEnregistre) {
   // judged, then the solution.
   EXPECT_EQ(b.Exercice("identifier", "zzzer\nIndicatif\nPrésent\n!\n", {"--questions", "1"}).code, 0);
   EXPECT_EQ(b.Reponses(), 4);
-  const TResultat cl = b.Exercice("classer", "!\n", {"--questions", "1"});
+  const TResultatCli cl = b.Exercice("classer", "!\n", {"--questions", "1"});
   EXPECT_EQ(cl.code, 0) << cl.erreurs;
   EXPECT_GT(b.Reponses(), 4);
   THistorique h(b.historique);
@@ -80,7 +70,7 @@ TEST(CliHistorique, ChaqueExerciceEnregistre) {
 
 TEST(CliHistorique, SansHistoriqueRienNEstEcrit) {
   TBanc b;
-  const TResultat r = b.Exercice("conjuguer", "zzz\n!\n", {"--questions", "1", "--sans-historique"});
+  const TResultatCli r = b.Exercice("conjuguer", "zzz\n!\n", {"--questions", "1", "--sans-historique"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.erreurs, "");
   EXPECT_FALSE(Existe(b.historique));
@@ -109,7 +99,7 @@ TEST(CliHistorique, RevisionDAbordPuisCommeDHabitude) {
     n.Verdict = TVerdict::Faux;
     h.Noter(n);
   }
-  const TResultat r = b.Exercice("conjuguer", "nous aimons\n!\n", {"--questions", "2", "--revision"});
+  const TResultatCli r = b.Exercice("conjuguer", "nous aimons\n!\n", {"--questions", "2", "--revision"});
   EXPECT_EQ(r.code, 0) << r.erreurs;
   EXPECT_EQ(
       r.sortie.substr(0, r.sortie.find('\n')),
@@ -127,13 +117,13 @@ TEST(CliHistorique, RevisionDAbordPuisCommeDHabitude) {
 
 TEST(CliProgres, SansHistoriqueNeCreeRien) {
   const std::string d = DossierTemporaire();
-  const TResultat r = Lancer({"progres", "--historique", d + "absent/historique.sqlite"});
+  const TResultatCli r = ExecuterCli({"progres", "--historique", d + "absent/historique.sqlite"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.sortie, "Aucune réponse enregistrée pour le moment.\n");
   EXPECT_FALSE(Existe(d + "absent"));
-  EXPECT_EQ(Lancer({"progres", "--format", "xml"}).code, 2);
+  EXPECT_EQ(ExecuterCli({"progres", "--format", "xml"}).code, 2);
   EXPECT_EQ(
-      Lancer({"progres", "--format", "xml"}).erreurs.find("format inconnu : « xml » (texte, tsv ou json)."),
+      ExecuterCli({"progres", "--format", "xml"}).erreurs.find("format inconnu : « xml » (texte, tsv ou json)."),
       std::string("rorur-cli : ").size());
 }
 
@@ -153,18 +143,18 @@ TEST(CliProgres, TroisFormats) {
     n.Verdict = TVerdict::Juste;
     h.Noter(n);
   }
-  const TResultat texte = Lancer({"progres", "--historique", b.historique});
+  const TResultatCli texte = ExecuterCli({"progres", "--historique", b.historique});
   EXPECT_EQ(texte.code, 0);
   EXPECT_EQ(texte.sortie.rfind("Mes progrès : 2 réponses le ", 0), 0u) << texte.sortie;
   EXPECT_NE(texte.sortie.find("50,0\u00A0% de réussite."), std::string::npos);
   EXPECT_NE(texte.sortie.find("   1. aller  1 erreur sur 2    Vous devez utiliser l'auxiliaire être\n"),
             std::string::npos)
       << texte.sortie;
-  const TResultat tsv = Lancer({"progres", "--historique", b.historique, "--format", "tsv"});
+  const TResultatCli tsv = ExecuterCli({"progres", "--historique", b.historique, "--format", "tsv"});
   EXPECT_NE(tsv.sortie.find("\ntemps\tIndicatif passé composé\t2\t1\t50.0\n"), std::string::npos)
       << tsv.sortie;
   EXPECT_NE(tsv.sortie.find("\ngroupe\t3e groupe\t2\t1\t50.0\n"), std::string::npos);
-  const TResultat json = Lancer({"progres", "--historique", b.historique, "--format", "json"});
+  const TResultatCli json = ExecuterCli({"progres", "--historique", b.historique, "--format", "json"});
   EXPECT_EQ(json.sortie.rfind("{\n  \"reponses\": 2, \"justes\": 1, \"taux\": 50.0,", 0), 0u) << json.sortie;
   EXPECT_EQ(json.sortie.back(), '\n');
 }

@@ -22,6 +22,7 @@
 #include "Commandes.h"
 #include "ExportPdf.h"
 #include "Fixture.h"
+#include "LancerCli.h"
 #include "MiseEnPage.h"
 #include "consultation/EtatVue.h"
 #include "consultation/Lancement.h"
@@ -406,24 +407,11 @@ INSTANTIATE_TEST_SUITE_P(Graines, PdfFiche, ::testing::Values(1u, 20250501u));
 
 // --- rorur-cli, run in-process -------------------------------------------------
 
-struct TCli {
-  int code;
-  std::string sortie, erreurs;
-};
-
-TCli Cli(std::vector<std::string> args, const std::string& entree = {}) {
-  args.push_back("--lexique");
-  args.push_back(CheminLexique());
-  std::istringstream in(entree);
-  std::ostringstream out, err;
-  const int code = cli::Executer(args, in, out, err);
-  return {code, out.str(), err.str()};
-}
 
 TEST_F(Pdf, CliVerbesTapes) {
   const std::string c = Chemin("cli-verbes.pdf");
   // A refused verb is said and left out; the others are printed.
-  TCli r = Cli({"imprimer", "--voix", "pronominale", "--feminin", "--forme", "interrogative", "laver", "zzz",
+  TResultatCli r = LancerCli({"imprimer", "--voix", "pronominale", "--feminin", "--forme", "interrogative", "laver", "zzz",
                 "--pdf", c});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.erreurs.find("zzz : "), std::string::npos) << r.erreurs;
@@ -436,7 +424,7 @@ TEST_F(Pdf, CliVerbesTapes) {
 
   // Verbs read on standard input, one a line, in their order.
   const std::string d = Chemin("cli-entree.pdf");
-  r = Cli({"imprimer", "-", "--pdf", d}, "finir\n\nvenir\n");
+  r = LancerCli({"imprimer", "-", "--pdf", d}, "finir\n\nvenir\n");
   ASSERT_EQ(r.code, 0) << r.erreurs;
   const QStringList pages = Pages(Texte(d));
   ASSERT_EQ(pages.size(), 2);
@@ -446,11 +434,11 @@ TEST_F(Pdf, CliVerbesTapes) {
 
   // An existing file is left as it is, unless it is to be replaced.
   const std::string avant = Texte(d).toStdString();
-  r = Cli({"imprimer", "aimer", "--pdf", d});
+  r = LancerCli({"imprimer", "aimer", "--pdf", d});
   EXPECT_EQ(r.code, 4);
   EXPECT_EQ(r.erreurs, "rorur-cli : Le fichier « " + d + " » existe déjà ; --remplacer le remplace.\n");
   EXPECT_EQ(Texte(d).toStdString(), avant);
-  r = Cli({"imprimer", "aimer", "--pdf", d, "--remplacer"});
+  r = LancerCli({"imprimer", "aimer", "--pdf", d, "--remplacer"});
   EXPECT_EQ(r.code, 0) << r.erreurs;
   EXPECT_TRUE(Texte(d).startsWith(QStringLiteral("aimer")));
 }
@@ -458,11 +446,11 @@ TEST_F(Pdf, CliVerbesTapes) {
 // "--liste" with the criteria of "lister": the same verbs, one a page, after
 // the contents.
 TEST_F(Pdf, CliLivretDUneListe) {
-  const TCli liste = Cli({"lister", "--groupe", "2", "--format", "infinitifs"});
+  const TResultatCli liste = LancerCli({"lister", "--groupe", "2", "--format", "infinitifs"});
   ASSERT_EQ(liste.code, 0);
   QStringList verbes = QString::fromStdString(liste.sortie).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   const std::string c = Chemin("cli-livret.pdf");
-  TCli r = Cli({"imprimer", "--liste", "--groupe", "2", "--rectifications", "--pdf", c});
+  TResultatCli r = LancerCli({"imprimer", "--liste", "--groupe", "2", "--rectifications", "--pdf", c});
   ASSERT_EQ(r.code, 0) << r.erreurs;
   const QStringList pages = Pages(Texte(c));
   const int avecSommaire = verbes.size() > 10 ? 1 : 0;
@@ -474,7 +462,7 @@ TEST_F(Pdf, CliLivretDUneListe) {
   }
   // Criteria that keep nothing: nothing is written.
   const std::string d = dossier_ + "vide.pdf";
-  r = Cli({"imprimer", "--liste", "--modele", "*zzz", "--pdf", d});
+  r = LancerCli({"imprimer", "--liste", "--modele", "*zzz", "--pdf", d});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.erreurs.find("La liste ne compte aucun verbe"), std::string::npos) << r.erreurs;
   EXPECT_FALSE(QFile::exists(QString::fromStdString(d)));
@@ -491,11 +479,11 @@ TEST_F(Pdf, CliFicheReproductible) {
     std::ofstream(options, std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
   }
-  TCli r =
-      Cli({"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", a});
+  TResultatCli r =
+      LancerCli({"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", a});
   ASSERT_EQ(r.code, 0) << r.erreurs;
   EXPECT_NE(r.sortie.find(" pages, graine 77.\n"), std::string::npos) << r.sortie;
-  r = Cli({"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", b});
+  r = LancerCli({"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", b});
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(Texte(a), Texte(b));
   EXPECT_TRUE(Texte(a).contains(QStringLiteral("graine 77")));
@@ -513,8 +501,8 @@ TEST_F(Pdf, CliFicheSansVerbe) {
   reglages.FichierOptions = dossier_ + "options.svg";
   ASSERT_TRUE(reglages.SauverOptions());
   const std::string c = dossier_ + "fiche.pdf";
-  const TCli r =
-      Cli({"fiche", "conjuguer", "--questions", "10", "--options", reglages.FichierOptions, "--pdf", c});
+  const TResultatCli r =
+      LancerCli({"fiche", "conjuguer", "--questions", "10", "--options", reglages.FichierOptions, "--pdf", c});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.erreurs, "rorur-cli : Il n'y a pas de verbes correspondant aux options choisies.\n");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(c)));

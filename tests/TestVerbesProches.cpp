@@ -8,6 +8,7 @@
 
 #include "Commandes.h"
 #include "Fixture.h"
+#include "LancerCli.h"
 #include "consultation/Validation.h"
 #include "consultation/VerbesProches.h"
 #include "core/Cp1252.h"
@@ -254,18 +255,10 @@ TEST(VerbesProches, HorsLexique) {
 // ---------------------------------------------------------------------------
 // rorur-cli
 
-struct TResultat {
-  int code;
-  std::string sortie, erreurs;
-};
-
-TResultat Lancer(std::vector<std::string> args, const std::string& lexique, const std::string& entree = {}) {
+TResultatCli Lancer(std::vector<std::string> args, const std::string& lexique, const std::string& entree = {}) {
   args.push_back("--lexique");
   args.push_back(lexique);
-  std::istringstream in(entree);
-  std::ostringstream out, err;
-  const int code = cli::Executer(args, in, out, err);
-  return {code, out.str(), err.str()};
+  return ExecuterCli(args, entree);
 }
 
 TEST(VerbesProchesCli, VerbeRefuse) {
