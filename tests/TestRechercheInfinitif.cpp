@@ -346,8 +346,8 @@ class TestRechercheInfinitif : public rorur::test::TTestFenetres {
                          << QStringList{"Actif : Subjonctif Présent à la 2° personne du singulier",
                                         "Actif : Subjonctif Imparfait à la 2° personne du singulier"};
     QTest::addRow("sans_accord") << "je chantons"
-                                 << QStringList{"Actif : Impératif Présent à la 1° personne du pluriel",
-                                                "Actif : Indicatif Présent à la 1° personne du pluriel",
+                                 << QStringList{"Actif : Indicatif Présent à la 1° personne du pluriel",
+                                                "Actif : Impératif Présent à la 1° personne du pluriel",
                                                 "Aucune de ces formes ne s'accorde avec les pronoms tapés."};
   }
 

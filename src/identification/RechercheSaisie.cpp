@@ -43,6 +43,7 @@ TReponseRecherche ChercherSaisie(TRechercheInfinitif& recherche, std::string_vie
   r.Lectures = FiltrerSelonPronoms(trouves, saisie);
   const bool temoinGarde = !r.Lectures.empty() && r.Lectures.back().Infinitif.Vide();
   if (temoinGarde) r.Lectures.pop_back();
+  for (TResultat& l : r.Lectures) l.Desinences.Trier();
   r.PronomsSansAccord = temoinGarde && (saisie.Personnes != 0 || saisie.Que);
   return r;
 }

@@ -4,6 +4,7 @@
 #include "identification/SearchVbInf.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "consultation/Validation.h"
 
@@ -20,10 +21,9 @@ std::string_view SansEspacesFin(std::string_view s) {
   return s;
 }
 
+// The order of the view by mood, as the readings of a text come.
 bool Avant(const TInfoDesinence& a, const TInfoDesinence& b) {
-  if (a.Tmp != b.Tmp) return a.Tmp < b.Tmp;
-  if (a.Prs != b.Prs) return a.Prs < b.Prs;
-  return a.Vox < b.Vox;
+  return std::tuple(a.Vox, ModeDuTemps(a.Tmp), a.Tmp, a.Prs) < std::tuple(b.Vox, ModeDuTemps(b.Tmp), b.Tmp, b.Prs);
 }
 
 // The words of avoir and être that are not conjugated forms.

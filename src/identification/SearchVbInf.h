@@ -53,7 +53,7 @@ struct TDesinence {
   // whose tense and voice are shown twice or more, so that every tense found
   // stays listed (up to fifteen tenses); whatever is left out is counted.
   void Ajouter(const TInfoDesinence& d);
-  // Sorts by tense, then person, then voice.
+  // Sorts as the view by mood shows them: by voice, mood, tense, person.
   void Trier();
 };
 
