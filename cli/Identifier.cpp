@@ -5,8 +5,8 @@
 #include "Sortie.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -175,8 +175,8 @@ class TLecteur {
     return false;
   }
 
-  void Ligne(std::string_view forme, const ident::TLecture& l, std::string_view resultat, std::string_view texte,
-             const ident::TSuggestion* s = nullptr) {
+  void Ligne(std::string_view forme, const ident::TLecture& l, std::string_view resultat,
+             std::string_view texte, const ident::TSuggestion* s = nullptr) {
     out_.W(forme)
         .Car('\t')
         .W(l.Infinitif)
@@ -284,7 +284,9 @@ class TLecteur {
 
   void JsonRefus(std::string_view tapeUtf8, std::string_view message) {
     DebutObjet();
-    out_.Utf8("{\"forme\": ").Json(DepuisUtf8Approche(tapeUtf8)).Utf8(", \"trouvee\": false, \"lectures\": []");
+    out_.Utf8("{\"forme\": ")
+        .Json(DepuisUtf8Approche(tapeUtf8))
+        .Utf8(", \"trouvee\": false, \"lectures\": []");
     out_.Utf8(", \"message\": ").Json(message).Utf8(", \"suggestions\": []}");
   }
 

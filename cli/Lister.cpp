@@ -184,7 +184,8 @@ void OptionsCriteres(TArguments& a, TCriteresCli& c, bool listeFrequence) {
     const TEtatCase voulu = std::string_view(x) == "--liste" ? TEtatCase::Exige : TEtatCase::Exclu;
     const char* nom = listeFrequence ? x : y;
     auto action = [&choix, voulu](const std::string& v) { return PoserListe(choix, v, voulu); };
-    const std::string manque = std::string(nom) + " demande dfg, education-nationale, dubois-buyse ou courants.";
+    const std::string manque =
+        std::string(nom) + " demande dfg, education-nationale, dubois-buyse ou courants.";
     if (listeFrequence)
       a.Valeur({x, y}, manque, action);
     else

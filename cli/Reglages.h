@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "Sortie.h"
 #include "core/Messages.h"
 #include "core/Options.h"
-#include "Sortie.h"
 
 namespace rorur::cli {
 

@@ -10,7 +10,6 @@
 namespace rorur::test {
 namespace {
 
-
 int Lignes(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
 TEST(Cli, ConjuguerTexte) {

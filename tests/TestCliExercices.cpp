@@ -13,7 +13,6 @@
 namespace rorur::test {
 namespace {
 
-
 struct TCasCorriger {
   const char* nom;
   std::vector<std::string> arguments;
@@ -140,8 +139,8 @@ TEST(CliCorriger, QuestionsImpossibles) {
 }
 
 TEST(CliCorriger, Lot) {
-  const TResultatCli r =
-      LancerCli({"corriger", "-"}, "aimer\t3\t0\tj'aime\n\nfinir\t3\t0\tje finit\r\nxyz\naimer\t2\t0\taime\n");
+  const TResultatCli r = LancerCli(
+      {"corriger", "-"}, "aimer\t3\t0\tj'aime\n\nfinir\t3\t0\tje finit\r\nxyz\naimer\t2\t0\taime\n");
   EXPECT_EQ(r.code, 1);
   // One line per question: the explanation after a tab.
   EXPECT_EQ(
@@ -195,7 +194,7 @@ TEST(CliExercice, ConjuguerAvecLesOptionsEnregistrees) {
   const std::string options = FichierOptions(FinirAuPresent(ParamTestCnDefaut()), ParamTestIdDefaut());
   const TResultatCli r =
       LancerCli({"exercice", "conjuguer", "--options", options, "--graine", "4", "--questions", "3"},
-             "je finit\n?\n!\n!\n");
+                "je finit\n?\n!\n!\n");
   EXPECT_EQ(r.code, 0) << r.erreurs;
   EXPECT_NE(r.sortie.find("Question 1 : conjuguez « "), std::string::npos) << r.sortie;
   EXPECT_NE(r.sortie.find("voix active, Indicatif présent, 1° personne du singulier\n"), std::string::npos);
@@ -235,7 +234,7 @@ TEST(CliExercice, Identifier) {
   EXPECT_EQ(champs[1], "Indicatif");
   EXPECT_EQ(champs[2], "Présent");
   const TResultatCli r = LancerCli(args, champs[0] + "\nIndicatif\nPassé\n" + champs[3] + "\n" + champs[0] +
-                                       "\nindicatif\nprésent\n" + champs[3] + "\n");
+                                             "\nindicatif\nprésent\n" + champs[3] + "\n");
   EXPECT_NE(r.sortie.find("Ce temps ne correspond pas au mode.\nTout est juste.\n"), std::string::npos)
       << r.sortie;
   EXPECT_NE(r.sortie.find("Points : 8"), std::string::npos);
@@ -243,8 +242,8 @@ TEST(CliExercice, Identifier) {
 
 TEST(CliExercice, Classer) {
   const TResultatCli r = LancerCli({"exercice", "classer", "--graine", "1", "--questions", "1", "--options",
-                              FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut())},
-                             "1\n2\n?\n4\n!\n");
+                                    FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut())},
+                                   "1\n2\n?\n4\n!\n");
   EXPECT_EQ(r.code, 0) << r.erreurs;
   EXPECT_NE(r.sortie.find("Test 1 : Placez chaque verbe dans son groupe"), std::string::npos);
   EXPECT_NE(r.sortie.find("Groupe 3 : tous les autres verbes."), std::string::npos);
@@ -267,7 +266,7 @@ TEST(CliExercice, SansQuestionEtUtilisation) {
   EXPECT_EQ(LancerCli({"exercice", "conjuguer", "--questions", "0"}).code, 2);
   // The end of the input ends the exercise.
   EXPECT_EQ(LancerCli({"exercice", "identifier", "--options",
-                    FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut())})
+                       FichierOptions(ParamTestCnDefaut(), ParamTestIdDefaut())})
                 .code,
             0);
 }

@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::int64_t kJour = 86'400'000;
 
-
 bool Existe(const std::string& chemin) {
   struct stat st {};
   return stat(chemin.c_str(), &st) == 0;
@@ -39,7 +38,7 @@ struct TBanc {
     EXPECT_TRUE(o.SauverOptions());
   }
   TResultatCli Exercice(const std::string& exercice, const std::string& entree,
-                     std::vector<std::string> plus = {}) {
+                        std::vector<std::string> plus = {}) {
     std::vector<std::string> a = {"exercice", exercice,       "--lexique", CheminLexique(), "--options",
                                   options,    "--historique", historique,  "--graine",      "11"};
     a.insert(a.end(), plus.begin(), plus.end());
@@ -122,9 +121,9 @@ TEST(CliProgres, SansHistoriqueNeCreeRien) {
   EXPECT_EQ(r.sortie, "Aucune réponse enregistrée pour le moment.\n");
   EXPECT_FALSE(Existe(d + "absent"));
   EXPECT_EQ(ExecuterCli({"progres", "--format", "xml"}).code, 2);
-  EXPECT_EQ(
-      ExecuterCli({"progres", "--format", "xml"}).erreurs.find("format inconnu : « xml » (texte, tsv ou json)."),
-      std::string("rorur-cli : ").size());
+  EXPECT_EQ(ExecuterCli({"progres", "--format", "xml"})
+                .erreurs.find("format inconnu : « xml » (texte, tsv ou json)."),
+            std::string("rorur-cli : ").size());
 }
 
 TEST(CliProgres, TroisFormats) {

@@ -300,8 +300,9 @@ class TestExercicesFenetres : public rorur::test::TTestFenetres {
     QTest::addRow("cyrillique_et_grec") << "je вαis" << true << "je is"
                                         << "Le verbe n'est pas correctement écrit.";
     // A pasted accent written as a separate mark is joined to its letter.
-    const QString vai = "Le verbe n'est pas correctement écrit.\rAu présent de l'indicatif, « aller » fait « je vais » : "
-           "la terminaison « -s » est juste, mais le radical est « vai- ».";
+    const QString vai =
+        "Le verbe n'est pas correctement écrit.\rAu présent de l'indicatif, « aller » fait « je vais » : "
+        "la terminaison « -s » est juste, mais le radical est « vai- ».";
     QTest::addRow("accent_decompose") << "je ve\u0301s" << true << "je vés" << vai;
     // Typed as a mark after its letter (some input methods send it so).
     QTest::addRow("accent_decompose_tape") << "je ve\u0301s" << false << "je vés" << vai;

@@ -842,6 +842,55 @@ class TestFenetrePrincipale : public TTestFenetres {
     for (QWidget* w : dessous.mid(1)) w->hide();
   }
 
+  // The dialogs that drag another window along: once the window manager has
+  // placed and framed them, a move of the dialog moves the other by as much,
+  // and nothing else moved it before.
+  void dialoguesQuiEntrainent_data() {
+    QTest::addColumn<QString>("dialogue");
+    for (const char* d : {"recherche", "criteres", "preferences"})
+      QTest::addRow("%s", d) << QString::fromLatin1(d);
+  }
+
+  void dialoguesQuiEntrainent() {
+    QFETCH(QString, dialogue);
+    TBanc b;
+    QVERIFY(b.Creer());
+    b.Montrer();
+    b.frm->move(60, 20);
+    QTRY_COMPARE(b.frm->frameGeometry().topLeft(), QPoint(60, 20));
+    TFrmSelVb* s = b.frm->FrmSelVb;
+    QWidget* entraine = b.frm.get();
+    if (dialogue == QStringLiteral("criteres")) {
+      s->show();
+      QVERIFY(QTest::qWaitForWindowExposed(s));
+      entraine = s;
+    }
+    QTest::qWait(300);
+    const QPoint depart = CoinCadre(entraine);
+    QPoint avantDeplacement, apres;
+    bool suivi = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!d || !QTest::qWaitForWindowExposed(d)) return;
+      QTest::qWait(700);
+      avantDeplacement = CoinCadre(entraine);
+      const QPoint coin = CoinCadre(d);
+      PlacerCadre(d, coin.x() + 30, coin.y() + 20);
+      suivi = QTest::qWaitFor([&] { return CoinCadre(entraine) == depart + QPoint(30, 20); });
+      apres = CoinCadre(entraine);
+      d->reject();
+    });
+    if (dialogue == QStringLiteral("recherche"))
+      b.frm->mmiRechercher->trigger();
+    else if (dialogue == QStringLiteral("criteres"))
+      s->SbtSearchClick();
+    else
+      b.frm->mmiPreference->trigger();
+    QCOMPARE(avantDeplacement, depart);
+    QVERIFY2(suivi, qPrintable(QStringLiteral("%1,%2").arg(apres.x()).arg(apres.y())));
+    if (entraine != b.frm.get()) entraine->hide();
+  }
+
   // The bar of accented letters: shown from the first run to a learner whose
   // system does not speak French, and still there at the next run.
   void barreDesCaracteresDUneSessionALAutre_data() {

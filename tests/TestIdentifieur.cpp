@@ -82,8 +82,8 @@ TEST(Identifieur, OrdreDesLectures) {
     const char* texte;
     const char* premier;
   } cas[] = {
-      {"suis", "être"},      {"sommes", "être"}, {"vis", "voir"},    {"vit", "voir"},
-      {"finissons", "finir"}, {"finis", "finir"}, {"mis", "mettre"}, {"soit", "être"},
+      {"suis", "être"},       {"sommes", "être"}, {"vis", "voir"},         {"vit", "voir"},
+      {"finissons", "finir"}, {"finis", "finir"}, {"mis", "mettre"},       {"soit", "être"},
       {"fut", "être"},        {"aimez", "aimer"}, {"veuillez", "vouloir"},
   };
   for (const auto& c : cas) {

@@ -407,12 +407,11 @@ INSTANTIATE_TEST_SUITE_P(Graines, PdfFiche, ::testing::Values(1u, 20250501u));
 
 // --- rorur-cli, run in-process -------------------------------------------------
 
-
 TEST_F(Pdf, CliVerbesTapes) {
   const std::string c = Chemin("cli-verbes.pdf");
   // A refused verb is said and left out; the others are printed.
-  TResultatCli r = LancerCli({"imprimer", "--voix", "pronominale", "--feminin", "--forme", "interrogative", "laver", "zzz",
-                "--pdf", c});
+  TResultatCli r = LancerCli({"imprimer", "--voix", "pronominale", "--feminin", "--forme", "interrogative",
+                              "laver", "zzz", "--pdf", c});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.erreurs.find("zzz : "), std::string::npos) << r.erreurs;
   EXPECT_EQ(r.sortie, c + " : 1 page.\n");
@@ -479,11 +478,12 @@ TEST_F(Pdf, CliFicheReproductible) {
     std::ofstream(options, std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
   }
-  TResultatCli r =
-      LancerCli({"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", a});
+  TResultatCli r = LancerCli(
+      {"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", a});
   ASSERT_EQ(r.code, 0) << r.erreurs;
   EXPECT_NE(r.sortie.find(" pages, graine 77.\n"), std::string::npos) << r.sortie;
-  r = LancerCli({"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", b});
+  r = LancerCli(
+      {"fiche", "identifier", "--questions", "12", "--graine", "77", "--options", options, "--pdf", b});
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(Texte(a), Texte(b));
   EXPECT_TRUE(Texte(a).contains(QStringLiteral("graine 77")));
@@ -501,8 +501,8 @@ TEST_F(Pdf, CliFicheSansVerbe) {
   reglages.FichierOptions = dossier_ + "options.svg";
   ASSERT_TRUE(reglages.SauverOptions());
   const std::string c = dossier_ + "fiche.pdf";
-  const TResultatCli r =
-      LancerCli({"fiche", "conjuguer", "--questions", "10", "--options", reglages.FichierOptions, "--pdf", c});
+  const TResultatCli r = LancerCli(
+      {"fiche", "conjuguer", "--questions", "10", "--options", reglages.FichierOptions, "--pdf", c});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.erreurs, "rorur-cli : Il n'y a pas de verbes correspondant aux options choisies.\n");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(c)));

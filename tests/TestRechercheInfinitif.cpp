@@ -479,7 +479,8 @@ class TestRechercheInfinitif : public rorur::test::TTestFenetres {
     QCOMPARE(r->LignesDetails(), QStringList{"Actif : Indicatif Présent à la 1° personne du singulier"});
     // A click on the other verb shows its own details, the indicative before the imperative.
     QListWidgetItem* suivre = r->LstBInf->item(1);
-    QTest::mouseClick(r->LstBInf->viewport(), Qt::LeftButton, {}, r->LstBInf->visualItemRect(suivre).center());
+    QTest::mouseClick(r->LstBInf->viewport(), Qt::LeftButton, {},
+                      r->LstBInf->visualItemRect(suivre).center());
     QCOMPARE(r->LignesDetails().size(), 3);
     QCOMPARE(r->LignesDetails().value(0),
              QStringLiteral("Actif : Indicatif Présent à la 1° personne du singulier"));
@@ -614,6 +615,10 @@ class TestRechercheInfinitif : public rorur::test::TTestFenetres {
     // The details come and go over a main window that stays put.
     const QPoint principale = coin(b.frm.get());
     r->btnDetail->click();
+    const QRect m = b.frm->frameGeometry();
+    const QSize d = r->frameGeometry().size();
+    QTRY_COMPARE(coin(r), QPoint(std::max(0, Centre(m.left(), m.width(), d.width())),
+                                 std::max(0, Centre(m.top(), m.height(), d.height()))));
     QCOMPARE(coin(b.frm.get()), principale);
     PlacerCadre(r, coin(r).x() + 5, coin(r).y() + 5);
     QTRY_COMPARE(coin(b.frm.get()), principale + QPoint(5, 5));

@@ -255,7 +255,8 @@ TEST(VerbesProches, HorsLexique) {
 // ---------------------------------------------------------------------------
 // rorur-cli
 
-TResultatCli Lancer(std::vector<std::string> args, const std::string& lexique, const std::string& entree = {}) {
+TResultatCli Lancer(std::vector<std::string> args, const std::string& lexique,
+                    const std::string& entree = {}) {
   args.push_back("--lexique");
   args.push_back(lexique);
   return ExecuterCli(args, entree);

@@ -43,18 +43,20 @@ void PlacerSurPrincipale(QWidget* fenetre) {
   }
 }
 
-void CentrerSur(QWidget* fenetre, QWidget* autre) {
-  if (!fenetre) return;
+QPoint CentrerSur(QWidget* fenetre, QWidget* autre) {
+  if (!fenetre) return {};
   if (!autre) autre = principale.data();
-  if (!autre) return;
+  if (!autre) return CoinCadre(fenetre);
   QRect a = autre->frameGeometry();
   QSize t = fenetre->frameGeometry().size();
   // A window not framed yet takes the frame of the window it is centred on:
   // the window system gives both the same.
   if (t == fenetre->size() && !fenetre->isVisible() && fenetre->isWindow() && autre->isWindow())
     t += a.size() - autre->size();
-  PlacerCadre(fenetre, std::max(0, Centre(a.left(), a.width(), t.width())),
-              std::max(0, Centre(a.top(), a.height(), t.height())));
+  const QPoint coin(std::max(0, Centre(a.left(), a.width(), t.width())),
+                    std::max(0, Centre(a.top(), a.height(), t.height())));
+  PlacerCadre(fenetre, coin.x(), coin.y());
+  return coin;
 }
 
 namespace {
@@ -69,8 +71,63 @@ QMargins Marges(const QWidget* fenetre) {
 }  // namespace
 
 TSuiviDeplacements::TSuiviDeplacements(QWidget* fenetre, std::function<QWidget*()> suiveur)
-    : QObject(fenetre), fenetre_(fenetre), suiveur_(std::move(suiveur)) {
+    : QObject(fenetre), fenetre_(fenetre), suiveur_(std::move(suiveur)), delai_(new QTimer(this)) {
+  delai_->setSingleShot(true);
+  delai_->setInterval(500);
+  connect(delai_, &QTimer::timeout, this, [this] {
+    if (etat_ == TEtat::Attente && fenetre_->isVisible()) Activer(false);
+  });
   fenetre->installEventFilter(this);
+}
+
+void TSuiviDeplacements::Centrer(QWidget* autre) {
+  // Free while it is placed: a move that a window system would report at
+  // once moves nothing.
+  etat_ = TEtat::Libre;
+  Ancrer(CentrerSur(fenetre_, autre));
+  if (fenetre_->isVisible() && CoinCadre(fenetre_) == demande_) Activer(true);
+}
+
+void TSuiviDeplacements::Ancrer(QPoint cadre) {
+  demandee_ = true;
+  deplacee_ = false;
+  demande_ = cadre;
+  if (QWidget* suiveur = suiveur_(); suiveur && suiveur != fenetre_) ecart_ = CoinCadre(suiveur) - cadre;
+  etat_ = TEtat::Attente;
+  delai_->start();
+}
+
+void TSuiviDeplacements::Activer(bool depuisLaPlace) {
+  // From the place asked, the offset is the one taken then; otherwise from
+  // where both windows are.
+  QWidget* suiveur = suiveur_();
+  if (!suiveur || suiveur == fenetre_) return;
+  if (!depuisLaPlace) ecart_ = CoinCadre(suiveur) - CoinCadre(fenetre_);
+  marges_ = Marges(fenetre_);
+  etat_ = TEtat::Actif;
+  delai_->stop();
+}
+
+void TSuiviDeplacements::Deplacer() {
+  QWidget* suiveur = suiveur_();
+  if (!suiveur) return;
+  const QMargins marges = Marges(fenetre_);
+  if (marges != marges_) {
+    // A new frame: the window was framed, not moved.  Before the learner
+    // has moved it, the window system puts the frame where it was asked.
+    marges_ = marges;
+    if (demandee_ && !deplacee_) {
+      etat_ = TEtat::Attente;
+      delai_->start();
+      if (CoinCadre(fenetre_) == demande_) Activer(true);
+    } else {
+      ecart_ = CoinCadre(suiveur) - CoinCadre(fenetre_);
+    }
+    return;
+  }
+  deplacee_ = true;
+  const QPoint cible = CoinCadre(fenetre_) + ecart_;
+  PlacerCadre(suiveur, std::max(0, cible.x()), std::max(0, cible.y()));
 }
 
 bool TSuiviDeplacements::eventFilter(QObject* objet, QEvent* e) {
@@ -80,31 +137,23 @@ bool TSuiviDeplacements::eventFilter(QObject* objet, QEvent* e) {
   // time, and what it would answer is gone.
   switch (e->type()) {
     case QEvent::Show:
-    case QEvent::Hide: actif_ = false; break;
-    case QEvent::Paint: {
-      if (actif_) break;
-      QWidget* suiveur = suiveur_();
-      if (suiveur && suiveur != fenetre_) {
-        actif_ = true;
-        ecart_ = CoinCadre(suiveur) - CoinCadre(fenetre_);
-        marges_ = Marges(fenetre_);
-      }
+      if (etat_ == TEtat::Attente) delai_->start();
       break;
-    }
+    case QEvent::Hide:
+      etat_ = TEtat::Libre;
+      demandee_ = false;
+      delai_->stop();
+      break;
+    case QEvent::Paint:
     case QEvent::Move: {
-      if (!actif_ || !fenetre_->isVisible()) break;
-      QWidget* suiveur = suiveur_();
-      if (!suiveur) break;
-      const QPoint coin = CoinCadre(fenetre_);
-      const QMargins marges = Marges(fenetre_);
-      if (marges != marges_) {
-        // A new frame: the window was framed, not moved.
-        marges_ = marges;
-        ecart_ = CoinCadre(suiveur) - coin;
-        break;
+      if (!fenetre_->isVisible()) break;
+      if (etat_ == TEtat::Libre) {
+        if (e->type() == QEvent::Paint) Activer(false);
+      } else if (etat_ == TEtat::Attente) {
+        if (CoinCadre(fenetre_) == demande_) Activer(true);
+      } else if (e->type() == QEvent::Move) {
+        Deplacer();
       }
-      const QPoint cible = coin + ecart_;
-      PlacerCadre(suiveur, std::max(0, cible.x()), std::max(0, cible.y()));
       break;
     }
     default: break;

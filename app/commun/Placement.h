@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <QTimer>
 #include <functional>
 
 class QWidget;
@@ -27,33 +28,54 @@ QPoint CoinCadre(const QWidget* fenetre);
 // Puts the window's top-left corner on the main window's, size unchanged.
 void PlacerSurPrincipale(QWidget* fenetre);
 // Centres the window over `autre` (the main window when null); a negative
-// coordinate becomes 0; size unchanged.
-void CentrerSur(QWidget* fenetre, QWidget* autre = nullptr);
+// coordinate becomes 0; size unchanged.  Returns the corner asked for the
+// frame (the window system may put it there later).
+QPoint CentrerSur(QWidget* fenetre, QWidget* autre = nullptr);
 // The top-left corner that centres a box of the given size over a window,
 // each half rounded toward zero.
 int Centre(int debut, int longueur, int longueurBoite);
 
 // A window that another follows: the learner drags it, the other comes
-// along, keeping the offset it had when the window was first painted (its
-// left and top never below 0).  Only the moves of the frame once the window
-// is on the screen count: the window system placing the window, then
-// framing it (the title bar comes after the window is placed, and the frame
-// may be known in two steps), moves the window inside its frame, or its
-// frame, before it is first painted; those moves must not move the other.
+// along, keeping its offset (its left and top never below 0).  Only the
+// learner's moves count.  The window system places a window, then frames it
+// (the title bar comes after the window is placed, the frame may be known in
+// two steps, and the window may be reported for a moment at the corner of
+// its frame), all after the program has asked for its place; none of those
+// moves may move the other window.  So the window says where it asked its
+// frame to be (`Ancrer`), and the offset is taken from there: the moves
+// before the frame is there are the window system's.  A window system that
+// puts the window elsewhere is given half a second, after which the offset
+// is taken from where both windows are.  A window that never says where it
+// asked to be takes the offset it has when first painted.
 class TSuiviDeplacements : public QObject {
  public:
   // `suiveur` gives the window that follows (null: none) when it is needed.
   TSuiviDeplacements(QWidget* fenetre, std::function<QWidget*()> suiveur);
 
+  // Centres the window over `autre` (CentrerSur), shown or about to be: the
+  // follower keeps, from there, the offset it has now.
+  void Centrer(QWidget* autre = nullptr);
+  // The follower's corner minus the window's.
+  QPoint Ecart() const { return ecart_; }
+
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  enum class TEtat { Libre, Attente, Actif };
+  void Ancrer(QPoint cadre);
+  void Activer(bool depuisLaPlace);
+  void Deplacer();
+
   QWidget* fenetre_;
   std::function<QWidget*()> suiveur_;
-  bool actif_ = false;
-  QPoint ecart_;  // the follower's corner minus the window's
+  TEtat etat_ = TEtat::Libre;
+  bool demandee_ = false;  // a corner was asked for since the last hide
+  bool deplacee_ = false;  // the learner moved the window since
+  QPoint demande_;         // the corner asked for the frame
+  QPoint ecart_;
   QMargins marges_;
+  QTimer* delai_;
 };
 
 // Fixes the window's size at its design size, or larger where its fonts

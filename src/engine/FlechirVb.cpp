@@ -988,7 +988,8 @@ void TMoteurCnj::ParticipePasse() {
     } else if (m == 25) {
       pp = rd_.RdPs;
       pp.Ajouter("é"_w);
-    } else if (ModelesDeuxiemeGroupe.Contient(m) || m == 27 || Entre(m, 32, 36) || Parmi(m, {38, 66, 86, 87, 92, 93})) {
+    } else if (ModelesDeuxiemeGroupe.Contient(m) || m == 27 || Entre(m, 32, 36) ||
+               Parmi(m, {38, 66, 86, 87, 92, 93})) {
       pp = rd_.RdPs;
       pp.Ajouter('i');
       if ((inf == "maudire" && m == 24) || (inf == "circuir" && m == 93))

@@ -56,7 +56,8 @@ const std::string& TExerciceConjugaison::Solution() {
   return attendu_;
 }
 
-void TExerciceConjugaison::Noter(std::string_view reponse, TVerdict verdict, int diagnostic, TGenreErreur genre) {
+void TExerciceConjugaison::Noter(std::string_view reponse, TVerdict verdict, int diagnostic,
+                                 TGenreErreur genre) {
   TReponseNotee n = Cadre.NouvelleNote(otCn);
   n.Reponse = reponse;
   n.Verdict = verdict;

@@ -594,8 +594,8 @@ void OrdonnerLectures(std::vector<TLecture>& l, const TLexique& lexique) {
   for (const auto& x : l) cles.emplace_back(verbe(x), &x);
   const auto cle = [&](const std::pair<std::size_t, const TLecture*>& p) {
     const TLecture& x = *p.second;
-    return std::tuple(verbes[p.first].rang, p.first, x.Variante, x.AutreOrthographe, x.Vox, ModeDuTemps(x.Tmp),
-                      x.Tmp, x.Prs, x.Feminin, x.Forme);
+    return std::tuple(verbes[p.first].rang, p.first, x.Variante, x.AutreOrthographe, x.Vox,
+                      ModeDuTemps(x.Tmp), x.Tmp, x.Prs, x.Feminin, x.Forme);
   };
   std::stable_sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) { return cle(a) < cle(b); });
   std::vector<TLecture> r;

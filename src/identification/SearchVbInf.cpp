@@ -23,7 +23,8 @@ std::string_view SansEspacesFin(std::string_view s) {
 
 // The order of the view by mood, as the readings of a text come.
 bool Avant(const TInfoDesinence& a, const TInfoDesinence& b) {
-  return std::tuple(a.Vox, ModeDuTemps(a.Tmp), a.Tmp, a.Prs) < std::tuple(b.Vox, ModeDuTemps(b.Tmp), b.Tmp, b.Prs);
+  return std::tuple(a.Vox, ModeDuTemps(a.Tmp), a.Tmp, a.Prs) <
+         std::tuple(b.Vox, ModeDuTemps(b.Tmp), b.Tmp, b.Prs);
 }
 
 // The words of avoir and être that are not conjugated forms.

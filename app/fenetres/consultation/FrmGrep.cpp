@@ -197,7 +197,7 @@ TFrmGrep::TFrmGrep(TOptionsProgramme& options, bool barreVisible, QWidget* paren
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
   // The caller follows the moves of the dialog.
-  new TSuiviDeplacements(this, [this] { return FrmCaller; });
+  suivi_ = new TSuiviDeplacements(this, [this] { return FrmCaller; });
   TailleAuMoins(this, QSize(632, 443));
   AppliquerEtatNormal(this, true);
   FrmActivate();
@@ -287,7 +287,7 @@ int TFrmGrep::Ouvrir(QWidget* appelant) {
 void TFrmGrep::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
-  CentrerSur(this, FrmCaller);
+  suivi_->Centrer(FrmCaller);
   ChkGrp1->setFocus();
 }
 

@@ -21,6 +21,8 @@ class QToolButton;
 
 namespace rorur {
 
+class TSuiviDeplacements;
+
 class TBarreCaracteres;
 
 class TFrmGrep : public QDialog {
@@ -85,6 +87,7 @@ class TFrmGrep : public QDialog {
   void MettreEnMinuscules(const QString& texte);
 
   TOptionsProgramme& options_;
+  TSuiviDeplacements* suivi_ = nullptr;  // the caller follows the dialog's moves
 };
 
 // The pattern box's text in Windows-1252; a character the code page lacks

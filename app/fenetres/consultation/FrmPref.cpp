@@ -130,10 +130,10 @@ TFrmPref::TFrmPref(TOptionsProgramme& options, TMoteurCnj& moteur, QWidget* pare
 
   pgcPreference->setCurrentIndex(0);
   setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
-  CentrerSur(this);
-  // The main window follows the moves of the dialog, from its place once
-  // shown: placing the dialog never moves it.
-  new TSuiviDeplacements(this, [] { return FenetrePrincipale(); });
+  // The main window follows the moves of the dialog from where it is asked
+  // to be: placing and framing the dialog never moves it.
+  auto* suivi = new TSuiviDeplacements(this, [] { return FenetrePrincipale(); });
+  suivi->Centrer();
 }
 
 void TFrmPref::btnValidateClick() {

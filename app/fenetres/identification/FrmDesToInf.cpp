@@ -64,7 +64,8 @@ TFrmDesToInf::TFrmDesToInf(const TLexique& lexique, TOptionsProgramme& options, 
       moteurProgramme_(moteur),
       selection_(selection),
       recherche_(lexique),
-      identifieur_(lexique) {
+      identifieur_(lexique),
+      suivi_(new TSuiviDeplacements(this, [] { return FenetrePrincipale(); })) {
   setObjectName(QStringLiteral("FrmDesToInf"));
   setWindowTitle(Titre);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -346,15 +347,11 @@ void TFrmDesToInf::Hauteur(int hauteur) {
 // Window events
 
 void TFrmDesToInf::CentrerEtSuivre() {
-  // The main window stays where it is while this one moves over it.
-  suivre_ = false;
-  CentrerSur(this, FrmCaller);
-  if (QWidget* principale = FenetrePrincipale()) {
-    const QPoint ecart = CoinCadre(principale) - CoinCadre(this);
-    DeltaLeft = ecart.x();
-    DeltaTop = ecart.y();
-    suivre_ = true;
-  }
+  // The main window stays where it is while this one moves over it, and
+  // keeps its offset from where this one was asked to be.
+  suivi_->Centrer(FrmCaller);
+  DeltaLeft = suivi_->Ecart().x();
+  DeltaTop = suivi_->Ecart().y();
 }
 
 void TFrmDesToInf::setVisible(bool visible) {
@@ -377,7 +374,6 @@ void TFrmDesToInf::showEvent(QShowEvent* e) {
 
 void TFrmDesToInf::hideEvent(QHideEvent* e) {
   if (!e->spontaneous()) {
-    suivre_ = false;
     EdDesToSearch->clear();
     LstBInf->clear();
     redResult->clear();
@@ -387,15 +383,6 @@ void TFrmDesToInf::hideEvent(QHideEvent* e) {
     Rafraichir();
   }
   QDialog::hideEvent(e);
-}
-
-void TFrmDesToInf::moveEvent(QMoveEvent* e) {
-  QDialog::moveEvent(e);
-  QWidget* principale = FenetrePrincipale();
-  if (suivre_ && isVisible() && principale && principale != this) {
-    const QPoint coin = CoinCadre(this);
-    PlacerCadre(principale, std::max(0, coin.x() + DeltaLeft), std::max(0, coin.y() + DeltaTop));
-  }
 }
 
 }  // namespace rorur

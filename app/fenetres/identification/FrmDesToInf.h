@@ -24,6 +24,8 @@ class QToolButton;
 
 namespace rorur {
 
+class TSuiviDeplacements;
+
 class TBarreCaracteres;
 class TEditVerbe;
 class TFrmSelVb;
@@ -98,7 +100,6 @@ class TFrmDesToInf : public QDialog {
   void setVisible(bool visible) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
-  void moveEvent(QMoveEvent* e) override;
 
  private:
   QFrame* CreerEdition();
@@ -121,7 +122,7 @@ class TFrmDesToInf : public QDialog {
   ident::TRechercheInfinitif recherche_;
   ident::TIdentifieur identifieur_;
   ident::TReponseRecherche reponse_;
-  bool suivre_ = false;  // the main window follows this one
+  TSuiviDeplacements* suivi_;  // the main window follows this one
 };
 
 }  // namespace rorur

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "commun/Aide.h"
-#include "consultation/EtatVue.h"
 #include "commun/BoiteDifferee.h"
+#include "consultation/EtatVue.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Options.h"
