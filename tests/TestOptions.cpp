@@ -18,7 +18,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <regex>
 
 #include "Fixture.h"
 #include "core/Chemins.h"
@@ -251,7 +250,17 @@ std::string Decrire(const std::string& chemin) {
   return "fichier " + std::string(f.begin(), f.end());
 }
 
-const char* const kMotifMisDeCote = "rorur\\.svg\\.mis-de-cote-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}";
+// "rorur.svg.mis-de-cote-" followed by the date and time, AAAA-MM-JJ-HHMMSS.
+bool EstNomMisDeCote(std::string_view nom) {
+  constexpr std::string_view debut = "rorur.svg.mis-de-cote-";
+  constexpr std::string_view forme = "9999-99-99-999999";
+  if (nom.size() != debut.size() + forme.size() || nom.substr(0, debut.size()) != debut) return false;
+  for (std::size_t i = 0; i < forme.size(); ++i) {
+    const char c = nom[debut.size() + i];
+    if (forme[i] == '9' ? (c < '0' || c > '9') : c != forme[i]) return false;
+  }
+  return true;
+}
 
 // What may lie at the settings file's place instead of a settings file.
 // Each is set aside whole under a dated name (a link keeps pointing where it
@@ -372,7 +381,7 @@ class FichierRefuse : public ::testing::TestWithParam<TCasRefuse> {
     std::string misDeCote;
     for (const auto& n : FichiersDe(b.dossier))
       if (n.find(".mis-de-cote-") != std::string::npos) misDeCote = n;
-    EXPECT_TRUE(std::regex_match(misDeCote, std::regex(kMotifMisDeCote))) << misDeCote;
+    EXPECT_TRUE(EstNomMisDeCote(misDeCote)) << misDeCote;
     EXPECT_EQ(Decrire(b.dossier + misDeCote), avant);
     EXPECT_EQ(b.boite.textes,
               std::vector<std::string>{PremiereLigne(c.lecture, f) +
