@@ -106,6 +106,7 @@ int LancerRorur(QApplication& application) {
   };
 
   TFrmSplash splash;
+  Jalon("splash-cree");
   splash.Montrer();
   Jalon("splash");
   QApplication::setOverrideCursor(Qt::WaitCursor);

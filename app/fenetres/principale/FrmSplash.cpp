@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "commun/Dessins.h"
+#include "commun/Jalons.h"
 #include "commun/Placement.h"
 
 namespace rorur {
@@ -27,7 +28,9 @@ void TFrmSplash::Montrer() {
     move(Centre(z.left(), z.width(), width()), Centre(z.top(), z.height(), height()));
   }
   show();
+  Jalon("splash-show");
   repaint();
+  Jalon("splash-repaint");
   QGuiApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
