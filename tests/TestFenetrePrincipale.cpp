@@ -720,20 +720,29 @@ class TestFenetrePrincipale : public TTestFenetres {
   // Every dialog opened over another window leaves the windows under it
   // where they were, however often it is opened and closed (under a window
   // manager: the frames come after the windows are placed).
-  void dialoguesSansDeplacer_data() {
+  // The rows of a test over dialogs, one per name.
+  static void Dialogues(std::initializer_list<const char*> noms) {
     QTest::addColumn<QString>("dialogue");
-    for (const char* d : {"criteres", "criteres_valide", "preferences", "apropos", "message",
-                          "options_exercice", "choix_morphologique", "forme", "information", "recherche"})
-      QTest::addRow("%s", d) << QString::fromLatin1(d);
+    for (const char* d : noms) QTest::addRow("%s", d) << QString::fromLatin1(d);
+  }
+
+  // The main window shown, its frame at (60, 20) once framed.
+  static bool MontrerEn6020(TBanc& b) {
+    if (!b.Creer()) return false;
+    b.Montrer();
+    b.frm->move(60, 20);
+    return QTest::qWaitFor([&] { return b.frm->frameGeometry().topLeft() == QPoint(60, 20); });
+  }
+
+  void dialoguesSansDeplacer_data() {
+    Dialogues({"criteres", "criteres_valide", "preferences", "apropos", "message", "options_exercice",
+               "choix_morphologique", "forme", "information", "recherche"});
   }
 
   void dialoguesSansDeplacer() {
     QFETCH(QString, dialogue);
     TBanc b;
-    QVERIFY(b.Creer());
-    b.Montrer();
-    b.frm->move(60, 20);
-    QTRY_COMPARE(b.frm->frameGeometry().topLeft(), QPoint(60, 20));
+    QVERIFY(MontrerEn6020(b));
     // The windows under the dialog.
     QList<QWidget*> dessous{b.frm.get()};
     std::function<void()> ouvrir;
@@ -845,19 +854,12 @@ class TestFenetrePrincipale : public TTestFenetres {
   // The dialogs that drag another window along: once the window manager has
   // placed and framed them, a move of the dialog moves the other by as much,
   // and nothing else moved it before.
-  void dialoguesQuiEntrainent_data() {
-    QTest::addColumn<QString>("dialogue");
-    for (const char* d : {"recherche", "criteres", "preferences"})
-      QTest::addRow("%s", d) << QString::fromLatin1(d);
-  }
+  void dialoguesQuiEntrainent_data() { Dialogues({"recherche", "criteres", "preferences"}); }
 
   void dialoguesQuiEntrainent() {
     QFETCH(QString, dialogue);
     TBanc b;
-    QVERIFY(b.Creer());
-    b.Montrer();
-    b.frm->move(60, 20);
-    QTRY_COMPARE(b.frm->frameGeometry().topLeft(), QPoint(60, 20));
+    QVERIFY(MontrerEn6020(b));
     TFrmSelVb* s = b.frm->FrmSelVb;
     QWidget* entraine = b.frm.get();
     if (dialogue == QStringLiteral("criteres")) {

@@ -84,17 +84,13 @@ void TSuiviDeplacements::Centrer(QWidget* autre) {
   // Free while it is placed: a move that a window system would report at
   // once moves nothing.
   etat_ = TEtat::Libre;
-  Ancrer(CentrerSur(fenetre_, autre));
-  if (fenetre_->isVisible() && CoinCadre(fenetre_) == demande_) Activer(true);
-}
-
-void TSuiviDeplacements::Ancrer(QPoint cadre) {
+  demande_ = CentrerSur(fenetre_, autre);
   demandee_ = true;
   deplacee_ = false;
-  demande_ = cadre;
-  if (QWidget* suiveur = suiveur_(); suiveur && suiveur != fenetre_) ecart_ = CoinCadre(suiveur) - cadre;
+  if (QWidget* suiveur = suiveur_(); suiveur && suiveur != fenetre_) ecart_ = CoinCadre(suiveur) - demande_;
   etat_ = TEtat::Attente;
   delai_->start();
+  if (fenetre_->isVisible() && CoinCadre(fenetre_) == demande_) Activer(true);
 }
 
 void TSuiviDeplacements::Activer(bool depuisLaPlace) {

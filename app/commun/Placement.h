@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
-#include <QTimer>
 #include <functional>
 
+class QTimer;
 class QWidget;
 
 namespace rorur {
@@ -41,9 +41,10 @@ int Centre(int debut, int longueur, int longueurBoite);
 // (the title bar comes after the window is placed, the frame may be known in
 // two steps, and the window may be reported for a moment at the corner of
 // its frame), all after the program has asked for its place; none of those
-// moves may move the other window.  So the window says where it asked its
-// frame to be (`Ancrer`), and the offset is taken from there: the moves
-// before the frame is there are the window system's.  A window system that
+// moves may move the other window.  So the window is centred through its
+// follower (`Centrer`), which keeps the corner asked for its frame and takes
+// the offset from there: the moves before the frame is there are the window
+// system's.  A window system that
 // puts the window elsewhere is given half a second, after which the offset
 // is taken from where both windows are.  A window that never says where it
 // asked to be takes the offset it has when first painted.
@@ -63,7 +64,6 @@ class TSuiviDeplacements : public QObject {
 
  private:
   enum class TEtat { Libre, Attente, Actif };
-  void Ancrer(QPoint cadre);
   void Activer(bool depuisLaPlace);
   void Deplacer();
 

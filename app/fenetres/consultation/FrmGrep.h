@@ -21,9 +21,8 @@ class QToolButton;
 
 namespace rorur {
 
-class TSuiviDeplacements;
-
 class TBarreCaracteres;
+class TSuiviDeplacements;
 
 class TFrmGrep : public QDialog {
   Q_OBJECT

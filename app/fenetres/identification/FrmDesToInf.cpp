@@ -350,9 +350,10 @@ void TFrmDesToInf::CentrerEtSuivre() {
   // The main window stays where it is while this one moves over it, and
   // keeps its offset from where this one was asked to be.
   suivi_->Centrer(FrmCaller);
-  DeltaLeft = suivi_->Ecart().x();
-  DeltaTop = suivi_->Ecart().y();
 }
+
+int TFrmDesToInf::DeltaLeft() const { return suivi_->Ecart().x(); }
+int TFrmDesToInf::DeltaTop() const { return suivi_->Ecart().y(); }
 
 void TFrmDesToInf::setVisible(bool visible) {
   // Sized and placed before it is shown, so that its frame is centred.

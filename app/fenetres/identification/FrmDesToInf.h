@@ -24,12 +24,11 @@ class QToolButton;
 
 namespace rorur {
 
-class TSuiviDeplacements;
-
 class TBarreCaracteres;
 class TEditVerbe;
 class TFrmSelVb;
 class TMenuVues;
+class TSuiviDeplacements;
 
 class TFrmDesToInf : public QDialog {
   Q_OBJECT
@@ -76,10 +75,12 @@ class TFrmDesToInf : public QDialog {
   // Shown modally over `appelant`, the window it returns to and that
   // conjugations return to.
   int Ouvrir(QWidget* appelant);
-  QWidget* FrmCaller = nullptr;     // the window that opened this one
-  int DetailSize = 0;               // height with the details
-  int SummarySize = 0;              // height without them
-  int DeltaLeft = 0, DeltaTop = 0;  // from this window to the main window
+  QWidget* FrmCaller = nullptr;  // the window that opened this one
+  int DetailSize = 0;            // height with the details
+  int SummarySize = 0;           // height without them
+  // From this window to the main window, which keeps them while it follows.
+  int DeltaLeft() const;
+  int DeltaTop() const;
 
   QFrame* pnlScreen = nullptr;
   QFrame* pnlEdition = nullptr;
